@@ -1,0 +1,2 @@
+// The designer.
+namespace scrivo {}

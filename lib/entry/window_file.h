@@ -1,0 +1,2 @@
+#pragma once
+#include "lib/screen/screen.h"

@@ -1,0 +1,132 @@
+#include "platform/headless.h"
+
+namespace plat {
+
+namespace {
+constexpr int kCols = 80;
+constexpr int kMaxRows = 50;
+}  // namespace
+
+Headless::Headless(int rows, int mode)
+    : rows_(rows), mode_(mode), cells_(kCols * kMaxRows * 2, 0) {
+  for (size_t i = 0; i < cells_.size(); i += 2) {
+    cells_[i] = ' ';
+    cells_[i + 1] = 0x07;
+  }
+}
+
+void Headless::type_text(const std::string& text) {
+  for (unsigned char c : text) keys_.push_back(c);
+}
+
+void Headless::queue_mouse(int row, int col, int buttons) {
+  mouse_queue_.push_back(MouseState{col * 8, row * 8, buttons});
+}
+
+void Headless::set_mode(int mode) {
+  mode_ = mode;
+  ++mode_sets_;
+  for (size_t i = 0; i < cells_.size(); i += 2) {
+    cells_[i] = ' ';
+    cells_[i + 1] = 0x07;
+  }
+}
+
+void Headless::set_lines(bool many) {
+  if (!many) {
+    rows_ = 25;
+  } else if (adapter_ >= 0 && max_lines_ >= 43) {
+    rows_ = max_lines_ >= 50 ? 50 : 43;
+  }
+}
+
+void Headless::put_cell(int row, int col, uint8_t ch, uint8_t colour) {
+  if (row < 0 || row >= kMaxRows || col < 0 || col >= kCols) return;
+  size_t i = (static_cast<size_t>(row) * kCols + col) * 2;
+  cells_[i] = ch;
+  cells_[i + 1] = colour;
+}
+
+void Headless::read_cell(int row, int col, uint8_t& ch, uint8_t& colour) {
+  ch = char_at(row, col);
+  colour = colour_at(row, col);
+}
+
+std::string Headless::row_text(int row) const { return text(row, 0, kCols); }
+
+std::string Headless::text(int row, int col, int len) const {
+  std::string s;
+  for (int c = col; c < col + len && c < kCols; ++c) s += static_cast<char>(char_at(row, c));
+  return s;
+}
+
+uint8_t Headless::colour_at(int row, int col) const {
+  if (row < 0 || row >= kMaxRows || col < 0 || col >= kCols) return 0;
+  return cells_[(static_cast<size_t>(row) * kCols + col) * 2 + 1];
+}
+
+uint8_t Headless::char_at(int row, int col) const {
+  if (row < 0 || row >= kMaxRows || col < 0 || col >= kCols) return 0;
+  return cells_[(static_cast<size_t>(row) * kCols + col) * 2];
+}
+
+uint16_t Headless::read_key() {
+  if (keys_.empty()) return 0;
+  uint16_t k = keys_.front();
+  keys_.pop_front();
+  idle_ticks_ = 0;
+  return k;
+}
+
+bool Headless::push_key(uint16_t key) {
+  if (keys_.size() >= 15) return false;
+  keys_.push_front(key);
+  return true;
+}
+
+bool Headless::take_break() {
+  bool b = break_;
+  break_ = false;
+  return b;
+}
+
+MouseState Headless::mouse_read() {
+  if (!mouse_queue_.empty()) {
+    mouse_ = mouse_queue_.front();
+    mouse_queue_.pop_front();
+    idle_ticks_ = 0;
+  }
+  return mouse_;
+}
+
+void Headless::starve_check() {
+  if (keys_.empty() && mouse_queue_.empty() && ++idle_ticks_ > starve_limit_) {
+    idle_ticks_ = 0;
+    throw InputExhausted{};
+  }
+}
+
+void Headless::wait_input() {
+  flush();
+  if (keys_.empty() && mouse_queue_.empty()) {
+    ++clock_;
+    starve_check();
+  }
+}
+
+void Headless::wait_tick() {
+  flush();
+  ++clock_;
+  starve_check();
+}
+
+void Headless::exit_process(int status) { throw Exited{status}; }
+
+Headless& install_headless(int rows, int mode) {
+  auto h = std::make_unique<Headless>(rows, mode);
+  Headless& ref = *h;
+  set_backend(std::move(h));
+  return ref;
+}
+
+}  // namespace plat
