@@ -1,0 +1,22 @@
+// STUBS of the special field kinds declared in field_kinds.h.
+//
+// Each helper who implements a kind deletes its stubs from this file in the
+// same commit (memo and subform: special_fields.cpp; control groups: the
+// dialog manager). Until then a special field ends the entry at once.
+#include "lib/entry/field_kinds.h"
+
+// --- STUB: memo fields (special_fields.cpp) ---------------------------------
+int RunMemoField(TransactionRecord*, int) { return ABORT_FAILED; }
+int DrawMemoField(TransactionRecord*, int) { return 0; }
+
+// --- STUB: subform and ticker fields (special_fields.cpp) -------------------
+int RunSubformField(TransactionRecord*, int) { return ABORT_FAILED; }
+int SetUpSubformField(TransactionRecord*, int) { return 0; }
+int HitSubformField(TransactionRecord*, int, int, int) { return 0; }
+int SubformFieldValidated(TransactionRecord*, int) { return 1; }
+int SubformJumpRow(TransactionRecord*, int, int) { return 0; }
+
+// --- STUB: control groups (lib/menus/dialog.cpp) -----------------------------
+int RunControlGroupField(TransactionRecord*, int) { return ABORT_FAILED; }
+int DrawControlGroupField(TransactionRecord*, int) { return 0; }
+int HitControlGroupField(TransactionRecord*, int, int, int, int*) { return 0; }
