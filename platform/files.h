@@ -1,0 +1,84 @@
+// DOS file and directory services over POSIX.
+//
+// The library and the designer speak DOS names ("C:\FORMS\A.FRM"); this
+// layer maps them to POSIX paths and is the only code that opens, reads,
+// writes, searches or deletes files.
+//
+// Name mapping:
+// - "\" and "/" both separate directories.
+// - A drive letter ("C:") is dropped: every drive is the one file system.
+//   "C:\X" is the absolute path "/X", "C:X" is "X" relative to the current
+//   directory, just as DOS reads them on the current drive.
+// - DOS had no case: when a name does not exist as written, each part of
+//   it is looked up without regard to case ("A.FRM" finds "a.frm").
+// - "NUL" as the last part names the directory itself (DOS programs test a
+//   directory by opening its "nul" device).
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace plat {
+
+// The POSIX path of a DOS name, without the case-insensitive lookup.
+std::string posix_name(const char* dos_name);
+// The POSIX path of an existing file or directory, found case-insensitively
+// when the exact name does not exist; the mapped name when nothing matches.
+std::string resolve_name(const char* dos_name);
+
+enum class OpenMode { kRead, kWrite, kReadWrite };
+
+// Handles are small non-negative numbers; -1 means failure.
+int file_open(const char* dos_name, OpenMode mode);
+// Creates or truncates a file for writing (mode 0644 before the umask).
+int file_create(const char* dos_name);
+// Creates a new file that must not exist yet (not even as a symbolic
+// link), readable and writable by the owner only. -1 when it exists.
+int file_create_new(const char* dos_name, bool* existed = nullptr);
+// Bytes read (0 at the end of the file) or -1.
+long file_read(int handle, void* buffer, size_t size);
+long file_write(int handle, const void* buffer, size_t size);
+enum class SeekFrom { kStart, kCurrent, kEnd };
+// The new position, or -1.
+long file_seek(int handle, long offset, SeekFrom from);
+int file_close(int handle);
+int file_delete(const char* dos_name);
+bool file_exists(const char* dos_name);
+bool is_directory(const char* dos_name);
+// The whole file; false when it cannot be opened or read.
+bool read_whole_file(const char* dos_name, std::vector<uint8_t>& out);
+
+// One directory entry found by a search.
+struct FoundFile {
+  std::string name;  // as stored on disk
+  bool directory = false;
+  long size = 0;
+};
+
+// Find first / find next: the pattern's last part may hold "*" and "?"
+// (matched without regard to case); the part before it names the
+// directory. Entries come in name order; "." and ".." are left out.
+class DirectorySearch {
+ public:
+  // False when the directory cannot be read or nothing matches.
+  bool first(const char* dos_pattern);
+  bool next();
+  const FoundFile& found() const { return entries_[index_]; }
+
+ private:
+  std::vector<FoundFile> entries_;
+  size_t index_ = 0;
+};
+
+// DOS wildcard match of one name part, without regard to case. A "*"
+// matches any run of characters (also across the dot), "?" one character.
+bool wildcard_match(const char* pattern, const char* name);
+
+// The current drive and directory as DOS reports it: "C:\", "C:\WORK\FORMS".
+std::string dos_current_directory();
+
+// The value of TEMP, else of TMP; false when neither is set.
+bool temp_directory_setting(std::string& out);
+
+}  // namespace plat

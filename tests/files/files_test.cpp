@@ -1,0 +1,171 @@
+// The DOS file services: name mapping, case-insensitive lookup, exclusive
+// creation and directory search.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class FilesTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    dir_ = fs::temp_directory_path() /
+           ("scrivo_files_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+            "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    fs::current_path(dir_);
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    fs::remove_all(dir_);
+  }
+  static void write(const fs::path& p, const std::string& text) {
+    fs::create_directories(p.parent_path().empty() ? fs::path(".") : p.parent_path());
+    std::ofstream(p, std::ios::binary) << text;
+  }
+  static std::string read(const char* dos) {
+    std::vector<uint8_t> data;
+    if (!plat::read_whole_file(dos, data)) return "<none>";
+    return std::string(data.begin(), data.end());
+  }
+  fs::path old_, dir_;
+};
+
+TEST(PosixName, MapsDosNames) {
+  struct Case {
+    const char* dos;
+    const char* posix;
+  } cases[] = {
+      {"C:\\FORMS\\A.FRM", "/FORMS/A.FRM"},
+      {"c:\\", "/"},
+      {"D:A.FRM", "A.FRM"},
+      {"\\TMP\\X", "/TMP/X"},
+      {"FORMS\\SUB\\B.WIN", "FORMS/SUB/B.WIN"},
+      {"plain/unix/path", "plain/unix/path"},
+      {".\\XQ0000.TMP", "./XQ0000.TMP"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::posix_name(c.dos), c.posix) << c.dos;
+}
+
+TEST_F(FilesTest, OpensFilesWhateverTheCaseOfTheName) {
+  write("forms/sub/customer.frm", "abc");
+  EXPECT_EQ(read("FORMS\\SUB\\CUSTOMER.FRM"), "abc");
+  EXPECT_EQ(read("Forms\\sub\\Customer.Frm"), "abc");
+  EXPECT_EQ(read("forms/sub/customer.frm"), "abc");
+  EXPECT_EQ(read("FORMS\\SUB\\OTHER.FRM"), "<none>");
+  EXPECT_TRUE(plat::file_exists("FORMS\\SUB\\CUSTOMER.FRM"));
+  EXPECT_TRUE(plat::is_directory("FORMS\\SUB"));
+  EXPECT_TRUE(plat::is_directory("FORMS\\SUB\\NUL"));
+  EXPECT_FALSE(plat::is_directory("FORMS\\SUB\\CUSTOMER.FRM"));
+  // An absolute DOS name with a drive letter reaches the same file.
+  std::string abs = "C:" + (dir_ / "FORMS" / "SUB" / "CUSTOMER.FRM").string();
+  EXPECT_EQ(read(abs.c_str()), "abc");
+}
+
+TEST_F(FilesTest, ExactNameWinsOverOtherSpellings) {
+  write("a.win", "lower");
+  write("A.WIN", "upper");
+  EXPECT_EQ(read("A.WIN"), "upper");
+  EXPECT_EQ(read("a.win"), "lower");
+}
+
+TEST_F(FilesTest, DirectoriesDoNotOpenAsFiles) {
+  fs::create_directories("dir.frm");
+  EXPECT_EQ(plat::file_open("DIR.FRM", plat::OpenMode::kRead), -1);
+}
+
+TEST_F(FilesTest, ReadWriteSeekDelete) {
+  int h = plat::file_create("NEW.DAT");
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(plat::file_write(h, "hello world", 11), 11);
+  EXPECT_EQ(plat::file_close(h), 0);
+  h = plat::file_open("new.dat", plat::OpenMode::kRead);
+  ASSERT_GE(h, 0);
+  EXPECT_EQ(plat::file_seek(h, 6, plat::SeekFrom::kStart), 6);
+  char buf[16] = {};
+  EXPECT_EQ(plat::file_read(h, buf, sizeof buf), 5);
+  EXPECT_STREQ(buf, "world");
+  EXPECT_EQ(plat::file_read(h, buf, sizeof buf), 0);
+  EXPECT_EQ(plat::file_seek(h, -5, plat::SeekFrom::kEnd), 6);
+  plat::file_close(h);
+  EXPECT_EQ(plat::file_delete("NEW.DAT"), 0);
+  EXPECT_FALSE(plat::file_exists("NEW.DAT"));
+}
+
+TEST_F(FilesTest, ExclusiveCreateRefusesExistingNamesAndLinks) {
+  bool existed = false;
+  int h = plat::file_create_new("XQ0000.TMP", &existed);
+  ASSERT_GE(h, 0);
+  EXPECT_FALSE(existed);
+  plat::file_close(h);
+  EXPECT_EQ(fs::status("XQ0000.TMP").permissions() & fs::perms::all,
+            fs::perms::owner_read | fs::perms::owner_write);
+  EXPECT_EQ(plat::file_create_new("XQ0000.TMP", &existed), -1);
+  EXPECT_TRUE(existed);
+  // Another spelling of the same DOS name counts as taken.
+  EXPECT_EQ(plat::file_create_new("xq0000.tmp", &existed), -1);
+  EXPECT_TRUE(existed);
+  // A dangling symbolic link is never followed.
+  fs::create_symlink(dir_ / "victim", "XQ0001.TMP");
+  EXPECT_EQ(plat::file_create_new("XQ0001.TMP", &existed), -1);
+  EXPECT_TRUE(existed);
+  EXPECT_FALSE(fs::exists(dir_ / "victim"));
+}
+
+TEST(WildcardMatch, DosPatterns) {
+  struct Case {
+    const char* pattern;
+    const char* name;
+    bool match;
+  } cases[] = {
+      {"*.FRM", "customer.frm", true}, {"*.FRM", "customer.win", false},
+      {"*.*", "README", true},         {"*.*", "a.b", true},
+      {"*", "anything.x", true},       {"A?C.WIN", "abc.win", true},
+      {"A?C.WIN", "ac.win", false},    {"X*.TMP", "XQ0001.TMP", true},
+      {"DEMO.*", "demo", true},
+      {"*Q*1*", "xq0001.tmp", true},   {"", "a", false},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(plat::wildcard_match(c.pattern, c.name), c.match) << c.pattern << " " << c.name;
+}
+
+TEST_F(FilesTest, DirectorySearchFindsMatchesInNameOrder) {
+  write("forms/b.frm", "");
+  write("forms/A.FRM", "12345");
+  write("forms/c.win", "");
+  fs::create_directories("forms/sub.frm");
+  plat::DirectorySearch s;
+  std::vector<std::string> names;
+  for (bool ok = s.first("FORMS\\*.FRM"); ok; ok = s.next()) {
+    names.push_back(s.found().name);
+    if (s.found().name == "A.FRM") {
+      EXPECT_EQ(s.found().size, 5);
+    }
+    if (s.found().name == "sub.frm") {
+      EXPECT_TRUE(s.found().directory);
+    }
+  }
+  EXPECT_EQ(names, (std::vector<std::string>{"A.FRM", "b.frm", "sub.frm"}));
+  EXPECT_FALSE(s.first("FORMS\\*.XYZ"));
+  EXPECT_FALSE(s.first("NOSUCH\\*.*"));
+  EXPECT_TRUE(s.first("*.*"));
+  EXPECT_EQ(s.found().name, "forms");
+}
+
+TEST_F(FilesTest, CurrentDirectoryInDosForm) {
+  std::string d = plat::dos_current_directory();
+  std::string expect = "C:" + fs::current_path().string();
+  std::replace(expect.begin(), expect.end(), '/', '\\');
+  EXPECT_EQ(d, expect);
+}
+
+}  // namespace
