@@ -2,9 +2,21 @@
 
 #include "lib/screen/screen.h"
 
-void HeadlessTest::SetUp() { screen = &plat::install_headless(); }
+namespace {
+// The screen record as the program finds it at start, so that every test
+// starts before video start-up.
+const ScreenState& pristine() {
+  static const ScreenState first = kzscreen;
+  return first;
+}
+}  // namespace
+
+void HeadlessTest::SetUp() {
+  pristine();
+  screen = &plat::install_headless();
+}
 
 void HeadlessTest::TearDown() {
-  // Every test starts from a screen with no windows.
   vshutdown();
+  kzscreen = pristine();
 }
