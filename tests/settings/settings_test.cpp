@@ -1,0 +1,163 @@
+// The designer's built-in settings.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "designer/shell/param_codecs.h"
+#include "designer/shell/settings.h"
+#include "lib/screen/screen.h"
+
+namespace {
+
+template <typename T>
+bool SameBytes(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+bool SameSettings(const Settings& a, const Settings& b) {
+  if (std::memcmp(a.keys, b.keys, sizeof a.keys) != 0) return false;
+  if (std::memcmp(a.colours, b.colours, sizeof a.colours) != 0) return false;
+  if (a.status_bar_shown != b.status_bar_shown || a.tool_palette_shown != b.tool_palette_shown)
+    return false;
+  if (std::strcmp(a.default_directory, b.default_directory) != 0) return false;
+  if (std::strcmp(a.resource_extension, b.resource_extension) != 0) return false;
+  if (std::strcmp(a.print_extension, b.print_extension) != 0) return false;
+  if (a.auto_field_after_prompt != b.auto_field_after_prompt ||
+      a.auto_prompt_after_field != b.auto_prompt_after_field ||
+      a.subform_outline != b.subform_outline)
+    return false;
+  if (EncodeFormParameters(a.form_parameters) != EncodeFormParameters(b.form_parameters))
+    return false;
+  if (EncodeWindowParameters(a.window_parameters) != EncodeWindowParameters(b.window_parameters))
+    return false;
+  for (int i = 0; i < 4; ++i)
+    if (a.window_parameters.titles[i] != b.window_parameters.titles[i]) return false;
+  if (EncodeDefaultPictures(a.pictures) != EncodeDefaultPictures(b.pictures)) return false;
+  if (EncodeMemoDefaults(a.memo) != EncodeMemoDefaults(b.memo)) return false;
+  if (EncodeSubformDefaults(a.subform) != EncodeSubformDefaults(b.subform)) return false;
+  return SameBytes(a.attributes, b.attributes);
+}
+
+TEST(Settings, ALoadUndoesEveryChangeOfTheRunBefore) {
+  LoadDefaults(true, 25);
+  Settings first = settings();
+  Settings& s = settings();
+  s.key(CommandId::FileQuit) = 0x2D00;
+  s.colour(ColourRole::MessageWindow) = 0;
+  s.status_bar_shown = 0;
+  s.subform_outline = 1;
+  std::strcpy(s.resource_extension, "XYZ");
+  s.form_parameters.file_compressed = 1;
+  s.window_parameters.titles[0] = "Title";
+  s.pictures.integer[0] = '#';
+  s.memo.zoom = 1;
+  s.subform.ghost = 0;
+  s.attributes.colours[20] = 0x9E;
+  std::memcpy(s.attributes.names[20], "CHANGED     ", 13);
+  LoadDefaults(true, 25);
+  EXPECT_TRUE(SameSettings(first, settings()));
+  LoadDefaults(true, 25);
+  EXPECT_TRUE(SameSettings(first, settings()));
+}
+
+TEST(Settings, MonochromeMenuRolesUseAttributeEight) {
+  LoadDefaults(false, 25);
+  const Settings& s = settings();
+  EXPECT_EQ(s.colours[static_cast<int>(ColourRole::MenuTopBar)], 8);
+  EXPECT_EQ(s.colours[static_cast<int>(ColourRole::MenuWindow)], 8);
+  EXPECT_EQ(s.colours[static_cast<int>(ColourRole::MenuUnselectedItem)], 8);
+  EXPECT_EQ(s.colours[static_cast<int>(ColourRole::MenuDescription)], 8);
+  // The other four menu roles are 1 on monochrome.
+  for (ColourRole r : {ColourRole::MenuSelectedItem, ColourRole::MenuProtectedItem,
+                       ColourRole::MenuXcelerator, ColourRole::MenuShadow})
+    EXPECT_EQ(s.colours[static_cast<int>(r)], 1);
+}
+
+TEST(Settings, ColourRolesFollowTheDisplay) {
+  struct Case { ColourRole role; int colour; int mono; };
+  const Case cases[] = {
+      {ColourRole::MenuTopBar, 9, 8},       {ColourRole::MenuSelectedItem, 5, 1},
+      {ColourRole::MenuProtectedItem, 15, 1}, {ColourRole::ToolWindow, 13, 5},
+      {ColourRole::ToolHeaderText, 6, 5},   {ColourRole::DialogWindow, 1, 1},
+      {ColourRole::DialogShadow, 9, 9},     {ColourRole::DialogXcelerator, 13, 13},
+      {ColourRole::MessageWindow, 5, 5},    {ColourRole::MessageShadow, 7, 7},
+      {ColourRole::StatusText, 11, 11},     {ColourRole::StatusSubformDefBar, 9, 9},
+  };
+  LoadDefaults(true, 25);
+  for (const Case& c : cases) EXPECT_EQ(settings().colour(c.role), c.colour);
+  LoadDefaults(false, 25);
+  for (const Case& c : cases) EXPECT_EQ(settings().colour(c.role), c.mono);
+}
+
+TEST(Settings, TablesCoverEveryEntryInEnumOrder) {
+  for (int i = 0; i < kCommandCount; ++i)
+    EXPECT_EQ(static_cast<int>(kDefaultBindings[i].command), i);
+  for (int i = 0; i < kColourRoleCount; ++i)
+    EXPECT_EQ(static_cast<int>(kColourRoleDefaults[i].role), i);
+}
+
+TEST(Settings, DefaultKeyBindings) {
+  LoadDefaults(true, 25);
+  Settings& s = settings();
+  struct Case { CommandId c; uint16_t key; };
+  const Case cases[] = {
+      {CommandId::TitleFile, 0x2100},       {CommandId::TitleHelp, 0x2300},
+      {CommandId::FileQuit, 0x1000},        {CommandId::FileLoad, 0x1800},
+      {CommandId::FileReadWindow, 0},       {CommandId::EditScrapCopy, 0x9400},
+      {CommandId::EditDeleteLine, 0x8200},  {CommandId::EditFormShadow, 0},
+      {CommandId::ControlInsertMode, 0x5200}, {CommandId::ControlDefineBackground, 0x7E00},
+      {CommandId::ControlMoveStartOfForm, 0x8400}, {CommandId::WindowShowActualForm, 0x8100},
+      {CommandId::WindowForm3, 0x6A00},     {CommandId::MiscReorderFields, 0x6700},
+      {CommandId::MiscCreateAttributes, 0}, {CommandId::MiscTestForm, 0x1400},
+      {CommandId::HelpAbout, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(s.key(c.c), c.key) << static_cast<int>(c.c);
+  // No two commands share a default binding.
+  for (int i = 0; i < kCommandCount; ++i)
+    for (int j = i + 1; j < kCommandCount; ++j)
+      if (s.keys[i] != 0) EXPECT_NE(s.keys[i], s.keys[j]) << i << " " << j;
+}
+
+TEST(Settings, DirectoryExtensionsAndOptions) {
+  LoadDefaults(true, 25);
+  const Settings& s = settings();
+  EXPECT_STREQ(s.resource_extension, "FRM");
+  EXPECT_STREQ(s.print_extension, "LST");
+  EXPECT_EQ(s.auto_field_after_prompt, 1);
+  EXPECT_EQ(s.auto_prompt_after_field, 1);
+  EXPECT_EQ(s.subform_outline, 0);
+  EXPECT_EQ(s.status_bar_shown, 1);
+  EXPECT_EQ(s.tool_palette_shown, 1);
+  // Drive letter, colon, backslash, then the path.
+  ASSERT_GE(std::strlen(s.default_directory), 3u);
+  EXPECT_EQ(s.default_directory[1], ':');
+  EXPECT_EQ(s.default_directory[2], '\\');
+  EXPECT_LT(std::strlen(s.default_directory), static_cast<size_t>(kDirectoryRoom));
+}
+
+TEST(Settings, SavedAttributesStartFromTheLibrarysInitialMap) {
+  for (bool colour : {true, false}) {
+    LoadDefaults(colour, 25);
+    const AttributeSet& a = settings().attributes;
+    const int16_t* table = colour ? kzscreen.colour_defaults : kzscreen.mono_defaults;
+    for (int k = 1; k <= 64; ++k) {
+      int standard = (k - 1) % 16 + 1;
+      EXPECT_EQ(a.colours[k], table[standard]) << k;
+      EXPECT_STREQ(a.names[k], kStandardAttributeNames[standard - 1]) << k;
+    }
+  }
+  LoadDefaults(true, 25);
+  EXPECT_STREQ(settings().attributes.names[1], "NORML       ");
+  EXPECT_STREQ(settings().attributes.names[17], "NORML       ");
+  EXPECT_STREQ(settings().attributes.names[64], "REVMARK     ");
+  EXPECT_EQ(settings().attributes.colours[1], 0x71);
+  EXPECT_EQ(settings().attributes.colours[33], 0x71);
+}
+
+TEST(Settings, DefaultWindowFollowsTheScreenRows) {
+  LoadDefaults(true, 50);
+  EXPECT_EQ(settings().window_parameters.phys_rows, 48);
+  EXPECT_EQ(settings().window_parameters.log_rows, 50);
+}
+
+}  // namespace
