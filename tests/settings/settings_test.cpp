@@ -115,7 +115,9 @@ TEST(Settings, DefaultKeyBindings) {
   // No two commands share a default binding.
   for (int i = 0; i < kCommandCount; ++i)
     for (int j = i + 1; j < kCommandCount; ++j)
-      if (s.keys[i] != 0) EXPECT_NE(s.keys[i], s.keys[j]) << i << " " << j;
+      if (s.keys[i] != 0) {
+        EXPECT_NE(s.keys[i], s.keys[j]) << i << " " << j;
+      }
 }
 
 TEST(Settings, DirectoryExtensionsAndOptions) {
