@@ -1,0 +1,31 @@
+// The designer's message boxes: the OK box, the Yes/No box, the question
+// asked before a definition in progress is dropped, the two creation-error
+// reports, and the switch to the dialog colours of the customisation.
+#pragma once
+#include "lib/screen/screen.h"
+
+// Creates the message window (7 rows by 36 columns in attribute 5, not made
+// current) that the OK box uses for the whole run, and keeps its handle.
+// Returns the handle, or the library's negative result.
+int CreateMessageWindow();
+// The message window's handle; 0 before it was created.
+HWND MessageWindowHandle();
+// Forgets the message window (after the library closed every window).
+void ForgetMessageWindow();
+
+// Shows the text in the OK box and returns when the user has confirmed it.
+void ShowMessageBox(const char* text);
+// 1 Yes, 0 No. `yes_preselected` non-zero marks YES as the default and
+// gives it the focus. Esc counts as No.
+int AskYesNo(const char* question, int yes_preselected);
+// 1 to cancel the definition in progress, 0 to continue it.
+int AskCancelDefinition();
+// Reports a failed window creation (the library's result).
+void ReportWindowError(int result);
+// Reports a failed dialog creation (from the library's last error code).
+void ReportDialogError();
+
+// 0 before a dialog: saves the data-entry attributes and sets the dialog
+// colours; 1 after it: puts back what the matching 0 saved. Calls nest, so
+// a dialog opened from a dialog gives the outer one its colours back.
+void UseDialogColours(int after);

@@ -1,0 +1,101 @@
+// The designer's message texts, each defined once.
+//
+// They are laid out for the 36-column message and question boxes, which
+// wrap at word boundaries: leading blanks indent the first row, and a run
+// of blanks fills the rest of a row so that the next word starts the next
+// row. They are shown exactly as they stand.
+#pragma once
+
+// --- The designer's standard reports
+inline constexpr char kOutOfMemoryMessage[] =
+    "  Sorry, we seem to have run out of    memory!";
+inline constexpr char kWindowCreateErrorMessage[] =
+    "Error on creating logical window";
+inline constexpr char kDialogCreateErrorMessage[] =
+    "  Error when creating data entry       transaction";
+inline constexpr char kNotInDemoMessage[] =
+    " This Scrivo v2.0 function is        not implemented in the demo.";
+inline constexpr char kResizeErrorMessage[] =
+    "  Error when resizing logical          window";
+inline constexpr char kHelpFileMissingMessage[] =
+    "Cannot find help file - QX.HLP";
+
+// --- Questions asked in the Yes/No box
+inline constexpr char kQuitQuestion[] =
+    "  Are you sure you want to quit?";
+inline constexpr char kDemoOfferQuestion[] =
+    "  Would you like to view               self-running demo?";
+inline constexpr char kCancelDefinitionQuestion[] =
+    "  Field definition in progress\n     Cancel current definition?";
+inline constexpr char kBlinkingQuestion[] =
+    "  Blinking attribute?";
+inline constexpr char kDeleteObjectsQuestion[] =
+    "  Are you sure you want to delete object(s)?";
+inline constexpr char kDeleteItemQuestion[] =
+    "  Are you sure you want to delete item?";
+inline constexpr char kEraseAllQuestion[] =
+    "  Are you sure you want to erase all form?";
+inline constexpr char kEraseToEndOfLineQuestion[] =
+    "  Are you sure you want to erase to end of line?";
+inline constexpr char kEraseToEndOfFormQuestion[] =
+    " Are you sure you want to erase to end of form?";
+
+// --- Loading forms and window files
+inline constexpr char kNoResourceFilesMessage[] =
+    "  No resource files with given         extension on default directory";
+inline constexpr char kNoWindowFilesMessage[] =
+    "  No window files on default           directory";
+inline constexpr char kReadErrorMessage[] =
+    "  Read error on resource file   ";
+inline constexpr char kBadChecksumMessage[] =
+    "  Bad checksum/version on resource     file";
+inline constexpr char kResourceWindowErrorMessage[] =
+    "   Window create error       ";
+inline constexpr char kResourceCorruptedMessage[] =
+    "   Resource file is corrupted    ";
+inline constexpr char kTempCreateErrorMessage[] =
+    "  Error on creating temp file --       cannot expand";
+inline constexpr char kTempOpenErrorMessage[] =
+    "  Error on opening temp file --        cannot expand";
+inline constexpr char kTempWriteErrorMessage[] =
+    "  Error on writing to temp file --      cannot expand";
+inline constexpr char kExpandErrorMessage[] =
+    "  Error --  cannot expand";
+inline constexpr char kExpandNoMemoryMessage[] =
+    "  Out of memory -- cannot expand";
+
+// --- Object operations
+inline constexpr char kNoObjectsInFormMessage[] =
+    "  No objects in current form";
+inline constexpr char kNoObjectsToSelectMessage[] =
+    "  No objects for selecting";
+inline constexpr char kNoObjectToEditMessage[] =
+    "  No object selected to edit";
+inline constexpr char kMultipleObjectsToEditMessage[] =
+    "  Multiple objects selected  --        select only one object to edit";
+inline constexpr char kNoObjectsToCopyMessage[] =
+    "  No object(s) selected to copy";
+inline constexpr char kNoObjectsToMoveMessage[] =
+    "  No object(s) selected to move";
+inline constexpr char kNoObjectsToDeleteMessage[] =
+    "  No object(s) selected to delete";
+inline constexpr char kSameObjectNamesWarning[] =
+    "  Warning -- new object(s) will        have same object name(s) as         original.";
+
+// --- Definitions (format texts take the name or number shown)
+inline constexpr char kDuplicateObjectNameWarning[] =
+    "  Warning-Duplicate object name        '%s'";
+inline constexpr char kScreenRowsTooFewWarning[] =
+    "  Warning - No. of screen rows is        too small for window.              Must be at least %d rows.";
+inline constexpr char kShadowWithoutAttributeError[] =
+    "  Error - Shadow requested but no      shadow attribute or character       specified";
+inline constexpr char kScrollRowsTooFewError[] =
+    "  Error - Number of scrollable rows    is less than total number of        rows";
+inline constexpr char kTickerScreenWiderThanPictureError[] =
+    "  Error - Ticker field screen          width larger than new picture       width";
+inline constexpr char kTickerTemplateWarning[] =
+    "  Warning - template not a multiple    of ticker field width, will         truncate";
+inline constexpr char kPictureTruncatedWarning[] =
+    "  Picture string length is less        than requested -- will truncate";
+inline constexpr char kNoPictureMessage[] =
+    "  No picture string is specified";
