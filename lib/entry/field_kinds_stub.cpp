@@ -15,8 +15,3 @@ int SetUpSubformField(TransactionRecord*, int) { return 0; }
 int HitSubformField(TransactionRecord*, int, int, int) { return 0; }
 int SubformFieldValidated(TransactionRecord*, int) { return 1; }
 int SubformJumpRow(TransactionRecord*, int, int) { return 0; }
-
-// --- STUB: control groups (lib/menus/dialog.cpp) -----------------------------
-int RunControlGroupField(TransactionRecord*, int) { return ABORT_FAILED; }
-int DrawControlGroupField(TransactionRecord*, int) { return 0; }
-int HitControlGroupField(TransactionRecord*, int, int, int, int*) { return 0; }
