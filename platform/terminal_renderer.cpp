@@ -1,0 +1,173 @@
+#include "platform/terminal_renderer.h"
+
+#include "platform/cp437.h"
+
+namespace plat {
+
+namespace {
+
+constexpr int kMaxGap = 12;  // longer gaps never beat a relative move
+
+void csi_n(int n, char final, std::string& out) {
+  out += "\x1b[";
+  if (n != 1) out += std::to_string(n);
+  out += final;
+}
+
+std::string cup(int row, int col) {
+  std::string s = "\x1b[";
+  if (row != 0 || col != 0) s += std::to_string(row + 1);
+  if (col != 0) {
+    s += ';';
+    s += std::to_string(col + 1);
+  }
+  s += 'H';
+  return s;
+}
+
+std::string vertical(int dr) {
+  std::string s;
+  if (dr > 0) {
+    if (dr <= 3) s.assign(static_cast<size_t>(dr), '\n');  // raw output: LF only moves down
+    else csi_n(dr, 'B', s);
+  } else if (dr < 0) {
+    csi_n(-dr, 'A', s);
+  }
+  return s;
+}
+
+std::string horizontal(int dc) {
+  std::string s;
+  if (dc > 0) {
+    csi_n(dc, 'C', s);
+  } else if (dc < 0) {
+    if (dc >= -3) s.assign(static_cast<size_t>(-dc), '\b');
+    else csi_n(-dc, 'D', s);
+  }
+  return s;
+}
+
+void keep_shorter(std::string& best, std::string candidate) {
+  if (candidate.size() < best.size()) best = std::move(candidate);
+}
+
+}  // namespace
+
+int cursor_style_for_shape(int start, int end) {
+  if (start & 0x20) return 0;
+  start &= 0x1F;
+  end &= 0x1F;
+  // A 43/50-line shape may read as 6..0: the end wraps to the cell bottom.
+  if (end < start && end == 0) end = 7;
+  if (end < start) return 2;  // split shapes cover the cell: block
+  return end - start + 1 <= 2 ? 4 : 2;  // steady underline : steady block
+}
+
+void TerminalRenderer::set_terminal_size(int rows, int cols) {
+  if (rows != term_rows_ || cols != term_cols_) {
+    term_rows_ = rows;
+    term_cols_ = cols;
+    invalidate();
+  }
+}
+
+void TerminalRenderer::invalidate() { valid_ = false; }
+
+void TerminalRenderer::clear_screen(const Frame& f, std::string& out) {
+  append_sgr(pen_, kResetPen, out);
+  pen_ = kResetPen;
+  out += "\x1b[H\x1b[2J";
+  cur_row_ = 0;
+  cur_col_ = 0;
+  shown_rows_ = f.rows;
+  shown_cols_ = f.cols;
+  shown_mono_ = f.mono;
+  // A cleared cell is a blank in the terminal's own colours.
+  shown_.assign(static_cast<size_t>(f.rows) * f.cols, key(Look{' ', kResetPen}));
+  valid_ = true;
+}
+
+void TerminalRenderer::move_to(int row, int col, Pen next_pen, std::string& out) {
+  if (row == cur_row_ && col == cur_col_) return;
+  std::string best = cup(row, col);
+  if (cur_row_ >= 0) {
+    std::string v = vertical(row - cur_row_);
+    if (cur_col_ >= 0) keep_shorter(best, v + horizontal(col - cur_col_));
+    // CR first also leaves a pending wrap behind.
+    std::string cr = "\r" + v;
+    if (col > 0) csi_n(col, 'C', cr);
+    keep_shorter(best, std::move(cr));
+  }
+  // Re-sending the unchanged cells of a short gap may be shorter still;
+  // it also moves the pen, so the pen change the next cell needs counts.
+  if (row == cur_row_ && cur_col_ >= 0 && col > cur_col_ && col - cur_col_ <= kMaxGap) {
+    std::string gap;
+    int pen = pen_;
+    const uint32_t* cells = &shown_[static_cast<size_t>(row) * shown_cols_];
+    for (int c = cur_col_; c < col; ++c) {
+      Pen p = static_cast<Pen>(cells[c] >> 8);
+      append_sgr(pen, p, gap);
+      pen = p;
+      gap += cp437_utf8(static_cast<uint8_t>(cells[c] & 0xFF));
+    }
+    std::string after_gap, after_move;
+    append_sgr(pen, next_pen, after_gap);
+    append_sgr(pen_, next_pen, after_move);
+    if (gap.size() + after_gap.size() < best.size() + after_move.size()) {
+      out += gap;
+      pen_ = pen;
+      cur_col_ = col;
+      return;
+    }
+  }
+  out += best;
+  cur_row_ = row;
+  cur_col_ = col;
+}
+
+void TerminalRenderer::put(int row, int col, uint32_t k, std::string& out) {
+  Pen pen = static_cast<Pen>(k >> 8);
+  move_to(row, col, pen, out);
+  append_sgr(pen_, pen, out);
+  pen_ = pen;
+  out += cp437_utf8(static_cast<uint8_t>(k & 0xFF));
+  shown_[static_cast<size_t>(row) * shown_cols_ + col] = k;
+  cur_col_ = col + 1 >= term_cols_ ? -1 : col + 1;
+}
+
+void TerminalRenderer::render(const Frame& f, std::string& out) {
+  if (!valid_ || f.rows != shown_rows_ || f.cols != shown_cols_ || f.mono != shown_mono_) {
+    cur_row_ = cur_col_ = -1;
+    cursor_on_ = -1;
+    cursor_style_ = -1;
+    clear_screen(f, out);
+  }
+  bool want_cursor = f.cursor_visible && f.cursor_row >= 0 && f.cursor_row < f.rows &&
+                     f.cursor_col >= 0 && f.cursor_col < f.cols;
+  // Hide first, so that the cursor does not travel over the update.
+  if (!want_cursor && cursor_on_ != 0) {
+    out += "\x1b[?25l";
+    cursor_on_ = 0;
+  }
+  for (int r = 0; r < f.rows; ++r) {
+    const Cell* row = f.cells + static_cast<size_t>(r) * f.cols;
+    uint32_t* shown = &shown_[static_cast<size_t>(r) * f.cols];
+    for (int c = 0; c < f.cols; ++c) {
+      uint32_t k = key(look_of(row[c].ch, row[c].colour, f.mono));
+      if (shown[c] != k) put(r, c, k, out);
+    }
+  }
+  if (want_cursor) {
+    if (cursor_style_ != f.cursor_style) {
+      out += "\x1b[" + std::to_string(f.cursor_style) + " q";
+      cursor_style_ = f.cursor_style;
+    }
+    move_to(f.cursor_row, f.cursor_col, static_cast<Pen>(pen_ < 0 ? kResetPen : pen_), out);
+    if (cursor_on_ != 1) {
+      out += "\x1b[?25h";
+      cursor_on_ = 1;
+    }
+  }
+}
+
+}  // namespace plat

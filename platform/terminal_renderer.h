@@ -1,0 +1,70 @@
+// Turns the cells the program wants on the screen into the bytes that make
+// an ANSI terminal show them, sending only what differs from what the
+// terminal shows already. Pure: no I/O, so it is tested by tables.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/terminal_style.h"
+
+namespace plat {
+
+struct Cell {
+  uint8_t ch = ' ';
+  uint8_t colour = 0x07;
+};
+
+// One screen as the program wants it: rows x cols cells, row-major.
+struct Frame {
+  const Cell* cells = nullptr;
+  int rows = 25;
+  int cols = 80;
+  bool mono = false;
+  bool cursor_visible = false;
+  int cursor_row = 0;
+  int cursor_col = 0;
+  int cursor_style = 4;  // DECSCUSR number
+};
+
+class TerminalRenderer {
+ public:
+  // The terminal's own size. Writing its last column leaves the cursor in
+  // the pending-wrap state, so the renderer never relies on where it is.
+  void set_terminal_size(int rows, int cols);
+  // Forgets what the terminal shows (start, resume, resize, a foreign
+  // write): the next render clears the screen and paints every cell.
+  void invalidate();
+  // Appends to out the bytes that bring the terminal from what it shows to
+  // the frame, and takes the frame as what it shows from then on.
+  void render(const Frame& frame, std::string& out);
+
+ private:
+  static constexpr uint32_t kUnknown = 0xFFFFFFFF;
+  static uint32_t key(const Look& l) { return l.glyph | (static_cast<uint32_t>(l.pen) << 8); }
+  void clear_screen(const Frame& f, std::string& out);
+  // Brings the cursor to (row, col) by the shortest route, which may be
+  // re-sending the few unchanged cells in between.
+  void move_to(int row, int col, Pen next_pen, std::string& out);
+  void put(int row, int col, uint32_t k, std::string& out);
+
+  std::vector<uint32_t> shown_;  // what each cell of the terminal shows
+  int shown_rows_ = 0;
+  int shown_cols_ = 0;
+  bool shown_mono_ = false;
+  bool valid_ = false;
+  int term_rows_ = 25;
+  int term_cols_ = 80;
+  int pen_ = -1;       // the terminal's pen; -1 unknown
+  int cur_row_ = -1;   // -1 unknown
+  int cur_col_ = -1;   // -1 unknown (also after the last column)
+  int cursor_on_ = -1; // cursor shown: 1, hidden: 0, unknown: -1
+  int cursor_style_ = -1;
+};
+
+// The DECSCUSR style for a PC cursor shape (scan lines start..end): a thin
+// line at the bottom is the underline cursor, anything taller a block.
+// Returns 0 when the shape hides the cursor (start with bit 5 set).
+int cursor_style_for_shape(int start, int end);
+
+}  // namespace plat

@@ -1,0 +1,206 @@
+#include "platform/terminal_renderer.h"
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "vt_screen.h"
+
+using namespace plat;
+
+namespace {
+
+// A program screen plus the renderer and a terminal that interprets what
+// the renderer sends, so that every test also checks the terminal ends up
+// showing the frame.
+class RendererTest : public ::testing::Test {
+ protected:
+  void SetUp() override { start(25, 80, 25, 80); }
+
+  void start(int rows, int cols, int term_rows, int term_cols, bool mono = false) {
+    rows_ = rows;
+    cols_ = cols;
+    mono_ = mono;
+    cells_.assign(static_cast<size_t>(rows) * cols, Cell{' ', 0x07});
+    term_ = std::make_unique<VtScreen>(term_rows, term_cols);
+    renderer_ = TerminalRenderer();
+    renderer_.set_terminal_size(term_rows, term_cols);
+  }
+
+  void put(int r, int c, uint8_t ch, uint8_t colour) { cells_[static_cast<size_t>(r) * cols_ + c] = {ch, colour}; }
+  void text(int r, int c, const std::string& s, uint8_t colour) {
+    for (size_t i = 0; i < s.size(); ++i) put(r, c + static_cast<int>(i), static_cast<uint8_t>(s[i]), colour);
+  }
+
+  // Renders and returns the bytes sent; checks the terminal afterwards.
+  std::string render() {
+    Frame f;
+    f.cells = cells_.data();
+    f.rows = rows_;
+    f.cols = cols_;
+    f.mono = mono_;
+    f.cursor_visible = cursor_visible_;
+    f.cursor_row = cursor_row_;
+    f.cursor_col = cursor_col_;
+    f.cursor_style = cursor_style_;
+    std::string out;
+    renderer_.render(f, out);
+    EXPECT_TRUE(term_->feed(out)) << term_->error;
+    check_terminal();
+    return out;
+  }
+
+  void check_terminal() {
+    for (int r = 0; r < rows_; ++r)
+      for (int c = 0; c < cols_; ++c) {
+        const Cell& want = cells_[static_cast<size_t>(r) * cols_ + c];
+        Look l = look_of(want.ch, want.colour, mono_);
+        const VtScreen::Cell& got = term_->at(r, c);
+        ASSERT_EQ(got.ch, l.glyph) << "cell " << r << "," << c;
+        ASSERT_EQ(got.pen, l.pen) << "cell " << r << "," << c;
+      }
+    if (cursor_visible_) {
+      EXPECT_TRUE(term_->cursor_visible);
+      EXPECT_FALSE(term_->wrap_pending);
+      EXPECT_EQ(term_->row, cursor_row_);
+      EXPECT_EQ(term_->col, cursor_col_);
+      EXPECT_EQ(term_->cursor_style, cursor_style_);
+    } else {
+      EXPECT_FALSE(term_->cursor_visible);
+    }
+  }
+
+  int rows_ = 25, cols_ = 80;
+  bool mono_ = false;
+  std::vector<Cell> cells_;
+  std::unique_ptr<VtScreen> term_;
+  TerminalRenderer renderer_;
+  bool cursor_visible_ = false;
+  int cursor_row_ = 0, cursor_col_ = 0, cursor_style_ = 4;
+};
+
+TEST_F(RendererTest, FirstFrameClearsAndPaintsEverything) {
+  text(0, 0, "Hello", 0x1F);
+  std::string out = render();
+  EXPECT_EQ(out.rfind("\x1b[m\x1b[H\x1b[2J\x1b[?25l", 0), 0u);
+  // Every cell once: 2,000 glyphs and a few colour changes.
+  EXPECT_LT(out.size(), 2100u);
+}
+
+TEST_F(RendererTest, NothingChangedSendsNothing) {
+  text(3, 3, "abc", 0x4E);
+  render();
+  EXPECT_EQ(render(), "");
+}
+
+// Exact bytes for small updates after a first frame of grey blanks.
+TEST_F(RendererTest, SmallUpdatesUseTheShortestMoves) {
+  struct Case {
+    const char* what;
+    std::vector<std::tuple<int, int, std::string>> writes;  // grey on black
+    std::string bytes;
+  } cases[] = {
+      {"one cell", {{5, 10, "X"}}, "\x1b[6;11HX"},
+      {"home cell", {{0, 0, "X"}}, "\x1b[HX"},
+      {"column 0", {{7, 0, "X"}}, "\x1b[8HX"},
+      {"one run", {{5, 10, "Hello"}}, "\x1b[6;11HHello"},
+      {"short gap is re-sent", {{5, 10, "ab"}, {5, 13, "cd"}}, "\x1b[6;11Hab cd"},
+      {"long gap is skipped", {{5, 10, "ab"}, {5, 22, "cd"}}, "\x1b[6;11Hab\x1b[10Ccd"},
+      {"next row by line feed", {{5, 10, "ab"}, {6, 12, "cd"}}, "\x1b[6;11Hab\ncd"},
+      {"next row start", {{5, 10, "ab"}, {6, 0, "cd"}}, "\x1b[6;11Hab\r\ncd"},
+      {"back by backspace", {{5, 10, "ab"}, {6, 10, "cd"}}, "\x1b[6;11Hab\n\b\bcd"},
+      {"after the last column", {{5, 78, "ab"}, {6, 0, "cd"}}, "\x1b[6;79Hab\r\ncd"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(25, 80, 25, 80);
+    text(0, 0, " ", 0x07);
+    render();
+    for (const auto& [r, col, s] : c.writes) text(r, col, s, 0x07);
+    EXPECT_EQ(render(), c.bytes);
+  }
+}
+
+TEST_F(RendererTest, ColourChangesSendOnlyTheDifference) {
+  render();
+  text(2, 2, "ab", 0x17);
+  text(2, 4, "cd", 0x1E);
+  EXPECT_EQ(render(), "\x1b[3;3H\x1b[44mab\x1b[93mcd");
+}
+
+TEST_F(RendererTest, CursorIsPlacedShownAndShaped) {
+  render();
+  cursor_visible_ = true;
+  cursor_row_ = 4;
+  cursor_col_ = 9;
+  EXPECT_EQ(render(), "\x1b[4 q\x1b[5;10H\x1b[?25h");
+  // Typing at the cursor: the glyph, and the cursor is already where it goes.
+  text(4, 9, "Z", 0x07);
+  cursor_col_ = 10;
+  EXPECT_EQ(render(), "Z");
+  cursor_style_ = 2;
+  EXPECT_EQ(render(), "\x1b[2 q");
+  cursor_visible_ = false;
+  EXPECT_EQ(render(), "\x1b[?25l");
+}
+
+TEST_F(RendererTest, CursorStyleForPcShapes) {
+  struct Case {
+    int start, end, style;
+  } cases[] = {
+      {6, 7, 4}, {11, 12, 4}, {6, 0, 4}, {4, 7, 2}, {0, 7, 2}, {0, 13, 2}, {7, 3, 2},
+      {0x20 | 6, 7, 0}, {0x26, 0, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cursor_style_for_shape(c.start, c.end), c.style) << c.start << ".." << c.end;
+}
+
+TEST_F(RendererTest, MonoFirstFrameSkipsNormalBlanks) {
+  start(25, 80, 25, 80, /*mono=*/true);
+  text(10, 10, "Hi", 0x70);
+  std::string out = render();
+  EXPECT_EQ(out, "\x1b[m\x1b[H\x1b[2J\x1b[?25l\x1b[11;11H\x1b[7mHi");
+}
+
+TEST_F(RendererTest, InvalidateRepaintsAll) {
+  text(1, 1, "x", 0x07);
+  render();
+  renderer_.invalidate();
+  term_ = std::make_unique<VtScreen>(25, 80);  // the terminal lost its contents
+  std::string out = render();
+  EXPECT_GT(out.size(), 2000u);
+}
+
+TEST_F(RendererTest, ExtraTerminalAreaIsLeftAlone) {
+  start(25, 80, 40, 120);
+  text(24, 79, "E", 0x1F);
+  render();
+  for (int r = 0; r < 40; ++r)
+    for (int c = (r < 25 ? 80 : 0); c < 120; ++c) ASSERT_EQ(term_->at(r, c).ch, ' ');
+}
+
+// Random scribbles over many frames, in colour and mono, on terminals as
+// wide as the screen and wider: the terminal always ends up as the frame.
+TEST_F(RendererTest, RandomFramesAreReproducedExactly) {
+  for (int variant = 0; variant < 4; ++variant) {
+    SCOPED_TRACE(variant);
+    start(variant < 2 ? 25 : 50, 80, 50, variant % 2 ? 100 : 80, variant == 1);
+    std::mt19937 rng(1234 + variant);
+    for (int frame = 0; frame < 150; ++frame) {
+      int changes = rng() % 40;
+      for (int i = 0; i < changes; ++i) {
+        int r = rng() % rows_, c = rng() % cols_;
+        int len = 1 + rng() % 12;
+        uint8_t colour = static_cast<uint8_t>(rng() % 3 ? 0x17 : rng());
+        for (int k = 0; k < len && c + k < cols_; ++k) put(r, c + k, static_cast<uint8_t>(rng()), colour);
+      }
+      cursor_visible_ = rng() % 2;
+      cursor_row_ = rng() % rows_;
+      cursor_col_ = rng() % cols_;
+      cursor_style_ = rng() % 2 ? 2 : 4;
+      render();
+      if (HasFatalFailure()) return;
+    }
+  }
+}
+
+}  // namespace

@@ -1,0 +1,147 @@
+#include "vt_screen.h"
+
+#include <algorithm>
+
+#include "platform/cp437.h"
+
+using plat::Pen;
+
+VtScreen::VtScreen(int r, int c) : rows(r), cols(c), cells(static_cast<size_t>(r) * c) {}
+
+void VtScreen::print(uint8_t ch) {
+  if (wrap_pending) {
+    col = 0;
+    if (row < rows - 1) ++row;
+    wrap_pending = false;
+  }
+  cells[static_cast<size_t>(row) * cols + col] = Cell{ch, pen};
+  if (col == cols - 1) wrap_pending = true;
+  else ++col;
+}
+
+bool VtScreen::sgr(const std::vector<int>& ps) {
+  for (int p : ps) {
+    if (p == 0) pen = plat::kResetPen;
+    else if (p == 1) pen |= plat::kPenBold;
+    else if (p == 22) pen &= ~plat::kPenBold;
+    else if (p == 4) pen |= plat::kPenUnderline;
+    else if (p == 24) pen &= ~plat::kPenUnderline;
+    else if (p == 5) pen |= plat::kPenBlink;
+    else if (p == 25) pen &= ~plat::kPenBlink;
+    else if (p == 7) pen |= plat::kPenReverse;
+    else if (p == 27) pen &= ~plat::kPenReverse;
+    else if ((p >= 30 && p <= 37) || (p >= 90 && p <= 97)) {
+      int fg = p >= 90 ? p - 90 + 8 : p - 30;
+      pen = static_cast<Pen>((pen & ~(plat::kPenFgMask | plat::kPenDefaultColours)) | fg);
+    } else if (p >= 40 && p <= 47) {
+      pen = static_cast<Pen>((pen & ~(plat::kPenBgMask | plat::kPenDefaultColours)) | ((p - 40) << 4));
+    } else if (p == 39 || p == 49) {
+      pen = static_cast<Pen>((pen & ~(plat::kPenFgMask | plat::kPenBgMask)) | plat::kPenDefaultColours);
+    } else {
+      error = "unknown SGR " + std::to_string(p);
+      return false;
+    }
+  }
+  return true;
+}
+
+bool VtScreen::csi(const std::string& params, char final) {
+  std::string body = params;
+  bool priv = !body.empty() && body[0] == '?';
+  if (priv) body.erase(0, 1);
+  bool space = !body.empty() && body.back() == ' ';
+  if (space) body.pop_back();
+  std::vector<int> ps;
+  std::string cur;
+  bool any = false;
+  for (char ch : body + ";") {
+    if (ch == ';') {
+      ps.push_back(cur.empty() ? 0 : std::stoi(cur));
+      cur.clear();
+    } else if (ch >= '0' && ch <= '9') {
+      cur += ch;
+      any = true;
+    } else {
+      error = "bad CSI parameters " + params;
+      return false;
+    }
+  }
+  if (!any && body.empty()) ps = {};
+  auto arg = [&](size_t i, int def) { return i < ps.size() && ps[i] != 0 ? ps[i] : def; };
+  if (priv) {
+    if (final == 'h' && ps == std::vector<int>{25}) cursor_visible = true;
+    else if (final == 'l' && ps == std::vector<int>{25}) cursor_visible = false;
+    else return error = "unknown private CSI " + params + final, false;
+    return true;
+  }
+  if (space) {
+    if (final != 'q') return error = "unknown CSI " + params + final, false;
+    cursor_style = arg(0, 0);
+    return true;
+  }
+  wrap_pending = false;
+  switch (final) {
+    case 'H': row = arg(0, 1) - 1; col = arg(1, 1) - 1; break;
+    case 'A': row -= arg(0, 1); break;
+    case 'B': row += arg(0, 1); break;
+    case 'C': col += arg(0, 1); break;
+    case 'D': col -= arg(0, 1); break;
+    case 'G': col = arg(0, 1) - 1; break;
+    case 'd': row = arg(0, 1) - 1; break;
+    case 'J':
+      if (arg(0, 0) != 2) return error = "only CSI 2 J is expected", false;
+      std::fill(cells.begin(), cells.end(), Cell{' ', pen});
+      break;
+    case 'm': return sgr(ps.empty() ? std::vector<int>{0} : ps);
+    default: return error = std::string("unknown CSI final ") + final, false;
+  }
+  if (row < 0 || row >= rows || col < 0 || col >= cols) {
+    error = "cursor moved off the screen";
+    return false;
+  }
+  return true;
+}
+
+bool VtScreen::feed(const std::string& bytes) {
+  size_t i = 0;
+  while (i < bytes.size()) {
+    uint8_t b = static_cast<uint8_t>(bytes[i]);
+    if (b == 0x1B) {
+      if (i + 1 >= bytes.size() || bytes[i + 1] != '[') return error = "lone ESC", false;
+      size_t j = i + 2;
+      while (j < bytes.size() && !(bytes[j] >= 0x40 && bytes[j] <= 0x7E)) ++j;
+      if (j >= bytes.size()) return error = "unterminated CSI", false;
+      if (!csi(bytes.substr(i + 2, j - i - 2), bytes[j])) return false;
+      i = j + 1;
+    } else if (b == '\r') {
+      col = 0;
+      wrap_pending = false;
+      ++i;
+    } else if (b == '\n') {
+      if (row >= rows - 1) return error = "LF would scroll", false;
+      ++row;
+      ++i;
+    } else if (b == '\b') {
+      if (wrap_pending) wrap_pending = false;  // as xterm: BS from the margin stays on it
+      else if (col > 0) --col;
+      ++i;
+    } else if (b < 0x20 || b == 0x7F) {
+      return error = "control byte " + std::to_string(b) + " sent", false;
+    } else {
+      // One UTF-8 character.
+      uint32_t cp;
+      int len;
+      if (b < 0x80) cp = b, len = 1;
+      else if ((b & 0xE0) == 0xC0) cp = b & 0x1F, len = 2;
+      else if ((b & 0xF0) == 0xE0) cp = b & 0x0F, len = 3;
+      else return error = "bad UTF-8 lead byte", false;
+      if (i + len > bytes.size()) return error = "cut UTF-8", false;
+      for (int k = 1; k < len; ++k) cp = (cp << 6) | (static_cast<uint8_t>(bytes[i + k]) & 0x3F);
+      int ch = plat::cp437_from_unicode(cp);
+      if (ch < 0) return error = "glyph outside CP437", false;
+      print(static_cast<uint8_t>(ch));
+      i += len;
+    }
+  }
+  return true;
+}

@@ -1,0 +1,34 @@
+// A tiny terminal for tests: interprets exactly the sequences the renderer
+// sends (UTF-8 glyphs, CR, LF, BS, cursor moves, erase, SGR, cursor
+// visibility and style) and fails loudly on anything else.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/terminal_style.h"
+
+struct VtScreen {
+  VtScreen(int rows, int cols);
+  // Returns false and sets error on a sequence it does not know.
+  bool feed(const std::string& bytes);
+
+  struct Cell {
+    uint8_t ch = ' ';  // CP437 byte of the glyph shown
+    plat::Pen pen = plat::kResetPen;
+  };
+  int rows, cols;
+  std::vector<Cell> cells;
+  int row = 0, col = 0;
+  bool wrap_pending = false;
+  plat::Pen pen = plat::kResetPen;
+  bool cursor_visible = true;
+  int cursor_style = 0;
+  std::string error;
+  const Cell& at(int r, int c) const { return cells[static_cast<size_t>(r) * cols + c]; }
+
+ private:
+  void print(uint8_t ch);
+  bool csi(const std::string& params, char final);
+  bool sgr(const std::vector<int>& ps);
+};
