@@ -11,7 +11,6 @@ int DrawMemoField(TransactionRecord*, int) { return 0; }
 
 // --- STUB: subform and ticker fields (special_fields.cpp) -------------------
 int RunSubformField(TransactionRecord*, int) { return ABORT_FAILED; }
-int SetUpSubformField(TransactionRecord*, int) { return 0; }
 int HitSubformField(TransactionRecord*, int, int, int) { return 0; }
 int SubformFieldValidated(TransactionRecord*, int) { return 1; }
 int SubformJumpRow(TransactionRecord*, int, int) { return 0; }
