@@ -1,6 +1,7 @@
 #include "lib/entry/date_time_check.h"
 
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "lib/entry/transaction.h"
@@ -44,4 +45,15 @@ int CheckDateTimeValue(const PictureInfo& p, bool strip, const char* value, size
   if (d[2] > '5') return 0;
   if (p.inputs >= 6 && d[4] > '5') return 0;
   return 1;
+}
+
+int DateTimeCheck(TransactionRecord* t) {
+  if (!t || t->current_field < 0 || t->current_field > t->last_field) return 0;
+  const FieldRecord& f = t->fields[t->current_field];
+  if (f.type != DATE && f.type != TIME) return 1;
+  const std::string made = f.picture ? std::string() : DefaultPicture(f.type, f.width);
+  PictureInfo p = AnalysePicture(f.picture ? f.picture : made.c_str(), f.type, false);
+  const bool strip = (f.flags & FF_STRIP) != 0;
+  return CheckDateTimeValue(p, strip, static_cast<const char*>(f.data),
+                            static_cast<size_t>(strip ? p.inputs : p.length) + 1);
 }

@@ -100,7 +100,7 @@ struct FieldRecord {
   char* text = nullptr;             // edit text (memo: the memo text)
   const char* prompt = nullptr;
   const char* picture = nullptr;
-  uint16_t flags = FF_SKIP;
+  uint16_t flags = 0;  // vread gives fields without Select Enable Skip Field
 };
 
 struct LabelRecord {
@@ -114,6 +114,7 @@ struct LabelRecord {
 struct FieldWork {
   std::vector<char> own_text;       // storage of a text the library made
   bool text_is_own = false;         // field.text points into own_text
+  char* app_text = nullptr;         // the application's text it replaced
   std::vector<char> previous;       // Use Previous copy (restored on abandon)
   bool has_previous = false;
   std::vector<unsigned char> backup;  // the variable as vread found it

@@ -1,0 +1,28 @@
+// What the parts of vread share among themselves (not for applications).
+#pragma once
+#include "lib/entry/picture.h"
+#include "lib/entry/transaction.h"
+
+inline bool IsSpecialField(int type) {
+  return type == MEMO_FIELD || type == SUBFORM_FIELD || type == CONTROL_GROUP_FIELD;
+}
+
+// The field's picture with the counts vread recorded.
+PictureInfo FieldPictureInfo(const TransactionRecord* t, int index);
+
+// Writes the field's display form in the attribute of the role.
+void DrawFieldText(TransactionRecord* t, int index, EntryRole role);
+// The attribute a field is shown in when it is not (or is) current.
+EntryRole RestingRole(const FieldRecord& f);
+EntryRole CurrentRole(const FieldRecord& f);
+
+// The field editor of one ordinary field: the key that ended it or an
+// abort code.
+int RunFieldEditor(TransactionRecord* t, int index);
+
+// With Scrollable, moves the window's view so that the field is shown.
+void ScrollToField(TransactionRecord* t, int index);
+
+// Moves the current field for a key of the movement list (nothing for
+// other keys).
+void MoveCurrentField(TransactionRecord* t, int key);
