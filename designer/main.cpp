@@ -1,1 +1,3 @@
-int main() { return 0; }
+#include "designer/shell/startup.h"
+
+int main(int argc, char** argv) { RunDesigner(argc, argv); }

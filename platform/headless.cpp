@@ -100,7 +100,16 @@ MouseState Headless::mouse_read() {
 }
 
 void Headless::starve_check() {
-  if (keys_.empty() && mouse_queue_.empty() && ++idle_ticks_ > starve_limit_) {
+  if (!keys_.empty() || !mouse_queue_.empty()) return;
+  if (feeder_) {
+    auto feeder = feeder_;
+    if (!feeder(*this)) {
+      feeder_ = nullptr;
+      throw InputExhausted{};
+    }
+    if (!keys_.empty() || !mouse_queue_.empty()) return;
+  }
+  if (++idle_ticks_ > starve_limit_) {
     idle_ticks_ = 0;
     throw InputExhausted{};
   }

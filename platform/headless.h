@@ -2,6 +2,7 @@
 // readings in, a virtual clock that jumps ahead whenever the program waits.
 #pragma once
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,10 @@ class Headless : public Backend {
   // Waiting with nothing left to read: after this many ticks the test is
   // over; throws InputExhausted so that a missing key never hangs a test.
   void set_starve_limit(long ticks) { starve_limit_ = ticks; }
+  // Called when the program waits and no input is left: it may look at
+  // the screen and queue more input. Returning false ends the test run
+  // (InputExhausted is thrown).
+  void set_feeder(std::function<bool(Headless&)> feeder) { feeder_ = std::move(feeder); }
   struct InputExhausted {};
   void set_adapter(int switch_setting) { adapter_ = switch_setting; }
   void set_multitasker(bool on) { multitasker_ = on; }
@@ -108,6 +113,7 @@ class Headless : public Backend {
   int flushes_ = 0;
   int mode_sets_ = 0;
   std::vector<uint8_t> cells_;  // 80 x 50, character then colour
+  std::function<bool(Headless&)> feeder_;
   std::deque<uint16_t> keys_;
   std::deque<MouseState> mouse_queue_;
   MouseState mouse_;

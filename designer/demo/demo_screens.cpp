@@ -1,0 +1,120 @@
+#include "designer/demo/demo_screens.h"
+
+#include "designer/demo/demo_texts.h"
+#include "designer/shell/editor_state.h"
+#include "designer/shell/ticks.h"
+#include "lib/input/input.h"
+
+DemoState gDemo;
+
+namespace {
+
+constexpr int kEsc = 27;
+
+HWND framed_window(int rows, int cols, int attr, int row, int col, int frame_attr, int shadow_attr) {
+  HWND w = vcreate(rows, cols, attr, 0);
+  if (w < 0) return 0;
+  vlocate(w, row, col);
+  vframe(w, frame_attr, DOUBLEFRAME);
+  vshadow(w, shadow_attr, 0xB0, SHADOW_BOTTOMRIGHT);
+  return w;
+}
+
+void show_paused(bool on) {
+  if (!gDemo.pause_window) return;
+  WindowRecord* r = vrecord(gDemo.pause_window);
+  if (on) vshow(gDemo.pause_window, 1, 0);
+  else if (r && (r->options & WO_SHOWN)) vshow(gDemo.pause_window, 0, 0);
+}
+
+}  // namespace
+
+int Pause(int ticks) {
+  bool paused = false;
+  for (int t = 0;; ++t) {
+    if (vkeyready()) {
+      int key = vgetkey();
+      if (key == kEsc) {
+        show_paused(false);
+        return kEsc;
+      }
+      if (key == ' ' && !paused) {
+        paused = true;
+        show_paused(true);
+        continue;
+      }
+      show_paused(false);
+      return 0;
+    }
+    if (t >= ticks && !paused) return 0;
+    WaitTicks(1);
+  }
+}
+
+void ShowOpeningScreen() {
+  HWND p = vcreate(1, 10, 5, 0);
+  if (p > 0) {
+    vlocate(p, 2, 3);
+    vframe(p, 5, SINGLEFRAME);
+    vputs(p, 0, 2, -1, kPausedText);
+    gDemo.pause_window = p;
+  }
+  HWND logo = vcreate(15, 150, 9, 0);
+  if (logo < 0) return;
+  gDemo.logo = logo;
+  vview(logo, 15, 50, 0, 100);
+  vlocate(logo, 5, 21);
+  vframe(logo, 10, DOUBLEFRAME);
+  vshadow(logo, 10, 0xB0, SHADOW_BOTTOMRIGHT);
+  for (int c = 149; c >= 51; --c) vputc(logo, 7, c, -1, 0x11);
+  for (int r = 0; r < 15; ++r) vputc(logo, r, 50, -1, 0xB3);
+  vputs(logo, 2, 19, -1, kLogoProduct);
+  vputs(logo, 5, 15, -1, kLogoLine2);
+  vputs(logo, 6, 22, -1, kLogoLine3);
+  vputs(logo, 7, 8, -1, kLogoLine4);
+  vputs(logo, 12, 6, -1, kLogoNotice1);
+  vputs(logo, 13, 6, -1, kLogoNotice2);
+  vshow(logo, 1, 0);
+  // The logo slides in from behind the arrow line; a key skips the slide.
+  for (int c = 100; c >= 0; c -= 2) {
+    vviewat(logo, 0, c);
+    if (vkeyready()) break;
+    WaitTicks(1);
+  }
+  vviewat(logo, 0, 0);
+}
+
+void RemoveLogo() {
+  if (gDemo.logo) vdelete(gDemo.logo, 0);
+  gDemo.logo = 0;
+}
+
+void ShowWelcome() {
+  HWND w = framed_window(14, 60, 9, 5, 16, 10, 10);
+  if (!w) return;
+  vputs(w, 2, 4, 4, kWelcomeTitle);
+  for (int i = 0; i < 6; ++i) vputs(w, 4 + i, 4, -1, kWelcomeLines[i]);
+  vputs(w, 11, 4, 7, kWelcomeExit);
+  vshow(w, 1, 0);
+  Pause(180);
+  // Removed on Esc too: left up, it would cover the editor for good.
+  vdelete(w, 0);
+  if (HWND e = EditWindow()) {
+    vpop(e);
+    vgoto(e, 0, 0);
+  }
+}
+
+void ShowClosingScreen() {
+  HWND w = framed_window(13, 50, 9, 5, 16, 10, 10);
+  if (!w) return;
+  for (int i = 0; i < 6; ++i) vputs(w, 1 + i, 4, -1, kClosingLines[i]);
+  vputs(w, 9, 4, -1, kClosingMadeWith1);
+  vputs(w, 10, 4, -1, kClosingMadeWith2);
+  vshow(w, 1, 0);
+  if (Pause(200) != kEsc) {
+    vdelete(w, 0);
+    if (gDemo.pause_window) vdelete(gDemo.pause_window, 0);
+    gDemo.pause_window = 0;
+  }
+}

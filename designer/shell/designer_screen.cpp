@@ -1,0 +1,285 @@
+#include "designer/shell/designer_screen.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "designer/dialogs/message_box.h"
+#include "designer/shell/messages.h"
+
+namespace {
+
+int colour(ColourRole r) { return settings().colour(r); }
+
+const char* const kModeNames[kModeCount] = {"PROMPT", "FIELD", "MEMO", "TICKER", "SUBFORM", "ATSAY", "BKGRND"};
+constexpr int kPaletteWidth = 12;
+constexpr int kMarkerAttr = 6;
+constexpr int kStatusInsCol = 34;
+constexpr int kStatusLockCol = 38;
+constexpr int kStatusStateCol = 42;
+constexpr int kStatusPosCol = 45;
+constexpr int kStatusSlotCol = 62;
+constexpr int kStatusFileCol = 68;
+
+int rows() { return gEditor.screen_rows; }
+
+// The one-row box of the ticker and subform sub-palettes.
+void boxed(HWND w, int row, const char* text) {
+  int width = static_cast<int>(std::strlen(text)) + 2;
+  const unsigned char* f = reinterpret_cast<const unsigned char*>(SINGLEFRAME);
+  int a = colour(ColourRole::ToolSubtoolWindow);
+  vputc(w, row - 1, 1, a, f[2]);
+  vputc(w, row + 1, 1, a, f[5]);
+  for (int c = 2; c < 2 + width; ++c) {
+    vputc(w, row - 1, c, a, f[0]);
+    vputc(w, row + 1, c, a, f[0]);
+  }
+  vputc(w, row - 1, 2 + width, a, f[3]);
+  vputc(w, row + 1, 2 + width, a, f[4]);
+  vputc(w, row, 1, a, f[1]);
+  vputc(w, row, 2 + width, a, f[1]);
+  vputs(w, row, 3, a, text);
+}
+
+void choice_panel(HWND w, int row, const char* header, int current_attr, int default_attr, int choice) {
+  int sub = colour(ColourRole::ToolSubtoolWindow);
+  vputs(w, row, 0, colour(ColourRole::ToolHeaderText), header);
+  vputs(w, row + 1, 0, sub, "( )");
+  vputs(w, row + 1, 3, current_attr, " Current ");
+  vputs(w, row + 2, 0, sub, "( )");
+  vputs(w, row + 2, 3, default_attr, " Default ");
+  vputc(w, choice == CHOICE_CURRENT ? row + 1 : row + 2, 1, sub, 7);
+  vputs(w, row + 3, 0, 5, " Set Current");
+}
+
+void fill_sub_palette(int kind) {
+  HWND w = gEditor.sub_palettes[kind];
+  const FormParameters& fp = CurrentSlot().form;
+  int sub = colour(ColourRole::ToolSubtoolWindow);
+  int head = colour(ColourRole::ToolHeaderText);
+  vclear(w);
+  switch (kind) {
+    case PROMPT:
+      vputs(w, 7, 0, head, "  Defaults: ");
+      vputs(w, 8, 0, fp.normal_prompt, "   NORMAL    ");
+      vputs(w, 9, 0, fp.selected_prompt, "   SELECT    ");
+      break;
+    case FIELD:
+      vputs(w, 7, 0, head, "  Defaults: ");
+      vputs(w, 8, 0, fp.normal_field, "   NORMAL    ");
+      vputs(w, 9, 0, fp.selected_field, "   SELECT    ");
+      vputs(w, 10, 0, fp.protected_field, "   PROTECT   ");
+      break;
+    case TICKER:
+      if (gEditor.op_state == OP_NONE) {
+        vputs(w, 2, 1, sub, "Ticker");
+        vputs(w, 3, 1, sub, "Definition");
+        boxed(w, 5, "Start");
+        vputs(w, 10, 1, sub, "Enter-Start");
+      }
+      break;
+    case SUBFORM:
+      vputs(w, 2, 1, sub, "Subform");
+      vputs(w, 3, 1, sub, gEditor.op_state == OP_ITEMEDIT ? "Edit      " : "Definition");
+      boxed(w, 5, "Start");
+      vputs(w, 10, 1, sub, "Enter-Start");
+      break;
+    case ATSAY:
+      choice_panel(w, 5, "Use Atsay   ", fp.current_atsay, fp.atsay, gEditor.atsay_choice);
+      break;
+    case BKGRND:
+      vputs(w, 0, 0, sub, "[ ] Graphic");
+      vputs(w, 1, 0, sub, "[ ] LineDraw");
+      if (gEditor.graphic_set) vputc(w, 0, 1, sub, 'X');
+      choice_panel(w, 5, "Use Backgrnd", fp.current_background, fp.background, gEditor.background_choice);
+      if (gEditor.line_draw) {
+        vputc(w, 1, 1, sub, 'X');
+        vputs(w, 2, 2, sub, "( ) Draw  ");
+        vputs(w, 3, 2, sub, "( ) Delete");
+        vputc(w, gEditor.draw_delete ? 3 : 2, 3, sub, 7);
+        choice_panel(w, 9, "Use LineDraw", fp.current_line_draw, fp.line_draw, gEditor.linedraw_choice);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+}  // namespace
+
+const char kUnnamed[] = " *unnamed*  ";
+
+int CreateStatusBar() {
+  if (gEditor.status_bar) vdelete(gEditor.status_bar, 0);
+  gEditor.status_bar = 0;
+  HWND w = vcreate(1, 80, colour(ColourRole::StatusWindow), 0);
+  if (w < 0) {
+    ReportWindowError(w);
+    return -1;
+  }
+  gEditor.status_bar = w;
+  vlocate(w, rows() - 1, 0);
+  WriteInsertIndicator();
+  WriteOperationState();
+  RefreshCursorPosition();
+  RefreshLockIndicators();
+  WriteSlotName();
+  if (gEditor.status_bar_shown) vshow(w, 1, 0);
+  return 0;
+}
+
+void RefreshCursorPosition() {
+  HWND sb = gEditor.status_bar;
+  WindowRecord* e = vrecord(EditWindow());
+  if (!sb || !e) return;
+  char text[32];
+  // Three digits each as the bar shows them; a wider value is capped so
+  // that the field never runs into the slot name.
+  int row = e->cursor_row > 999 ? 999 : e->cursor_row;
+  int col = e->cursor_col > 999 ? 999 : e->cursor_col;
+  std::snprintf(text, sizeof text, " Row:%3d,Col:%3d ", row, col);
+  vputs(sb, 0, kStatusPosCol, colour(ColourRole::StatusText), text);
+}
+
+void RefreshLockIndicators() {
+  HWND sb = gEditor.status_bar;
+  if (!sb) return;
+  uint16_t s = static_cast<uint16_t>(vshiftstate());
+  gEditor.lock_state = s & (SS_CAPS | SS_NUM | SS_SCROLL);
+  int a = colour(ColourRole::StatusWindow);
+  vputc(sb, 0, kStatusLockCol, a, (s & SS_CAPS) ? 'C' : ' ');
+  vputc(sb, 0, kStatusLockCol + 1, a, (s & SS_NUM) ? 'N' : ' ');
+  vputc(sb, 0, kStatusLockCol + 2, a, (s & SS_SCROLL) ? 'S' : ' ');
+}
+
+void WriteInsertIndicator() {
+  if (gEditor.status_bar)
+    vputs(gEditor.status_bar, 0, kStatusInsCol, colour(ColourRole::StatusWindow), gEditor.insert_mode ? "Ins" : "   ");
+}
+
+void WriteOperationState() {
+  if (!gEditor.status_bar) return;
+  const char* text = "   ";
+  switch (gEditor.op_state) {
+    case OP_DEFINE: text = "DEF"; break;
+    case OP_SELECT: text = gEditor.single_subform_selected ? "SE1" : "SEL"; break;
+    case OP_EDIT: text = "EDT"; break;
+    case OP_ITEMEDIT: text = "ED2"; break;
+    default: break;
+  }
+  vputs(gEditor.status_bar, 0, kStatusStateCol, colour(ColourRole::StatusWindow), text);
+}
+
+void WriteSlotName() {
+  HWND sb = gEditor.status_bar;
+  if (!sb) return;
+  static const char* const kSlotNames[kSlotCount] = {"Form1", "Form2", "Form3"};
+  vputs(sb, 0, kStatusSlotCol, colour(ColourRole::StatusWindow), kSlotNames[gEditor.current]);
+  vputs(sb, 0, kStatusSlotCol + 5, colour(ColourRole::StatusWindow), "             ");
+  vputs(sb, 0, kStatusFileCol, colour(ColourRole::StatusText), CurrentSlot().file_name);
+}
+
+int CreatePalette() {
+  int height = rows() - (gEditor.status_bar_shown ? 4 : 3);
+  HWND p = vcreate(height, kPaletteWidth, colour(ColourRole::ToolWindow), 0);
+  if (p < 0) {
+    ReportWindowError(p);
+    return -1;
+  }
+  gEditor.palette = p;
+  vlocate(p, 2, 1);
+  vframe(p, colour(ColourRole::ToolFrame), DOUBLEFRAME);
+  for (int k = 0; k < kModeCount; ++k) {
+    vputc(p, k, 1, kMarkerAttr, k == gEditor.mode ? 0x10 : 0xB1);
+    vputs(p, k, 3, -1, kModeNames[k]);
+  }
+  vputs(p, 7, 0, -1, "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4");
+  for (int k = 0; k < kModeCount; ++k) {
+    HWND s = vcreate(height - 8 > 0 ? height - 8 : 1, kPaletteWidth, colour(ColourRole::ToolSubtoolWindow), 0);
+    if (s < 0) {
+      ReportWindowError(s);
+      return -1;
+    }
+    vlocate(s, 10, 1);
+    gEditor.sub_palettes[k] = s;
+  }
+  return 0;
+}
+
+void ResizePalette() {
+  int height = rows() - (gEditor.status_bar_shown ? 4 : 3);
+  if (gEditor.palette) vview(gEditor.palette, height, kPaletteWidth, 0, 0);
+  for (HWND s : gEditor.sub_palettes)
+    if (s) vview(s, height - 8, kPaletteWidth, 0, 0);
+}
+
+void SelectMode(int kind) {
+  if (gEditor.palette) {
+    vputc(gEditor.palette, gEditor.mode, 1, kMarkerAttr, 0xB1);
+    vputc(gEditor.palette, kind, 1, kMarkerAttr, 0x10);
+  }
+  gEditor.mode = kind;
+  if (gEditor.tool_palette_shown) RedrawSubPalette();
+  if (EditWindow()) vpop(EditWindow());
+}
+
+void RedrawSubPalette() {
+  for (int k = 0; k < kModeCount; ++k) {
+    HWND s = gEditor.sub_palettes[k];
+    if (s && k != gEditor.mode && (vrecord(s)->options & WO_SHOWN)) vshow(s, 0, 0);
+  }
+  HWND s = gEditor.sub_palettes[gEditor.mode];
+  if (!s) return;
+  fill_sub_palette(gEditor.mode);
+  vshow(s, 1, 0);
+}
+
+void ShowPalette(bool on) {
+  if (!gEditor.palette) return;
+  if (on) {
+    vshow(gEditor.palette, 1, 0);
+    RedrawSubPalette();
+    return;
+  }
+  for (HWND s : gEditor.sub_palettes)
+    if (s && (vrecord(s)->options & WO_SHOWN)) vshow(s, 0, 0);
+  if (vrecord(gEditor.palette)->options & WO_SHOWN) vshow(gEditor.palette, 0, 0);
+}
+
+void ClampEditView() {
+  WindowRecord* e = vrecord(EditWindow());
+  if (!e) return;
+  int vr = e->view_row, vc = e->view_col;
+  if (vr + e->phys_height > e->log_height) vr = e->log_height - e->phys_height;
+  if (vc + e->phys_width > e->log_width) vc = e->log_width - e->phys_width;
+  vviewat(EditWindow(), vr < 0 ? 0 : vr, vc < 0 ? 0 : vc);
+}
+
+void PlaceEditView(bool show) {
+  HWND w = EditWindow();
+  WindowRecord* e = vrecord(w);
+  if (!e) return;
+  if (!show) {
+    if (e->options & WO_SHOWN) vshow(w, 0, 0);
+    return;
+  }
+  const WindowParameters& wp = CurrentSlot().window;
+  int max_w = gEditor.tool_palette_shown ? 64 : 78;
+  int max_h = rows() - (gEditor.status_bar_shown ? 4 : 3);
+  int width = wp.phys_cols < max_w ? wp.phys_cols : max_w;
+  int height = wp.phys_rows < max_h ? wp.phys_rows : max_h;
+  if (width > e->log_width) width = e->log_width;
+  if (height > e->log_height) height = e->log_height;
+  if (width < 1) width = 1;
+  if (height < 1) height = 1;
+  int vr = e->view_row, vc = e->view_col;
+  if (vr + height > e->log_height) vr = e->log_height - height;
+  if (vc + width > e->log_width) vc = e->log_width - width;
+  bool was_shown = e->options & WO_SHOWN;
+  if (was_shown) vshow(w, 0, 0);
+  vview(w, height, width, vr, vc);
+  vlocate(w, 2, gEditor.tool_palette_shown ? 15 : 1);
+  vframe(w, colour(ColourRole::EditWindowFrame), DOUBLEFRAME);
+  vclearchar(w, ' ');
+  vusecursor(w, 1);
+  vpop(w);
+}

@@ -1,0 +1,25 @@
+// The designer's screen: tool palette and sub-palettes, status bar and the
+// edit window's presentation of the current form.
+#pragma once
+#include "designer/shell/editor_state.h"
+
+// Status bar.
+int CreateStatusBar();  // (re-)creates it; -1 after reporting a failure
+void RefreshCursorPosition();
+void RefreshLockIndicators();
+void WriteInsertIndicator();
+void WriteOperationState();
+void WriteSlotName();  // slot name and the form's file name
+
+// Tool palette.
+int CreatePalette();  // the main window and the seven sub-palettes
+void SelectMode(int kind);
+void RedrawSubPalette();
+void ShowPalette(bool on);
+void ResizePalette();
+
+// The edit window: the designer's frame, place and size for the current
+// form; with show false it is hidden instead.
+void PlaceEditView(bool show);
+// Keeps the view inside the form after a size change.
+void ClampEditView();

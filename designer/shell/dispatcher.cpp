@@ -1,0 +1,192 @@
+#include "designer/shell/dispatcher.h"
+
+#include "designer/dialogs/message_box.h"
+#include "designer/editor/editor_commands.h"
+#include "designer/shell/commands.h"
+#include "designer/shell/designer_screen.h"
+#include "designer/shell/editor_state.h"
+#include "designer/shell/menu_bar.h"
+#include "designer/shell/messages.h"
+#include "lib/input/input.h"
+#include "lib/menus/menu.h"
+
+namespace {
+
+using C = CommandId;
+
+// The order in which the command keys are compared: a key bound to two
+// commands runs only the earlier one.
+const CommandId kKeyOrder[] = {
+    C::MiscCreateAttributes, C::MiscShowAttributes, C::MiscSaveAttributes, C::MiscDisplayGraphic,
+    C::MiscCustomize, C::MiscDefaultParms, C::MiscGraphicSet, C::MiscStatusBar, C::MiscToolPalette,
+    C::MiscLineDraw, C::MiscToggleDrawMode, C::MiscBkgrndInclusion, C::MiscReorderFields,
+    C::WindowShowActualForm, C::ControlDefinePrompt, C::ControlDefineField, C::ControlDefineMemo,
+    C::ControlDefineTicker, C::ControlDefineSubForm, C::ControlDefineAtsay, C::ControlDefineBackground,
+    C::EditDeleteLine, C::HelpAbout, C::FileClose, C::ControlScrollDown, C::WindowForm1, C::WindowForm2,
+    C::WindowForm3, C::EditInsertLine, C::ControlScrollLeft, C::EditMove, C::FileNew, C::FileLoad,
+    C::FilePrint, C::FileQuit, C::ControlScrollRight, C::FileSave, C::ControlScrollUp, C::FileSaveAs,
+    C::FileReadWindow, C::FileSaveWindow, C::EditDelete, C::EditEdit, C::EditSelectObjects, C::EditCopy,
+    C::ControlInsertMode, C::ControlMoveLeftMargin, C::ControlMoveRightMargin, C::ControlMovePageUp,
+    C::ControlMovePageDown, C::ControlMoveStartOfPage, C::ControlMoveEndOfPage, C::ControlMoveStartOfForm,
+    C::ControlMoveEndOfForm, C::EditFormShadow, C::EditEraseToEndOfLine, C::EditEraseToEndOfForm,
+    C::EditEraseAllForm, C::EditFormTitleTop, C::EditFormTitleBottom, C::EditFormTitleLeft,
+    C::EditFormTitleRight, C::EditScrapCut, C::EditScrapCopy, C::EditScrapPaste, C::EditFormParameters,
+    C::MiscAtsayUseCurrent, C::MiscAtsaySetCurrent, C::MiscBackgrndUseCurrent, C::MiscBackgrndSetCurrent,
+    C::MiscLineDrawUseCurrent, C::MiscLineDrawSetCurrent, C::MiscTestForm};
+
+const CommandId kTitles[] = {C::TitleFile, C::TitleEdit, C::TitleControl, C::TitleWindow, C::TitleMisc,
+                             C::TitleHelp};
+
+bool graphic_set_in_use() { return gEditor.mode == BKGRND && gEditor.graphic_set; }
+
+uint16_t key_of(CommandId c) { return settings().key(c); }
+
+void open_title(MenuItem* title) {
+  if (!title) return;
+  if (MenuItem* remembered = gEditor.menu->current) ClearMenuRequest(remembered);
+  SetMenuRequest(title);
+  RunDesignerMenu();
+}
+
+void flip_alternate(MenuItem* item) { item->flags ^= MI_ALTERNATE; }
+
+void run_command(CommandId c) {
+  MenuItem* item = CommandItem(c);
+  if (c == C::FileQuit) {
+    if (CommandDisabled(c)) {
+      gEditor.last_key = 0xFFFF;
+      return;
+    }
+    if (AskYesNo(kQuitQuestion, 0)) gEditor.quit_confirmed = true;
+    else gEditor.last_key = 0xFFFF;
+    return;
+  }
+  CommandHandler h = HandlerOf(c);
+  if (!h) return;
+  if (IsToggle(c)) {
+    if (CommandDisabled(c)) return;
+    flip_alternate(item);
+    if (h(item) == -1 && c == C::EditSelectObjects) flip_alternate(item);
+    return;
+  }
+  h(item);
+}
+
+// The title under a click on the menu bar.
+CommandId title_at(int col) {
+  if (col >= 8 && col <= 14) return C::TitleEdit;
+  if (col >= 15 && col <= 24) return C::TitleControl;
+  if (col >= 25 && col <= 33) return C::TitleWindow;
+  if (col >= 34 && col <= 68) return C::TitleMisc;
+  if (col >= 69 && col <= 79) return C::TitleHelp;
+  return C::TitleFile;
+}
+
+void left_release(int row, int col) {
+  int R = gEditor.screen_rows;
+  if (row == 0) {
+    CommandId t = title_at(col);
+    if (t == C::TitleWindow) RefreshSlotLabels();
+    open_title(CommandItem(t));
+    return;
+  }
+  if (gEditor.status_bar_shown && row == R - 1) return;
+  int palette_bottom = gEditor.status_bar_shown ? R - 1 : R;
+  if (gEditor.tool_palette_shown && col > 0 && col < 13 && row > 1 && row < palette_bottom) {
+    PaletteClick(row, col);
+    return;
+  }
+  WindowRecord* e = vrecord(EditWindow());
+  if (e && row >= e->screen_row - 1 && row <= e->screen_row + e->phys_height && col >= e->screen_col - 1 &&
+      col <= e->screen_col + e->phys_width)
+    EditWindowClick(row, col);
+}
+
+struct DispatcherState {
+  uint16_t buttons = 0;
+};
+DispatcherState& state() {
+  static DispatcherState s;
+  return s;
+}
+
+}  // namespace
+
+int CommandForKey(uint16_t key) {
+  for (CommandId c : kKeyOrder)
+    if (key && key_of(c) == key) return static_cast<int>(c);
+  return -1;
+}
+
+void DispatchKey(uint16_t key) {
+  gEditor.last_key = key;
+  if (key == KEY_F1) return;  // help comes with the help file
+  if (!graphic_set_in_use()) {
+    if (key == KEY_F2) {
+      RunDesignerMenu();
+      return;
+    }
+    for (CommandId t : kTitles) {
+      if (key == key_of(t)) {
+        open_title(CommandItem(t));
+        return;
+      }
+    }
+  }
+  if (key == KEY_LEFT || key == KEY_RIGHT || key == KEY_UP || key == KEY_DOWN) {
+    if (MoveCursorKey(key)) gEditor.palette_hit = -1;
+    return;
+  }
+  int c = CommandForKey(key);
+  if (c >= 0) {
+    run_command(static_cast<CommandId>(c));
+    return;
+  }
+  TypingKey(key);
+  gEditor.palette_hit = 4;
+}
+
+void PaletteClick(int row, int) {
+  bool busy = gEditor.op_state == OP_DEFINE || gEditor.op_state == OP_SELECT || gEditor.op_state == OP_EDIT;
+  if (busy && !(gEditor.mode == SUBFORM && row > 10)) {
+    vbeep();
+    return;
+  }
+  static const CommandId kDefine[kModeCount] = {C::ControlDefinePrompt, C::ControlDefineField,
+                                                C::ControlDefineMemo,   C::ControlDefineTicker,
+                                                C::ControlDefineSubForm, C::ControlDefineAtsay,
+                                                C::ControlDefineBackground};
+  if (row >= 2 && row <= 8) {
+    CommandId c = kDefine[row - 2];
+    if (CommandHandler h = HandlerOf(c)) h(CommandItem(c));
+    else vbeep();
+  }
+}
+
+void DispatchEvent() {
+  gEditor.help_topic = 1;
+  gEditor.palette_hit = 0;
+  EventRecord& ev = gEditor.events;
+  vmouseshow(1);
+  int code = vgetevent(&ev);
+  vmouseshow(0);
+  if (ev.type == EVT_KEY) {
+    DispatchKey(static_cast<uint16_t>(code));
+    if (gEditor.palette_hit == -1) return;
+  } else {
+    gEditor.last_key = static_cast<uint16_t>(code);
+    if (ev.type == EVT_MOUSE) {
+      uint16_t before = state().buttons;
+      state().buttons = ev.mouse_buttons;
+      if ((ev.mouse_changes & MC_BUTTONS) && (before & MB_LEFT) && !(ev.mouse_buttons & MB_LEFT))
+        left_release(ev.mouse_row, ev.mouse_col);
+    } else {
+      RefreshLockIndicators();
+    }
+  }
+  if (gEditor.quit_confirmed) return;
+  RefreshCursorPosition();
+  if (gEditor.palette_hit == 4) KeepCursorVisible();
+  ApplyFrameScroll();
+  if (EditWindow()) vrefresh(EditWindow());
+}

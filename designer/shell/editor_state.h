@@ -1,0 +1,99 @@
+// The designer's state: the three form slots and the one EditorState.
+// Both live for the whole run in fixed storage; switching forms repoints
+// the current slot and never copies objects.
+#pragma once
+#include <cstdint>
+
+#include "designer/shell/param_records.h"
+#include "designer/shell/settings.h"
+#include "lib/input/input.h"
+#include "lib/screen/screen.h"
+
+struct FormObject;  // the editor's object record
+struct MenuRecord;
+struct MenuItem;
+
+// Object kinds, numbered as the tool palette lists them; also the modes.
+enum ObjectKind : int16_t { PROMPT = 0, FIELD = 1, MEMO = 2, TICKER = 3, SUBFORM = 4, ATSAY = 5, BKGRND = 6 };
+constexpr int kModeCount = 7;
+
+// Operation states, with their status-bar indicators.
+enum OperationState : int { OP_NONE = 0, OP_DEFINE = 1, OP_SELECT = 2, OP_EDIT = 3, OP_ITEMEDIT = 6 };
+
+// Which of a form's two attributes typing uses.
+enum AttributeChoice : int { CHOICE_DEFAULT = 0, CHOICE_CURRENT = 1 };
+
+constexpr int kSlotCount = 3;
+constexpr int kFileNameRoom = 16;
+constexpr int kSlotDirectoryRoom = 80;
+extern const char kUnnamed[];  // " *unnamed*  "
+
+struct FormSlot {
+  HWND edit_window = 0;  // 0: the slot is free
+  FormObject* objects = nullptr;
+  FormObject* typing = nullptr;  // object under definition
+  char file_name[kFileNameRoom] = {};
+  char directory[kSlotDirectoryRoom] = {};
+  bool modified = false;
+  FormParameters form;
+  WindowParameters window;
+  DefaultPictures pictures;
+  MemoDefaults memo;
+  SubformDefaults subform;
+  AttributeSet attributes;  // names, and colours while not current
+  int16_t clear_attr = 0;   // the window's clear attribute as loaded
+  bool in_use() const { return edit_window != 0; }
+};
+
+struct EditorState {
+  int current = 0;  // index of the current slot (A 0, B 1, C 2)
+  int mode = BKGRND;
+  int op_state = OP_NONE;
+  bool insert_mode = false;
+  bool graphic_set = false;
+  bool line_draw = false;
+  bool draw_delete = false;  // line drawing deletes instead of drawing
+  bool background_inclusion = false;
+  bool status_bar_shown = true;
+  bool tool_palette_shown = true;
+  int atsay_choice = CHOICE_DEFAULT;
+  int background_choice = CHOICE_DEFAULT;
+  int linedraw_choice = CHOICE_DEFAULT;
+  // Selection (object operations) and the scrap shared by the three forms.
+  FormObject* selection = nullptr;
+  int selected_count = 0;
+  bool single_subform_selected = false;  // the status bar then reads SE1
+  FormObject* scrap = nullptr;
+  HWND scrap_window = 0;
+  bool mono = false;
+  bool demo_driven = false;
+  int help_topic = 1;
+  bool menu_rebuild = false;
+  // The designer's screen.
+  MenuRecord* menu = nullptr;
+  MenuItem* items[kCommandCount] = {};  // each command's menu item
+  MenuItem* last_item = nullptr;        // where the last menu run ended
+  HWND menu_bar_window = 0;
+  HWND description_window = 0;
+  HWND palette = 0;
+  HWND sub_palettes[kModeCount] = {};
+  HWND status_bar = 0;
+  int screen_rows = 25;
+  int palette_hit = 0;
+  uint16_t lock_state = 0;
+  // The main loop.
+  EventRecord events;  // the designer's own event record
+  uint16_t last_key = 0;
+  bool quit_confirmed = false;
+  uint16_t quit_key = 0x1000;  // Alt Q, the Quit binding
+  char help_path[80] = {};
+  char slot_labels[kSlotCount][24] = {};  // the Window pulldown keeps pointers to these
+  MenuItem* opener_items[16] = {};        // items that only open a sub-pulldown
+  int opener_count = 0;
+};
+
+extern FormSlot gSlots[kSlotCount];
+extern EditorState gEditor;
+
+inline FormSlot& CurrentSlot() { return gSlots[gEditor.current]; }
+inline HWND EditWindow() { return CurrentSlot().edit_window; }

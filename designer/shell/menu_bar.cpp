@@ -1,0 +1,217 @@
+#include "designer/shell/menu_bar.h"
+
+#include <cstring>
+
+#include "designer/dialogs/message_box.h"
+#include "designer/shell/commands.h"
+#include "designer/shell/editor_state.h"
+#include "designer/shell/menu_tree.h"
+#include "designer/shell/messages.h"
+#include "lib/menus/menu.h"
+
+namespace {
+
+// Per command: the accelerator to give back after protection, and whether
+// this build offers the command at all.
+struct CommandInfo {
+  char accelerator = 0;
+  Protect protect = Protect::kNever;
+  bool unavailable = false;
+};
+
+struct MenuBarState {
+  CommandInfo info[kCommandCount];
+  char opener_acc[16] = {};
+  Protect opener_protect[16] = {};
+  bool protected_now = false;
+};
+MenuBarState& bar() {
+  static MenuBarState s;
+  return s;
+}
+
+void protect_item(MenuItem* item, bool on, char acc) {
+  if (!item) return;
+  if (on) {
+    item->flags |= MI_PROTECTED;
+    item->accelerator = ' ';
+  } else {
+    item->flags &= static_cast<uint8_t>(~MI_PROTECTED);
+    item->accelerator = static_cast<uint8_t>(acc);
+  }
+}
+
+bool slot_free() {
+  for (const FormSlot& s : gSlots)
+    if (!s.in_use()) return true;
+  return false;
+}
+
+}  // namespace
+
+MenuItem* CommandItem(CommandId c) { return gEditor.items[static_cast<int>(c)]; }
+
+bool CommandDisabled(CommandId c) {
+  MenuItem* item = CommandItem(c);
+  return !item || (item->flags & MI_PROTECTED);
+}
+
+void ApplyMenuColours() {
+  Settings& s = settings();
+  SetMenuColors(gEditor.menu, s.colour(ColourRole::MenuTopBar), s.colour(ColourRole::MenuWindow),
+                s.colour(ColourRole::MenuUnselectedItem), s.colour(ColourRole::MenuSelectedItem),
+                s.colour(ColourRole::MenuProtectedItem), s.colour(ColourRole::MenuDescription),
+                s.colour(ColourRole::MenuXcelerator), s.colour(ColourRole::MenuShadow));
+}
+
+int BuildMenuBar() {
+  MenuRecord* m = NewMenu(MENU_BAR);
+  if (!m) return -1;
+  gEditor.menu = m;
+  SetMenuFrame(m, SINGLEDOUBLEFRAME);
+  m->shadow_char = 0xB1;
+  m->shadow_dir = SHADOW_BOTTOMRIGHT;
+  m->spacing = 1;
+  m->options = static_cast<uint16_t>((m->options | MO_SHADOW | MO_KEYNAMES) & ~MO_MARKER);
+  m->desc_row = static_cast<int16_t>(gEditor.screen_rows - 1);
+  m->desc_col = 2;
+  ApplyMenuColours();
+  MenuItem* parents[3] = {nullptr, nullptr, nullptr};
+  gEditor.opener_count = 0;
+  for (int i = 0; i < kMenuTreeSize; ++i) {
+    const MenuEntry& e = kMenuTree[i];
+    MenuItem* parent = e.level ? parents[e.level - 1] : nullptr;
+    uint16_t key = e.command >= 0 ? settings().keys[e.command] : 0;
+    CommandHandler handler = e.command >= 0 ? HandlerOf(static_cast<CommandId>(e.command)) : nullptr;
+    // Titles carry their key on the bar but not beside it; items show it.
+    MenuItem* item = AddMenuItem(e.label, e.description, e.accelerator == ' ' ? 0 : e.accelerator,
+                                 e.level ? key : 0, parent, m, handler);
+    if (!item) return -1;
+    if (e.level == 0) item->key = key;
+    if (!e.stays_open) SetMenuItemFlags(item, 0, MI_STAYOPEN | MI_REDRAW);
+    if (e.separator) SetMenuItemFlags(item, MI_SEPARATOR, 0);
+    if (e.alt_label) SetMenuItemAlternate(item, e.alt_label, e.alt_accelerator);
+    if (e.accelerator == ' ') item->accelerator = ' ';
+    parents[e.level] = item;
+    if (e.command >= 0) {
+      gEditor.items[e.command] = item;
+      CommandInfo& ci = bar().info[e.command];
+      ci.accelerator = e.accelerator;
+      ci.protect = e.protect;
+    } else if (e.level > 0 && gEditor.opener_count < 16) {
+      bar().opener_acc[gEditor.opener_count] = e.accelerator;
+      bar().opener_protect[gEditor.opener_count] = e.protect;
+      gEditor.opener_items[gEditor.opener_count++] = item;
+    } else if (e.level == 0) {
+      SetMenuItemFlags(item, MI_NOSELECT, 0);  // the ruler
+    }
+  }
+  if (!gEditor.status_bar_shown) SetMenuItemFlags(CommandItem(CommandId::MiscStatusBar), MI_ALTERNATE, 0);
+  if (!gEditor.tool_palette_shown) SetMenuItemFlags(CommandItem(CommandId::MiscToolPalette), MI_ALTERNATE, 0);
+  MenuDescriptions(m, gEditor.status_bar_shown ? 1 : 0);
+  // Commands this build does not offer stay protected.
+  for (int c = 0; c < kCommandCount; ++c) {
+    CommandId id = static_cast<CommandId>(c);
+    bool title = c <= static_cast<int>(CommandId::TitleHelp);
+    if (!title && c != static_cast<int>(CommandId::FileQuit) && !HandlerOf(id)) SetCommandAvailable(id, false);
+  }
+  RefreshSlotLabels();
+  if (LayoutMenu(m) < 0) return -1;
+  gEditor.menu_bar_window = m->bar_window;
+  gEditor.description_window = m->desc_window;
+  return 0;
+}
+
+void SetCommandAvailable(CommandId c, bool available) {
+  CommandInfo& ci = bar().info[static_cast<int>(c)];
+  ci.unavailable = !available;
+  MenuItem* item = CommandItem(c);
+  if (!available) protect_item(item, true, ci.accelerator);
+  else if (!bar().protected_now || ci.protect == Protect::kNever) protect_item(item, false, ci.accelerator);
+}
+
+void ProtectMenu(bool on) {
+  bar().protected_now = on;
+  bool selecting = gEditor.op_state == OP_SELECT;
+  auto applies = [&](Protect p) {
+    return p == Protect::kAlways || (p == Protect::kUnlessSelecting && !selecting);
+  };
+  for (int c = 0; c < kCommandCount; ++c) {
+    CommandInfo& ci = bar().info[c];
+    MenuItem* item = gEditor.items[c];
+    if (!item || ci.unavailable) continue;
+    if (on && applies(ci.protect)) protect_item(item, true, ci.accelerator);
+    if (!on && ci.protect != Protect::kNever) protect_item(item, false, ci.accelerator);
+  }
+  for (int i = 0; i < gEditor.opener_count; ++i) {
+    Protect p = bar().opener_protect[i];
+    if (on && applies(p)) protect_item(gEditor.opener_items[i], true, bar().opener_acc[i]);
+    if (!on && p != Protect::kNever) protect_item(gEditor.opener_items[i], false, bar().opener_acc[i]);
+  }
+  // New is offered only while a slot is free.
+  if (!on && !slot_free()) protect_item(CommandItem(CommandId::FileNew), true, 'N');
+}
+
+void RefreshSlotLabels() {
+  static const CommandId kSlotCommands[kSlotCount] = {CommandId::WindowForm1, CommandId::WindowForm2,
+                                                      CommandId::WindowForm3};
+  for (int i = 0; i < kSlotCount; ++i) {
+    char* label = gEditor.slot_labels[i];
+    const FormSlot& s = gSlots[i];
+    std::memset(label, 0, sizeof gEditor.slot_labels[i]);
+    label[0] = static_cast<char>('A' + i);
+    std::memcpy(label + 1, " Form", 5);
+    label[6] = static_cast<char>('1' + i);
+    std::memcpy(label + 7, "  ", 2);
+    if (s.in_use()) std::strncat(label, s.file_name, 12);
+    else std::strcat(label, "NEW        ");
+    if (MenuItem* item = CommandItem(kSlotCommands[i])) item->label = label;
+  }
+}
+
+void ShowMenuBar(bool on) {
+  if (!gEditor.menu_bar_window) return;
+  WindowRecord* r = vrecord(gEditor.menu_bar_window);
+  if (!r) return;
+  if (on) vshow(gEditor.menu_bar_window, 1, 0);
+  else if (r->options & WO_SHOWN) vshow(gEditor.menu_bar_window, 0, 0);
+}
+
+void RunDesignerMenu() {
+  MenuRecord* m = gEditor.menu;
+  if (gEditor.current >= 0) RefreshSlotLabels();
+  MenuItem* ended = RunMenu(m, nullptr);
+  gEditor.last_item = ended;
+  if (gEditor.menu_rebuild) {
+    DropMenuLayout(m);
+    SetMenuCurrent(m, m->first);
+    LayoutMenu(m);
+    gEditor.menu_bar_window = m->bar_window;
+    gEditor.description_window = m->desc_window;
+    gEditor.menu_rebuild = false;
+  }
+  ShowMenuBar(true);
+  if (ended == CommandItem(CommandId::FileQuit) && AskYesNo(kQuitQuestion, 0)) {
+    gEditor.quit_confirmed = true;
+    gEditor.last_key = gEditor.quit_key;
+  }
+  if (ended) ClearMenuRequest(ended);
+  for (MenuItem* t = m->first; t;) {
+    t->state &= static_cast<uint8_t>(~(MS_OPENREQUEST | MS_OPEN));
+    t = t->next;
+    if (t == m->first) break;
+  }
+  for (MenuItem* it = ended; it; it = it->parent) it->state &= static_cast<uint8_t>(~MS_OPEN);
+  if (ended) SetMenuCurrent(m, ended);
+  if (HWND e = EditWindow()) {
+    vpop(e);
+    vusecursor(e, 1);
+  }
+}
+
+void FreeMenuBar() {
+  if (gEditor.menu) FreeMenu(gEditor.menu);
+  gEditor.menu = nullptr;
+  gEditor.menu_bar_window = gEditor.description_window = 0;
+  for (MenuItem*& i : gEditor.items) i = nullptr;
+}

@@ -1,0 +1,19 @@
+// The designer's menu bar: building it, running it, protecting it while
+// an operation is in progress.
+#pragma once
+#include "designer/shell/settings.h"
+
+struct MenuItem;
+
+int BuildMenuBar();  // 0, or -1 when the library cannot create the bar
+void RunDesignerMenu();
+void ProtectMenu(bool protect);
+void RefreshSlotLabels();
+void ApplyMenuColours();
+void ShowMenuBar(bool on);
+void FreeMenuBar();
+
+MenuItem* CommandItem(CommandId c);
+bool CommandDisabled(CommandId c);
+// Protection that lasts while a command is not available in this build.
+void SetCommandAvailable(CommandId c, bool available);

@@ -1,2 +1,0 @@
-// The designer.
-namespace scrivo {}

@@ -1,0 +1,107 @@
+#include "designer/shell/startup.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "designer/demo/demo_screens.h"
+#include "designer/dialogs/message_box.h"
+#include "designer/editor/form_objects.h"
+#include "designer/shell/command_line.h"
+#include "designer/shell/designer_screen.h"
+#include "designer/shell/dispatcher.h"
+#include "designer/shell/menu_bar.h"
+#include "designer/shell/messages.h"
+#include "designer/shell/slots.h"
+#include "lib/input/input.h"
+#include "platform/platform.h"
+
+namespace {
+
+void apply_video_option(VideoOption v) {
+  switch (v) {
+    case VideoOption::kManyLines:
+      vsetup(-1, 100, 253, 1);
+      if (vmouse()) vmouserows(0, vrows() * 8);
+      kzscreen.rows = static_cast<int16_t>(vrows());
+      break;
+    case VideoOption::kMono:
+      vsetup(0, 2, 253, 1);
+      gEditor.mono = true;
+      break;
+    case VideoOption::kColour:
+      vsetup(1, 3, 253, vadapter() >= 0 ? 1 : 0);
+      break;
+    case VideoOption::kNone:
+      break;
+  }
+}
+
+[[noreturn]] void out_of_memory_at_start() {
+  // The message window itself could not be made: say it on standard
+  // error once the screen is given back.
+  vshutdown();
+  plat::backend().restore();
+  std::fputs("Sorry, we seem to have run out of memory!\n", stderr);
+  plat::backend().exit_process(0);
+  std::abort();
+}
+
+[[noreturn]] void shut_down() {
+  FreeMenuBar();
+  for (int i = kSlotCount - 1; i >= 0; --i) {
+    FreeObjectList(gSlots[i].objects);
+    gSlots[i].objects = nullptr;
+  }
+  FreeObjectList(gEditor.scrap);
+  gEditor.scrap = nullptr;
+  if (gEditor.scrap_window) vdelete(gEditor.scrap_window, 0);
+  vexit(0);
+}
+
+}  // namespace
+
+void RunDesigner(int argc, const char* const* argv) {
+  // The command line is read before anything touches the terminal, so
+  // that the usage report leaves it as it was.
+  CommandLine cl = ParseCommandLine(argc, argv);
+  if (!cl.valid) {
+    std::fputs(kUsageText, stdout);
+    std::fflush(stdout);
+    std::exit(0);
+  }
+  vbreak(0);
+  ClearSlots();
+  gEditor = EditorState{};
+  apply_video_option(cl.video);
+  ShowBanner();
+
+  if (CreateMessageWindow() < 0) out_of_memory_at_start();
+  gEditor.screen_rows = vrows() > 25 ? kzscreen.rows : 25;
+  if (kzscreen.rows > 25) gEditor.screen_rows = kzscreen.rows;
+  LoadDefaults(kzscreen.colour != 0, gEditor.screen_rows);
+  gEditor.status_bar_shown = settings().status_bar_shown != 0;
+  gEditor.tool_palette_shown = settings().tool_palette_shown != 0;
+  gEditor.quit_key = settings().key(CommandId::FileQuit);
+  kzscreen.back_char = 0xB0;
+  kzscreen.back_attr = 1;
+  vbackground();
+
+  if (BuildMenuBar() < 0) vexit(0);
+  vinitevent(EM_SHIFT | EM_MOUSE | EM_CELLS, &gEditor.events);
+  if (CreatePalette() < 0 || CreateStatusBar() < 0) vexit(0);
+  if (gEditor.tool_palette_shown) ShowPalette(true);
+  if (NewForm() < 0) vexit(0);
+  // A named resource file is loaded here once the reader exists; until
+  // then the form starts unnamed.
+  SetOperationState(OP_NONE);
+  SetHelpFilePath(argc > 0 ? argv[0] : "");
+
+  ShowOpeningScreen();
+  Pause(50);
+  RemoveLogo();
+  ShowWelcome();
+
+  while (!gEditor.quit_confirmed) DispatchEvent();
+  ShowClosingScreen();
+  shut_down();
+}

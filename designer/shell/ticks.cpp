@@ -1,0 +1,33 @@
+#include "designer/shell/ticks.h"
+
+#include "lib/input/input.h"
+#include "platform/platform.h"
+
+void WaitTicks(int n) {
+  if (n < 1) n = 1;
+  plat::Backend& b = plat::backend();
+  uint32_t last = b.ticks();
+  for (int changes = 0; changes < n;) {
+    b.wait_tick();
+    uint32_t now = b.ticks();
+    if (now != last) {
+      ++changes;
+      last = now;
+    }
+  }
+}
+
+bool WaitTicksOrKey(int n) {
+  for (int i = 0; i < n; ++i) {
+    if (vkeyready()) {
+      vgetkey();
+      return true;
+    }
+    WaitTicks(1);
+  }
+  if (vkeyready()) {
+    vgetkey();
+    return true;
+  }
+  return false;
+}

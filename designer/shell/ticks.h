@@ -1,0 +1,8 @@
+// Pauses counted in PC clock ticks (about 18.2 per second).
+#pragma once
+
+// Returns after the tick count has changed n times (n at least 1).
+void WaitTicks(int n);
+// Waits up to n ticks, looking for a key after every tick; a key ends the
+// wait, is read and discarded, and the result is true.
+bool WaitTicksOrKey(int n);

@@ -1,0 +1,63 @@
+#include "tests/support/designer_run.h"
+
+#include "designer/shell/startup.h"
+
+bool ScreenContains(const plat::Headless& h, const std::string& text) {
+  for (int r = 0; r < 50; ++r)
+    if (h.row_text(r).find(text) != std::string::npos) return true;
+  return false;
+}
+
+std::string ScreenDump(const plat::Headless& h) {
+  std::string out;
+  for (int r = 0; r < 25; ++r) {
+    std::string row = h.row_text(r);
+    for (char& c : row)
+      if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 126) c = '#';
+    out += row + "\n";
+  }
+  return out;
+}
+
+std::vector<Step> StartUpSteps() {
+  return {{"Scrivo Version 2.0 Demo", {' '}},
+          {"Ashgrove Casement Functions", {' '}},
+          {"To exit Scrivo Demo press <ALT>-Q", {' '}}};
+}
+
+DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::vector<Step>& steps, int rows) {
+  plat::Headless& h = plat::install_headless(rows);
+  DesignerRun run;
+  size_t next = 0;
+  int waited = 0;
+  h.set_feeder([&](plat::Headless& screen) {
+    if (next >= steps.size()) return false;
+    const Step& s = steps[next];
+    if (!s.wait_for.empty() && !ScreenContains(screen, s.wait_for)) {
+      if (++waited > 2000) {
+        run.failure = "never saw \"" + s.wait_for + "\"\n" + ScreenDump(screen);
+        return false;
+      }
+      return true;
+    }
+    if (s.check && !s.check(screen)) {
+      run.failure = "check failed at step " + std::to_string(next) + "\n" + ScreenDump(screen);
+      return false;
+    }
+    for (uint16_t k : s.keys) screen.type_key(k);
+    waited = 0;
+    ++next;
+    run.steps_done = static_cast<int>(next);
+    return true;
+  });
+  std::vector<const char*> argv{"radizo"};
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  try {
+    RunDesigner(static_cast<int>(argv.size()), argv.data());
+  } catch (const plat::Headless::Exited& e) {
+    run.exit_status = e.status;
+  } catch (const plat::Headless::InputExhausted&) {
+    if (run.failure.empty()) run.failure = "the program waited for more input\n" + ScreenDump(h);
+  }
+  return run;
+}

@@ -1,0 +1,30 @@
+// Runs the whole designer over the headless backend, step by step: each
+// step waits until a text is on the screen, then types its keys.
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/headless.h"
+
+struct Step {
+  std::string wait_for;        // text that must be on the screen first ("" = none)
+  std::vector<uint16_t> keys;  // then typed
+  // Optional check of the screen at that moment (before the keys).
+  bool (*check)(plat::Headless&) = nullptr;
+};
+
+struct DesignerRun {
+  int exit_status = -1;    // -1: the program did not end
+  std::string failure;     // the step that never came, with the screen
+  int steps_done = 0;
+};
+
+DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::vector<Step>& steps,
+                             int rows = 25);
+
+bool ScreenContains(const plat::Headless& h, const std::string& text);
+std::string ScreenDump(const plat::Headless& h);
+// Keys for the start: the banner, the opening screen and the welcome
+// window each end on a key.
+std::vector<Step> StartUpSteps();
