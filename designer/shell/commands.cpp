@@ -2,6 +2,7 @@
 
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/editor_commands.h"
+#include "designer/editor/test_form.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/editor_state.h"
 #include "designer/shell/menu_bar.h"
@@ -106,6 +107,7 @@ CommandHandler HandlerOf(CommandId c) {
     case CommandId::WindowForm3: return switch_form<2>;
     case CommandId::MiscStatusBar: return status_bar;
     case CommandId::MiscToolPalette: return tool_palette;
+    case CommandId::MiscTestForm: return TestFormHandler();
     default: return EditorHandlerOf(c);
   }
 }
