@@ -10,7 +10,3 @@ int RunMemoField(TransactionRecord*, int) { return ABORT_FAILED; }
 int DrawMemoField(TransactionRecord*, int) { return 0; }
 
 // --- STUB: subform and ticker fields (special_fields.cpp) -------------------
-int RunSubformField(TransactionRecord*, int) { return ABORT_FAILED; }
-int HitSubformField(TransactionRecord*, int, int, int) { return 0; }
-int SubformFieldValidated(TransactionRecord*, int) { return 1; }
-int SubformJumpRow(TransactionRecord*, int, int) { return 0; }

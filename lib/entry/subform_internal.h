@@ -62,3 +62,28 @@ void draw_all_rows(SubformRecord* s);
 int data_row(const SubformRecord* s, const SubformCell* c);
 
 }  // namespace sub
+
+namespace sub {
+
+// --- movement (subform_movement.cpp) -----------------------------------------
+// Moves the current cell for one of the movement keys. Returns 0 after a
+// move (or none), the key to leave with (F10 or F9), or ABORT_NOMEMORY when
+// a row could not be added. The current cell is kept in view after each
+// step when the subform has its windows.
+int move(SubformRecord* s, int key);
+bool is_movement_key(int key);
+// Steps right past Skip Field items, at most one full cycle.
+void skip_forward(SubformRecord* s);
+// Scrolls the data (and row-number, title) windows until the current cell
+// is in view; nothing without windows.
+void keep_in_view(SubformRecord* s);
+// Scrolls the data window's view column so that this data-window column
+// is shown (the cursor while a cell is edited).
+void follow_column(SubformRecord* s, int column);
+
+// --- editing one cell (subform_cell.cpp) ------------------------------------
+// Edits the current cell; returns the key that ended it or an abort code.
+int edit_cell(SubformRecord* s, TransactionRecord* t);
+int cell_attr(const SubformRecord* s, const SubformCell* c, int selected);
+
+}  // namespace sub
