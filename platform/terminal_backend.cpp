@@ -1,6 +1,378 @@
-#include "platform/headless.h"
+// The PC services over a real terminal: cells kept in memory and sent by
+// the renderer at each flush, keys and mouse from the key decoder, ticks
+// from the monotonic clock.
+#include <errno.h>
 
-// Placeholder until the terminal backend lands.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "platform/key_decoder.h"
+#include "platform/platform.h"
+#include "platform/terminal_io.h"
+#include "platform/terminal_renderer.h"
+#include "platform/terminal_traits.h"
+
 namespace plat {
-std::unique_ptr<Backend> make_terminal_backend() { return std::make_unique<Headless>(); }
+
+namespace {
+
+constexpr int kCols = 80;
+constexpr int kMaxRows = 50;
+constexpr double kTicksPerSecond = 18.2065;
+constexpr auto kEscapeTimeout = std::chrono::milliseconds(25);
+constexpr size_t kQueueLimit = 256;
+constexpr uint16_t kCtrlZChar = 0x1A;
+constexpr uint16_t kInsertKey = 0x5200;
+
+using Clock = std::chrono::steady_clock;
+
+class TerminalBackend : public Backend {
+ public:
+  TerminalBackend();
+  ~TerminalBackend() override { tty::leave(); }
+
+  int video_mode() override { return mode_; }
+  void set_mode(int mode) override;
+  int columns() override { return kCols; }
+  int rows() override { return rows_; }
+  int adapter_switch() override { return term_rows_ >= 43 ? 9 : 8; }
+  bool mono_memory() override { return true; }
+  bool colour_memory() override { return traits_.colour; }
+  void set_lines(bool many) override;
+  bool multitasker() override { return false; }
+  void cursor_shape(int start, int end) override;
+  void cursor_shape_read(int& start, int& end) override {
+    start = shape_start_;
+    end = shape_end_;
+  }
+  void cursor_pos(int row, int col) override;
+  void put_cell(int row, int col, uint8_t ch, uint8_t colour) override;
+  void read_cell(int row, int col, uint8_t& ch, uint8_t& colour) override;
+  void flush() override;
+  void beep() override { pending_ += '\a'; }
+  uint32_t ticks() override;
+  bool key_ready() override;
+  uint16_t peek_key() override;
+  uint16_t read_key() override;
+  bool push_key(uint16_t key) override;
+  uint16_t shift_state() override;
+  bool take_break() override;
+  bool mouse_present() override { return traits_.mouse; }
+  MouseState mouse_read() override;
+  void mouse_show(bool) override {}  // the terminal draws its own pointer
+  void mouse_move(int x, int y) override;
+  void mouse_limits(int min_y, int max_y) override;
+  void wait_input() override;
+  void wait_tick() override;
+  void restore() override { tty::leave(); }
+  [[noreturn]] void exit_process(int status) override;
+
+ private:
+  bool mono_display() const { return !traits_.colour || mode_ == 2 || mode_ == 7; }
+  void handle_signals();
+  void check_size();
+  void show_size_notice();
+  // Reads the bytes that have arrived and decodes them; with wait_ms > 0
+  // first waits that long for some. Returns true when bytes came.
+  bool pump(int wait_ms);
+  void take_events(std::vector<InputEvent>& events);
+  int ms_to_next_tick();
+
+  TerminalTraits traits_;
+  int mode_ = 3;
+  int rows_ = 25;
+  int term_rows_ = 25;
+  int term_cols_ = 80;
+  bool too_small_ = false;
+  std::vector<Cell> cells_;
+  bool dirty_ = true;
+  int shape_start_ = 6, shape_end_ = 7;
+  bool shape_set_ = false;  // the cursor stays hidden until the program shapes it
+  int cur_row_ = 0, cur_col_ = 0;
+  TerminalRenderer renderer_;
+  std::string out_;
+  std::string pending_;  // bells, sent with the next flush
+  KeyDecoder decoder_;
+  Clock::time_point last_byte_;
+  std::deque<uint16_t> keys_;
+  std::deque<MouseState> mouse_queue_;
+  MouseState mouse_;
+  int min_y_ = 0, max_y_ = kMaxRows * 8 - 1;
+  uint16_t shift_ = 0;
+  bool insert_lock_ = false;
+  Clock::time_point start_ = Clock::now();
+};
+
+TerminalBackend::TerminalBackend() : cells_(static_cast<size_t>(kCols) * kMaxRows) {
+  traits_ = traits_from_environment();
+  mode_ = traits_.colour ? 3 : 7;
+  tty::size(term_rows_, term_cols_);
+  tty::enter(input_modes_on(traits_.mouse), input_modes_off());
+  check_size();
+}
+
+void TerminalBackend::set_mode(int mode) {
+  mode_ = mode;
+  std::fill(cells_.begin(), cells_.end(), Cell{' ', 0x07});
+  shape_start_ = 6;
+  shape_end_ = 7;
+  cur_row_ = cur_col_ = 0;
+  dirty_ = true;
+}
+
+void TerminalBackend::set_lines(bool many) {
+  int before = rows_;
+  if (!many) rows_ = 25;
+  else if (term_rows_ >= 50) rows_ = 50;
+  else if (term_rows_ >= 43) rows_ = 43;
+  if (rows_ != before) dirty_ = true;
+}
+
+void TerminalBackend::cursor_shape(int start, int end) {
+  shape_start_ = start;
+  shape_end_ = end;
+  shape_set_ = true;
+  dirty_ = true;
+}
+
+void TerminalBackend::cursor_pos(int row, int col) {
+  cur_row_ = row;
+  cur_col_ = col;
+  dirty_ = true;
+}
+
+void TerminalBackend::put_cell(int row, int col, uint8_t ch, uint8_t colour) {
+  if (row < 0 || row >= kMaxRows || col < 0 || col >= kCols) return;
+  Cell& c = cells_[static_cast<size_t>(row) * kCols + col];
+  if (c.ch != ch || c.colour != colour) {
+    c = Cell{ch, colour};
+    dirty_ = true;
+  }
+}
+
+void TerminalBackend::read_cell(int row, int col, uint8_t& ch, uint8_t& colour) {
+  if (row < 0 || row >= kMaxRows || col < 0 || col >= kCols) {
+    ch = ' ';
+    colour = 0x07;
+    return;
+  }
+  const Cell& c = cells_[static_cast<size_t>(row) * kCols + col];
+  ch = c.ch;
+  colour = c.colour;
+}
+
+void TerminalBackend::check_size() {
+  int r = term_rows_, c = term_cols_;
+  tty::size(r, c);
+  term_rows_ = r;
+  term_cols_ = c;
+  renderer_.set_terminal_size(r, c);
+  renderer_.invalidate();
+  too_small_ = r < rows_ || c < kCols;
+  if (too_small_) show_size_notice();
+  dirty_ = true;
+}
+
+void TerminalBackend::show_size_notice() {
+  char text[160];
+  std::snprintf(text, sizeof text, "Please enlarge the terminal to at least %d x %d (it is %d x %d now).",
+                kCols, rows_, term_cols_, term_rows_);
+  std::string line = text;
+  if (static_cast<int>(line.size()) > term_cols_) line.resize(static_cast<size_t>(term_cols_));
+  tty::write_all("\x1b[m\x1b[?25l\x1b[H\x1b[2J" + line);
+}
+
+void TerminalBackend::handle_signals() {
+  if (tty::take_continued()) {
+    if (!tty::active()) tty::reenter();
+    check_size();  // the shell drew on the screen meanwhile: repaint it all
+  }
+  if (tty::take_resized()) check_size();
+}
+
+void TerminalBackend::flush() {
+  if (tty::closed()) return;  // restored: the screen is not ours any more
+  handle_signals();
+  if (too_small_) {
+    if (!pending_.empty()) tty::write_all(pending_);
+    pending_.clear();
+    return;
+  }
+  if (dirty_) {
+    Frame f;
+    f.cells = cells_.data();
+    f.rows = rows_;
+    f.cols = kCols;
+    f.mono = mono_display();
+    f.cursor_visible = shape_set_ && !(shape_start_ & 0x20);
+    f.cursor_row = cur_row_;
+    f.cursor_col = cur_col_;
+    f.cursor_style = cursor_style_for_shape(shape_start_, shape_end_);
+    if (f.cursor_style == 0) f.cursor_visible = false;
+    renderer_.render(f, out_);
+    dirty_ = false;
+  }
+  out_ += pending_;
+  pending_.clear();
+  if (!out_.empty()) tty::write_all(out_);
+  out_.clear();
+}
+
+uint32_t TerminalBackend::ticks() {
+  double secs = std::chrono::duration<double>(Clock::now() - start_).count();
+  return static_cast<uint32_t>(static_cast<uint64_t>(secs * kTicksPerSecond));
+}
+
+int TerminalBackend::ms_to_next_tick() {
+  double secs = std::chrono::duration<double>(Clock::now() - start_).count();
+  double next = (static_cast<double>(static_cast<uint64_t>(secs * kTicksPerSecond)) + 1) / kTicksPerSecond;
+  return static_cast<int>((next - secs) * 1000.0) + 1;
+}
+
+void TerminalBackend::take_events(std::vector<InputEvent>& events) {
+  for (const InputEvent& e : events) {
+    if (e.kind == InputEvent::kMouse) {
+      MouseState m = e.mouse;
+      if (m.y < min_y_) m.y = min_y_;
+      if (m.y > max_y_) m.y = max_y_;
+      if (mouse_queue_.size() < kQueueLimit) mouse_queue_.push_back(m);
+      continue;
+    }
+    shift_ = e.shift;
+    // Ctrl-Z suspends as it does in a shell; raw mode turned the signal off.
+    if ((e.key & 0xFF) == kCtrlZChar) {
+      flush();
+      tty::suspend();
+      handle_signals();
+      flush();
+      continue;
+    }
+    if (e.key == kInsertKey) insert_lock_ = !insert_lock_;
+    if (keys_.size() < kQueueLimit) keys_.push_back(e.key);
+    else pending_ += '\a';  // a full keyboard buffer beeps, as on a PC
+  }
+  events.clear();
+}
+
+bool TerminalBackend::pump(int wait_ms) {
+  if (!tty::active()) return false;
+  std::vector<InputEvent> events;
+  bool got = false;
+  if (wait_ms > 0) {
+    // A pending escape sequence waits only for the rest of its timeout.
+    if (decoder_.pending()) {
+      auto left = std::chrono::duration_cast<std::chrono::milliseconds>(last_byte_ + kEscapeTimeout - Clock::now());
+      int left_ms = static_cast<int>(left.count()) + 1;
+      if (left_ms < wait_ms) wait_ms = left_ms > 0 ? left_ms : 0;
+    }
+    tty::wait_readable(wait_ms);
+  }
+  uint8_t buf[4096];
+  for (;;) {
+    size_t n = tty::read_available(buf, sizeof buf);
+    if (n == 0) break;
+    got = true;
+    last_byte_ = Clock::now();
+    decoder_.feed(buf, n, events);
+    if (n < sizeof buf) break;
+  }
+  if (!got && decoder_.pending() && Clock::now() - last_byte_ >= kEscapeTimeout) decoder_.timeout(events);
+  take_events(events);
+  return got;
+}
+
+bool TerminalBackend::key_ready() {
+  if (keys_.empty()) pump(0);
+  return !keys_.empty();
+}
+
+uint16_t TerminalBackend::peek_key() { return key_ready() ? keys_.front() : 0; }
+
+uint16_t TerminalBackend::read_key() {
+  if (!key_ready()) return 0;
+  uint16_t k = keys_.front();
+  keys_.pop_front();
+  return k;
+}
+
+bool TerminalBackend::push_key(uint16_t key) {
+  if (keys_.size() >= kQueueLimit) return false;
+  keys_.push_front(key);
+  return true;
+}
+
+uint16_t TerminalBackend::shift_state() {
+  uint16_t locks = insert_lock_ ? kInsertLock : 0;
+  if (traits_.linux_console) {
+    int s = tty::linux_console_shift();
+    if (s >= 0) return static_cast<uint16_t>(s) | locks;
+  }
+  return shift_ | locks;
+}
+
+bool TerminalBackend::take_break() { return tty::take_break(); }
+
+MouseState TerminalBackend::mouse_read() {
+  if (mouse_queue_.empty()) pump(0);
+  if (!mouse_queue_.empty()) {
+    mouse_ = mouse_queue_.front();
+    mouse_queue_.pop_front();
+  }
+  return mouse_;
+}
+
+void TerminalBackend::mouse_move(int x, int y) {
+  mouse_.x = x;
+  mouse_.y = y;
+}
+
+void TerminalBackend::mouse_limits(int min_y, int max_y) {
+  min_y_ = min_y;
+  max_y_ = max_y;
+}
+
+void TerminalBackend::wait_input() {
+  flush();
+  for (;;) {
+    bool got = pump(too_small_ ? 200 : ms_to_next_tick());
+    handle_signals();
+    // Too small: the program waits here until the terminal grows.
+    if (too_small_) continue;
+    if (dirty_) flush();
+    if (got || !keys_.empty() || !mouse_queue_.empty() || !decoder_.pending()) return;
+  }
+}
+
+void TerminalBackend::wait_tick() {
+  flush();
+  uint32_t start = ticks();
+  for (;;) {
+    pump(too_small_ ? 200 : ms_to_next_tick());
+    handle_signals();
+    if (too_small_) continue;
+    if (dirty_) flush();
+    if (ticks() != start) return;
+  }
+}
+
+void TerminalBackend::exit_process(int status) {
+  flush();
+  tty::leave();
+  std::exit(status);
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> make_terminal_backend() {
+  if (!tty::stdio_is_terminal()) {
+    std::fprintf(stderr, "%s: standard input and output must be a terminal.\n", program_invocation_short_name);
+    std::exit(1);
+  }
+  return std::make_unique<TerminalBackend>();
+}
+
 }  // namespace plat

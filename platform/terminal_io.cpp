@@ -1,0 +1,278 @@
+#include "platform/terminal_io.h"
+
+#include <errno.h>
+#include <fcntl.h>
+#include <linux/kd.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/ioctl.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/platform.h"
+
+namespace plat::tty {
+
+namespace {
+
+// Everything the signal handlers touch is here, in plain storage, and the
+// handlers call only async-signal-safe functions on it.
+struct TtyState {
+  int in = STDIN_FILENO;
+  int out = STDOUT_FILENO;
+  termios saved{};
+  bool saved_valid = false;
+  volatile sig_atomic_t on = 0;
+  volatile sig_atomic_t closed = 0;  // left for good: never re-entered
+  char enter_seq[512] = {};
+  size_t enter_len = 0;
+  char leave_seq[512] = {};
+  size_t leave_len = 0;
+  volatile sig_atomic_t break_request = 0;
+  volatile sig_atomic_t resized = 0;
+  volatile sig_atomic_t continued = 0;
+  int wake[2] = {-1, -1};
+  bool handlers_installed = false;
+  struct sigaction old_actions[NSIG] = {};
+};
+
+TtyState g;
+
+constexpr int kExitSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+void raw_write(const char* p, size_t n) {
+  while (n > 0) {
+    ssize_t w = ::write(g.out, p, n);
+    if (w < 0) {
+      if (errno == EINTR) continue;
+      if (errno == EAGAIN) {
+        pollfd pfd{g.out, POLLOUT, 0};
+        ::poll(&pfd, 1, 100);
+        continue;
+      }
+      return;
+    }
+    p += w;
+    n -= static_cast<size_t>(w);
+  }
+}
+
+void wake_up() {
+  if (g.wake[1] >= 0) {
+    char c = 1;
+    [[maybe_unused]] ssize_t r = ::write(g.wake[1], &c, 1);
+  }
+}
+
+// Async-signal-safe: write() and tcsetattr() only.
+void leave_now() {
+  if (!g.on) return;
+  g.on = 0;
+  raw_write(g.leave_seq, g.leave_len);
+  if (g.saved_valid) ::tcsetattr(g.in, TCSADRAIN, &g.saved);
+}
+
+bool set_raw() {
+  termios t = g.saved;
+  t.c_iflag &= ~static_cast<tcflag_t>(IGNBRK | BRKINT | PARMRK | ISTRIP | INLCR | IGNCR | ICRNL | IXON);
+  t.c_oflag &= ~static_cast<tcflag_t>(OPOST);  // LF then only moves down, as the renderer counts on
+  t.c_lflag &= ~static_cast<tcflag_t>(ECHO | ECHONL | ICANON | ISIG | IEXTEN);
+  t.c_cflag &= ~static_cast<tcflag_t>(CSIZE | PARENB);
+  t.c_cflag |= CS8;
+  t.c_cc[VMIN] = 0;  // reads return at once with what is there
+  t.c_cc[VTIME] = 0;
+  // Keep type-ahead: TCSADRAIN, not TCSAFLUSH.
+  return ::tcsetattr(g.in, TCSADRAIN, &t) == 0;
+}
+
+// Async-signal-safe as well.
+void reenter_now() {
+  if (g.saved_valid) set_raw();
+  raw_write(g.enter_seq, g.enter_len);
+  g.on = 1;
+}
+
+void on_exit_signal(int sig) {
+  int saved_errno = errno;
+  leave_now();
+  // Die of the same signal, through whatever was there before us.
+  ::sigaction(sig, &g.old_actions[sig], nullptr);
+  ::raise(sig);
+  errno = saved_errno;
+}
+
+void on_break(int) {
+  g.break_request = 1;
+  wake_up();
+}
+
+void on_winch(int) {
+  g.resized = 1;
+  wake_up();
+}
+
+void on_cont(int) {
+  g.continued = 1;
+  wake_up();
+}
+
+void install(int sig, void (*fn)(int), bool keep_ignored) {
+  struct sigaction sa {};
+  sa.sa_handler = fn;
+  sigemptyset(&sa.sa_mask);
+  sa.sa_flags = SA_RESTART;
+  struct sigaction old {};
+  ::sigaction(sig, nullptr, &old);
+  // A signal the caller chose to ignore (nohup, a background job) stays ignored.
+  if (keep_ignored && old.sa_handler == SIG_IGN) return;
+  ::sigaction(sig, &sa, &g.old_actions[sig]);
+}
+
+void on_tstp(int) {
+  int saved_errno = errno;
+  leave_now();
+  struct sigaction dfl {};
+  dfl.sa_handler = SIG_DFL;
+  sigemptyset(&dfl.sa_mask);
+  struct sigaction mine {};
+  ::sigaction(SIGTSTP, &dfl, &mine);
+  sigset_t set;
+  sigemptyset(&set);
+  sigaddset(&set, SIGTSTP);
+  ::raise(SIGTSTP);
+  // Unblocking delivers the stop here; execution goes on after SIGCONT.
+  ::sigprocmask(SIG_UNBLOCK, &set, nullptr);
+  ::sigaction(SIGTSTP, &mine, nullptr);
+  // Back in raw mode before anything else is written, so that the rest of
+  // a frame cut short by the stop lands on our screen, not the shell's.
+  if (!g.closed) reenter_now();
+  g.continued = 1;
+  wake_up();
+  errno = saved_errno;
+}
+
+void install_handlers() {
+  if (g.handlers_installed) return;
+  g.handlers_installed = true;
+  if (::pipe2(g.wake, O_NONBLOCK | O_CLOEXEC) != 0) g.wake[0] = g.wake[1] = -1;
+  for (int sig : kExitSignals) install(sig, on_exit_signal, true);
+  for (int sig : kCrashSignals) install(sig, on_exit_signal, false);
+  install(SIGINT, on_break, true);
+  install(SIGWINCH, on_winch, false);
+  install(SIGCONT, on_cont, false);
+  install(SIGTSTP, on_tstp, false);
+  std::atexit(leave);
+}
+
+void store(char* dst, size_t cap, size_t& len, std::string_view a) {
+  len = a.size() < cap ? a.size() : cap;
+  std::memcpy(dst, a.data(), len);
+}
+
+}  // namespace
+
+bool stdio_is_terminal() { return ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO); }
+
+void enter(std::string_view input_modes_on, std::string_view input_modes_off) {
+  std::string on = "\x1b[?1049h";  // alternate screen
+  on += input_modes_on;
+  // CAN first: a frame cut short by a signal may have left a sequence open.
+  std::string off = "\x18\x1b[m\x1b[0 q\x1b[?25h";
+  off += input_modes_off;
+  off += "\x1b[?1049l";
+  store(g.enter_seq, sizeof g.enter_seq, g.enter_len, on);
+  store(g.leave_seq, sizeof g.leave_seq, g.leave_len, off);
+  if (!g.saved_valid && ::tcgetattr(g.in, &g.saved) == 0) g.saved_valid = true;
+  install_handlers();
+  g.closed = 0;
+  reenter_now();
+}
+
+void reenter() {
+  if (!g.closed) reenter_now();
+}
+
+void leave() {
+  g.closed = 1;
+  leave_now();
+}
+
+bool active() { return g.on; }
+
+bool closed() { return g.closed; }
+
+void suspend() { ::raise(SIGTSTP); }
+
+bool take_break() {
+  if (!g.break_request) return false;
+  g.break_request = 0;
+  return true;
+}
+
+bool take_resized() {
+  if (!g.resized) return false;
+  g.resized = 0;
+  return true;
+}
+
+bool take_continued() {
+  if (!g.continued) return false;
+  g.continued = 0;
+  return true;
+}
+
+bool size(int& rows, int& cols) {
+  winsize ws{};
+  if (::ioctl(g.out, TIOCGWINSZ, &ws) != 0 || ws.ws_row == 0 || ws.ws_col == 0) return false;
+  rows = ws.ws_row;
+  cols = ws.ws_col;
+  return true;
+}
+
+void write_all(std::string_view bytes) { raw_write(bytes.data(), bytes.size()); }
+
+size_t read_available(uint8_t* buf, size_t cap) {
+  pollfd pfd{g.in, POLLIN, 0};
+  if (::poll(&pfd, 1, 0) <= 0 || !(pfd.revents & POLLIN)) return 0;
+  ssize_t n = ::read(g.in, buf, cap);
+  return n > 0 ? static_cast<size_t>(n) : 0;
+}
+
+bool wait_readable(int timeout_ms) {
+  pollfd pfd[2] = {{g.in, POLLIN, 0}, {g.wake[0], POLLIN, 0}};
+  int n = ::poll(pfd, g.wake[0] >= 0 ? 2 : 1, timeout_ms < 0 ? 0 : timeout_ms);
+  if (n <= 0) return false;
+  if (g.wake[0] >= 0 && (pfd[1].revents & POLLIN)) {
+    char drain[64];
+    while (::read(g.wake[0], drain, sizeof drain) > 0) {
+    }
+  }
+  return pfd[0].revents & POLLIN;
+}
+
+int linux_console_shift() {
+  char arg = 6;  // TIOCLINUX subcode 6: shift state
+  if (::ioctl(g.in, TIOCLINUX, &arg) != 0) return -1;
+  auto bits = static_cast<unsigned char>(arg);
+  int shift = 0;
+  // Kernel modifier bits: 0 shift, 1 altgr, 2 ctrl, 3 alt, 4 shiftl, 5 shiftr.
+  if (bits & (1 << 4)) shift |= kLeftShift;
+  if (bits & (1 << 5)) shift |= kRightShift;
+  if ((bits & 1) && !(bits & ((1 << 4) | (1 << 5)))) shift |= kLeftShift;
+  if (bits & (1 << 2)) shift |= kCtrl;
+  if (bits & ((1 << 1) | (1 << 3))) shift |= kAlt;
+  char leds = 0;
+  if (::ioctl(g.in, KDGKBLED, &leds) == 0) {
+    if (leds & LED_SCR) shift |= kScrollLock;
+    if (leds & LED_NUM) shift |= kNumLock;
+    if (leds & LED_CAP) shift |= kCapsLock;
+  }
+  return shift;
+}
+
+}  // namespace plat::tty

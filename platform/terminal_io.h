@@ -1,0 +1,50 @@
+// The terminal itself: raw mode, the alternate screen, the signals that
+// must put it back, and plain byte I/O. One terminal per process, so this
+// is a set of functions over one state record.
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+namespace plat::tty {
+
+// Whether standard input and output are both terminals.
+bool stdio_is_terminal();
+
+// Saves the terminal's settings, switches to raw mode and the alternate
+// screen with the given input modes, and installs the signal handlers and
+// the exit hook that put everything back.
+void enter(std::string_view input_modes_on, std::string_view input_modes_off);
+// Raw mode and the alternate screen again, after a suspension.
+void reenter();
+// Puts the terminal back as it was found, for good. Safe to call twice.
+void leave();
+// The terminal is in our modes now (not suspended, not left).
+bool active();
+// leave() was called: the screen is not ours any more.
+bool closed();
+// Stops the process as Ctrl-Z does from a shell: leaves the terminal,
+// stops, and on continuing reports a continue (take_continued).
+void suspend();
+
+// Events the signal handlers note; each is reported once.
+bool take_break();      // SIGINT from outside
+bool take_resized();    // SIGWINCH
+bool take_continued();  // SIGCONT (after a stop)
+
+// Terminal size in cells; false when it cannot be read.
+bool size(int& rows, int& cols);
+
+// Writes all bytes to standard output, retrying on interruption.
+void write_all(std::string_view bytes);
+// Reads what standard input has now, without waiting; 0 when nothing.
+size_t read_available(uint8_t* buf, size_t cap);
+// Waits until input arrives, a signal is noted, or timeout_ms passes.
+// Returns true when input is there.
+bool wait_readable(int timeout_ms);
+
+// The Linux console's shift and lock state as BIOS shift bits; -1 when it
+// cannot be read.
+int linux_console_shift();
+
+}  // namespace plat::tty

@@ -1,0 +1,132 @@
+# Helpers for end-to-end tests that drive a real program in tmux.
+#
+#   source "$(dirname "$0")/lib.sh"
+#   start_app "$BIN_DIR/radizo"          # an interactive shell types the command
+#   wait_for "Scrivo"                    # polls the screen, fails after 10 s
+#   send_keys Escape                     # tmux key names (Enter, C-z, M-q, F1...)
+#   send_text "hello"                    # literal text
+#   status=$(wait_exit)                  # the program's exit status
+#
+# Every test gets its own tmux server (a private socket), killed on exit.
+# CTest sets BIN_DIR (the build folder with the programs) and SRC_DIR.
+# Scripts use `set -euo pipefail`; the helpers exit non-zero on failure.
+
+E2E_SOCKET="scrivo-e2e-$$"
+E2E_SESSION="e2e"
+E2E_TIMEOUT="${E2E_TIMEOUT:-10}"
+E2E_PROMPT='e2e$ '
+: "${BIN_DIR:=$(pwd)}"
+: "${SRC_DIR:=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)}"
+
+tm() { tmux -L "$E2E_SOCKET" -f /dev/null "$@"; }
+
+e2e_cleanup() { tm kill-server >/dev/null 2>&1 || true; }
+trap e2e_cleanup EXIT
+
+# Fails the test with a message and the screen as it is.
+fail() {
+  echo "FAIL: $*" >&2
+  if tm has-session -t "$E2E_SESSION" 2>/dev/null; then
+    echo "---- screen ----" >&2
+    tm capture-pane -p -t "$E2E_SESSION" >&2 || true
+    echo "----------------" >&2
+  fi
+  exit 1
+}
+
+# start_shell [COLS] [ROWS]: a clean interactive bash in a detached session.
+start_shell() {
+  local cols="${1:-80}" rows="${2:-25}"
+  command -v tmux >/dev/null || fail "tmux is not installed"
+  tm new-session -d -s "$E2E_SESSION" -x "$cols" -y "$rows" \
+    "env PS1='$E2E_PROMPT' HISTFILE=/dev/null bash --norc --noprofile -i"
+  tm set-option -g -t "$E2E_SESSION" status off >/dev/null
+  tm resize-window -t "$E2E_SESSION" -x "$cols" -y "$rows" >/dev/null 2>&1 || true
+  wait_for "${E2E_PROMPT% }"  # capture-pane drops trailing blanks
+}
+
+# run_in_shell COMMAND: types the command; its exit status is printed after
+# it as EXIT-STATUS-k=n, k counting the commands (see wait_exit).
+E2E_RUNS=0
+run_in_shell() {
+  E2E_RUNS=$((E2E_RUNS + 1))
+  send_text "$*; echo EXIT\"\"-STATUS-$E2E_RUNS=\$?"
+  send_keys Enter
+}
+
+# start_app COMMAND [COLS] [ROWS]: start_shell, then run_in_shell.
+start_app() {
+  local cmd="$1"
+  start_shell "${2:-80}" "${3:-25}"
+  run_in_shell "$cmd"
+}
+
+send_keys() { tm send-keys -t "$E2E_SESSION" "$@"; }
+send_text() { tm send-keys -t "$E2E_SESSION" -l -- "$*"; }
+
+# capture [-e]: the screen as text (-e: with colour escape sequences).
+capture() { tm capture-pane -p -t "$E2E_SESSION" "$@"; }
+
+# pane_flag NAME: a tmux pane format value, e.g. alternate_on, cursor_flag.
+pane_flag() { tm display-message -p -t "$E2E_SESSION" "#{$1}"; }
+
+screen_has() { capture | grep -qF -- "$1"; }
+
+# wait_for TEXT [TIMEOUT]: waits until the screen shows TEXT.
+wait_for() {
+  local text="$1" timeout="${2:-$E2E_TIMEOUT}" deadline
+  deadline=$((SECONDS + timeout))
+  until screen_has "$text"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${timeout}s waiting for: $text"
+    sleep 0.1
+  done
+}
+
+# wait_gone TEXT [TIMEOUT]: waits until the screen no longer shows TEXT.
+wait_gone() {
+  local text="$1" timeout="${2:-$E2E_TIMEOUT}" deadline
+  deadline=$((SECONDS + timeout))
+  while screen_has "$text"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${timeout}s waiting for this to go: $text"
+    sleep 0.1
+  done
+}
+
+# wait_flag NAME VALUE [TIMEOUT]: waits until pane_flag NAME is VALUE
+# (alternate_on 1: the program has taken the screen; 0: it gave it back).
+wait_flag() {
+  local name="$1" value="$2" timeout="${3:-$E2E_TIMEOUT}" deadline
+  deadline=$((SECONDS + timeout))
+  until [ "$(pane_flag "$name")" = "$value" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${timeout}s waiting for $name=$value"
+    sleep 0.1
+  done
+}
+
+# wait_exit [TIMEOUT]: waits for the command last started by run_in_shell
+# to end and prints its exit status.
+wait_exit() {
+  wait_for "EXIT-STATUS-$E2E_RUNS=" "${1:-$E2E_TIMEOUT}"
+  capture | grep -o "EXIT-STATUS-$E2E_RUNS=[0-9]*" | tail -n 1 | cut -d= -f2
+}
+
+# app_pid: the process id of the program the shell is running.
+app_pid() {
+  local shell_pid
+  shell_pid=$(pane_flag pane_pid)
+  ps -o pid= --ppid "$shell_pid" | head -n 1 | tr -d ' '
+}
+
+# shell_alive: the shell answers a fresh command.
+shell_alive() {
+  local word="alive-$RANDOM$RANDOM"
+  send_text "echo $word"
+  send_keys Enter
+  wait_for "$word"
+  # The echoed line and the output: the word must appear twice.
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until [ "$(capture | grep -cF -- "$word")" -ge 2 ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the shell did not answer: $word"
+    sleep 0.1
+  done
+}

@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The terminal is given back intact however the program ends or pauses:
+# SIGTERM from outside, Ctrl-Z and fg, SIGINT (a break request, not an
+# exit), a terminal too small for the screen, and no terminal at all.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+APP="${E2E_APP:-$BIN_DIR/radizo}"
+[ -x "$APP" ] || fail "no program at $APP"
+
+# Not a terminal: a clear message and status 1, at once.
+status=0
+err=$(timeout 10 "$APP" </dev/null 2>&1 >/dev/null) || status=$?
+[ "$status" -eq 1 ] || fail "without a terminal the status is $status, not 1"
+grep -q "must be a terminal" <<<"$err" || fail "without a terminal the message is: $err"
+
+# The terminal modes the shell had, to compare with afterwards.
+start_shell 80 25
+run_in_shell "stty -g > '$PWD/tty-before.$$'"
+wait_exit >/dev/null
+trap 'rm -f "$PWD/tty-before.$$"; e2e_cleanup' EXIT
+
+screen_is_drawn() { capture | grep -q '[^[:space:]]'; }
+
+expect_terminal_back() {
+  wait_flag alternate_on 0
+  [ "$(pane_flag cursor_flag)" = 1 ] || fail "the cursor is still hidden"
+  [ "$(pane_flag mouse_any_flag)" = 0 ] || fail "mouse reporting is still on"
+  [ "$(pane_flag mouse_sgr_flag)" = 0 ] || fail "SGR mouse reporting is still on"
+}
+
+expect_same_tty_modes() {
+  send_keys C-l
+  run_in_shell "stty -g | cmp -s - '$PWD/tty-before.$$' && echo TTY-MODES-SAME"
+  wait_for "TTY-MODES-SAME"
+}
+
+# Ctrl-Z stops the program with the terminal back; fg brings its screen back.
+send_keys C-l
+run_in_shell "'$APP'"
+wait_flag alternate_on 1
+deadline=$((SECONDS + E2E_TIMEOUT))
+until screen_is_drawn; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the program drew nothing"
+  sleep 0.1
+done
+pid=$(app_pid)
+[ -n "$pid" ] || fail "cannot find the program's process"
+
+# SIGINT is a break request: the program goes on.
+kill -INT "$pid"
+send_keys C-z
+expect_terminal_back
+wait_for "Stopped"
+expect_same_tty_modes
+send_keys C-l
+run_in_shell "fg"
+wait_flag alternate_on 1
+deadline=$((SECONDS + E2E_TIMEOUT))
+until screen_is_drawn; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the screen was not repainted after fg"
+  sleep 0.1
+done
+
+# Too small a terminal: a notice, and everything back when it grows.
+tm resize-window -t "$E2E_SESSION" -x 60 -y 20
+wait_for "Please enlarge the terminal to at least 80 x"
+tm resize-window -t "$E2E_SESSION" -x 80 -y 25
+wait_gone "Please enlarge the terminal"
+deadline=$((SECONDS + E2E_TIMEOUT))
+until screen_is_drawn; do
+  [ "$SECONDS" -lt "$deadline" ] || fail "the screen was not repainted after growing"
+  sleep 0.1
+done
+
+# SIGTERM: the terminal is restored and the program dies of the signal.
+kill -TERM "$pid"
+expect_terminal_back
+status=$(wait_exit)
+[ "$status" = 143 ] || fail "after SIGTERM the status is $status, not 143"
+expect_same_tty_modes
+shell_alive
+echo "PASS"
