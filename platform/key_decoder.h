@@ -17,8 +17,17 @@ struct InputEvent {
   MouseState mouse;    // for kMouse: position in pixels (cell x 8), buttons
 };
 
+// Terminals that number a few keys their own way: the Linux console and
+// rxvt disagree on which "CSI n ~" is which shifted function key.
+enum class TermFamily { kXterm, kRxvt, kLinux };
+// The family of a TERM value (null or unknown: xterm and compatibles).
+TermFamily family_from_term(const char* term);
+
 class KeyDecoder {
  public:
+  explicit KeyDecoder(TermFamily family = TermFamily::kXterm) : family_(family) {}
+  void set_family(TermFamily family) { family_ = family; }
+
   // Decodes as much of the bytes as forms complete keys; an incomplete
   // sequence waits for more bytes or for timeout().
   void feed(const uint8_t* data, size_t n, std::vector<InputEvent>& out);
@@ -29,8 +38,28 @@ class KeyDecoder {
   bool pending() const { return !buf_.empty(); }
 
  private:
+  struct Params;
+  // Each decodes the item starting at pos and returns the bytes it took;
+  // 0 means the item is incomplete (only when !eof). `alt` adds Alt, for
+  // sequences sent after an extra Esc.
+  size_t decode(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out);
+  size_t decode_escape(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out);
+  size_t decode_csi(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out);
+  size_t decode_ss3(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out);
+  size_t decode_utf8(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out);
+  size_t decode_x10_mouse(size_t pos, bool eof, std::vector<InputEvent>& out);
+  void csi_key(char final, const Params& p, unsigned alt, std::vector<InputEvent>& out);
+  void sgr_mouse(char final, const Params& p, std::vector<InputEvent>& out);
+  void mouse_event(int button_bits, bool release, bool motion, int col, int row,
+                   std::vector<InputEvent>& out);
+
+  // Consumes the rest of an overlong sequence; true while it does.
+  bool skip_runaway(uint8_t c);
+
   std::string buf_;
   int mouse_buttons_ = 0;
+  bool skipping_ = false;  // inside an overlong sequence being dropped
+  TermFamily family_;
 };
 
 // Sequences that switch the terminal's reporting of keys and mouse on and

@@ -1,0 +1,16 @@
+// Shared by the input files: break requests and mouse readings.
+#pragma once
+#include "lib/input/input.h"
+
+namespace input_detail {
+
+// Takes a pending break request from the platform and acts on it: the
+// installed handler while checking is off, the orderly exit while it is on
+// (`mask_check`: the event record asks for the check). Otherwise ignored.
+void poll_break(bool mask_check);
+
+// Next mouse reading in pixels (also kept as the last known reading);
+// false without a mouse.
+bool read_mouse(int& x, int& y, int& buttons);
+
+}  // namespace input_detail
