@@ -218,7 +218,8 @@ bool bring_into_view(MenuRecord* m, MenuGroup* g, const MenuItem* it) {
     } else if (it->end_column >= g->view + shown) {
       const MenuItem* y = it;
       while (y != g->first && it->end_column < y->previous->column + shown) y = y->previous;
-      g->view = y->column;
+      // The view cannot pass the end of the logical row.
+      g->view = static_cast<int16_t>(std::min<int>(y->column, logical_width(g) - shown));
     } else {
       return false;
     }
