@@ -146,7 +146,10 @@ int Finish(TransactionRecord* t, int result) {
 
 void SaveControlGroupValues(ControlGroup* g) {
   g->saved_values.clear();
-  ForEachControl(g, [g](Control* c) { g->saved_values.push_back(c->value ? *c->value : 0); });
+  // A control without a variable keeps its mark in the same place.
+  ForEachControl(g, [g](Control* c) {
+    g->saved_values.push_back(c->value ? *c->value : ((c->state & CS_MARKED) ? 1 : 0));
+  });
   g->values_saved = true;
 }
 

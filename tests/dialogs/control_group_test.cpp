@@ -1,0 +1,152 @@
+// Key and click scripts against the sample dialog: the result of vread and
+// every bound variable after each script.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "tests/dialogs/sample_dialog.h"
+
+namespace {
+
+struct Values {
+  const char* name;
+  int16_t alpha, beta, gamma, red, green, blue;
+};
+constexpr Values kStart = {"Ann", 1, 0, 0, 0, 1, 0};
+
+struct Script {
+  const char* what;
+  std::vector<Step> steps;
+  int result;
+  Values after;
+};
+
+Step ClickCheck(int row) { return Click(row, kCheckCol + 5); }
+Step ClickRadio(int row) { return Click(row, kRadioCol + 5); }
+
+const std::vector<Script>& Scripts() {
+  static const std::vector<Script> scripts = {
+      {"Ctrl-Enter accepts at once", {Key(kCtrlEnter)}, 0, kStart},
+      {"Space presses the current check box", {Key(kTab), Key(kSpace), Key(kCtrlEnter)}, 0,
+       {"Ann", 0, 0, 0, 0, 1, 0}},
+      {"Enter presses too", {Key(kTab), Key(kEnter), Key(kCtrlEnter)}, 0, {"Ann", 0, 0, 0, 0, 1, 0}},
+      {"a check box pressed twice is as it was",
+       {Key(kTab), Key(kSpace), Key(kSpace), Key(kCtrlEnter)}, 0, kStart},
+      {"Down moves within the set without pressing",
+       {Key(kTab), Key(kDown), Key(kSpace), Key(kCtrlEnter)}, 0, {"Ann", 1, 1, 0, 0, 1, 0}},
+      {"Tab leaves a group without changing a control",
+       {Key(kTab), Key(kTab), Key(kTab), Key(kCtrlEnter)}, 0, kStart},
+      {"moving in a radio set chooses", {Key(kTab), Key(kTab), Key(kDown), Key(kDown), Key(kCtrlEnter)},
+       0, {"Ann", 1, 0, 0, 0, 0, 1}},
+      {"Up from the first radio button wraps to the last",
+       {Key(kTab), Key(kTab), Key(kUp), Key(kCtrlEnter)}, 0, {"Ann", 1, 0, 0, 0, 0, 1}},
+      {"Down on the last radio button chooses the first",
+       {Key(kTab), Key(kTab), Key(kDown), Key(kDown), Key(kDown), Key(kCtrlEnter)}, 0,
+       {"Ann", 1, 0, 0, 1, 0, 0}},
+      {"Right and Left move like Down and Up",
+       {Key(kTab), Key(kTab), Key(kRight), Key(kRight), Key(kLeft), Key(kCtrlEnter)}, 0, kStart},
+      {"Space chooses the current radio button", {Key(kTab), Key(kTab), Key(kSpace), Key(kCtrlEnter)},
+       0, {"Ann", 1, 0, 0, 1, 0, 0}},
+      {"a lower-case letter presses an upper-case accelerator",
+       {Key(kTab), Key('b'), Key(kCtrlEnter)}, 0, {"Ann", 1, 1, 0, 0, 1, 0}},
+      {"accelerators are looked up in the current set only",
+       {Key(kTab), Key(kTab), Key('b'), Key(kCtrlEnter)}, 0, {"Ann", 1, 0, 0, 0, 0, 1}},
+      {"a letter no control of the set carries presses nothing",
+       {Key(kTab), Key('g'), Key(kCtrlEnter)}, 0, kStart},
+      {"PgDn never presses a control without accelerator",
+       {Key(kTab), Key(kDown), Key(kPgDn), Key(kCtrlEnter)}, 0, kStart},
+      {"F5 never presses a control without accelerator",
+       {Key(kTab), Key(kDown), Key(kDown), Key(kF5), Key(kCtrlEnter)}, 0, kStart},
+      {"Enter on OK accepts", {Key(kTab), Key(kSpace), Key(kTab), Key(kTab), Key(kEnter)}, 0,
+       {"Ann", 0, 0, 0, 0, 1, 0}},
+      {"Enter on CANCEL cancels and puts every variable back",
+       {Key(kTab), Key(kSpace), Key(kTab), Key(kDown), Key(kDown), Key(kTab), Key(kRight),
+        Key(kEnter)},
+       -120, kStart},
+      {"the CANCEL accelerator cancels", {Key(kTab), Key(kTab), Key(kTab), Key('c')}, -120, kStart},
+      {"Esc in a group cancels and puts every variable back",
+       {Key(kTab), Key(kSpace), Key(kDown), Key(kSpace), Key(kTab), Key(kUp), Key(kEsc)}, -120,
+       kStart},
+      {"a typed name is put back by cancel",
+       {Key('Z'), Key(kTab), Key(kSpace), Key(kTab), Key(kTab), Key('c')}, -120, kStart},
+      {"a click presses a check box at once", {ClickCheck(4), Key(kCtrlEnter)}, 0,
+       {"Ann", 1, 1, 0, 0, 1, 0}},
+      {"a click chooses a radio button", {ClickRadio(5), Key(kCtrlEnter)}, 0,
+       {"Ann", 1, 0, 0, 0, 0, 1}},
+      {"a click on OK accepts", {ClickCheck(3), Click(kButtonRow, kOkCol + 4)}, 0,
+       {"Ann", 0, 0, 0, 0, 1, 0}},
+      {"a click on CANCEL cancels and puts every variable back",
+       {ClickCheck(3), ClickRadio(3), Click(kButtonRow, kCancelCol + 3)}, -120, kStart},
+  };
+  return scripts;
+}
+
+class ControlGroupScripts : public SampleDialog, public ::testing::WithParamInterface<size_t> {};
+
+TEST_P(ControlGroupScripts, VariablesAndResult) {
+  const Script& s = Scripts()[GetParam()];
+  SCOPED_TRACE(s.what);
+  EXPECT_EQ(Run(s.steps), s.result);
+  EXPECT_STREQ(name, s.after.name);
+  EXPECT_EQ(alpha, s.after.alpha);
+  EXPECT_EQ(beta, s.after.beta);
+  EXPECT_EQ(gamma, s.after.gamma);
+  EXPECT_EQ(red, s.after.red);
+  EXPECT_EQ(green, s.after.green);
+  EXPECT_EQ(blue, s.after.blue);
+  // Exactly one radio button is chosen, whatever happened.
+  EXPECT_EQ(red + green + blue, 1);
+  EXPECT_EQ(screen->keys_left(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, ControlGroupScripts,
+                         ::testing::Range<size_t>(0, Scripts().size()));
+
+TEST_F(SampleDialog, ExactCaseAcceleratorsIgnoreTheOtherCase) {
+  checks->options |= CG_EXACTCASE;
+  EXPECT_EQ(Run({Key(kTab), Key('b'), Key('A'), Key(kCtrlEnter)}), 0);
+  EXPECT_EQ(beta, 0);
+  EXPECT_EQ(alpha, 0);
+}
+
+TEST_F(SampleDialog, AGroupKeepsItsCurrentControlBetweenVisits) {
+  // Down to Beta, away to the radio set and back: Space presses Beta.
+  EXPECT_EQ(Run({Key(kTab), Key(kDown), Key(kTab), Key(kShiftTab), Key(kSpace), Key(kCtrlEnter)}), 0);
+  EXPECT_EQ(beta, 1);
+  EXPECT_EQ(alpha, 1);
+}
+
+TEST_F(SampleDialog, MarksAndFramesAreDrawn) {
+  ASSERT_EQ(Run({Key(kTab), Key(kDown), Key(kSpace), Key(kTab), Key(kSpace), Key(kTab), Key(kRight),
+                 Key(kCtrlEnter)}),
+            0);
+  const WindowRecord* r = vrecord(window);
+  auto at = [&](int row, int col) { return screen->char_at(r->screen_row + row, r->screen_col + col); };
+  EXPECT_EQ(at(3, kCheckCol + 1), 'X');   // Alpha, marked from the start
+  EXPECT_EQ(at(4, kCheckCol + 1), 'X');   // Beta, pressed
+  EXPECT_EQ(at(5, kCheckCol + 1), ' ');   // Gamma
+  EXPECT_EQ(at(3, kRadioCol + 1), 0x07);  // Red, pressed
+  EXPECT_EQ(at(4, kRadioCol + 1), ' ');
+  EXPECT_EQ(screen->text(r->screen_row + 4, r->screen_col + kRadioCol, 9), "( ) Green");
+  // Right moved the focus to CANCEL without pressing it: OK keeps the
+  // double frame of the default button, CANCEL has the single one.
+  EXPECT_EQ(at(kButtonRow - 1, kOkCol - 1), 0xC9);
+  EXPECT_EQ(at(kButtonRow + 1, kOkCol + 8), 0xBC);
+  EXPECT_EQ(at(kButtonRow, kOkCol - 1), 0xBA);
+  EXPECT_EQ(at(kButtonRow - 1, kCancelCol - 1), 0xDA);
+  EXPECT_EQ(at(kButtonRow, kCancelCol + 8), 0xB3);
+  EXPECT_EQ(screen->text(r->screen_row + kButtonRow, r->screen_col + kOkCol, 8), "   OK   ");
+}
+
+TEST_F(SampleDialog, TheAcceleratorLetterHasItsOwnAttribute) {
+  checks->accel_attr = 20;
+  vsetattr(20, 0x4E);
+  vsetattr(1, 0x17);
+  ASSERT_EQ(Run({Key(kCtrlEnter)}), 0);
+  const WindowRecord* r = vrecord(window);
+  int row = r->screen_row + 4, col = r->screen_col + kCheckCol;
+  EXPECT_EQ(screen->colour_at(row, col + 4), 0x4E);  // the B of Beta
+  EXPECT_EQ(screen->colour_at(row, col + 5), 0x17);
+}
+
+}  // namespace
