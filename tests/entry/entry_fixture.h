@@ -8,6 +8,10 @@
 #include "tests/support/headless_fixture.h"
 
 class EntryTest : public HeadlessTest {
+ public:
+  static std::vector<int> visits;
+  static std::vector<std::string> calls;
+
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -26,6 +30,4 @@ class EntryTest : public HeadlessTest {
 
   HWND window = 0;
   TransactionRecord* tr = nullptr;
-  static std::vector<int> visits;
-  static std::vector<std::string> calls;
 };

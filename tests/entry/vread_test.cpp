@@ -332,7 +332,8 @@ TEST_F(EntryTest, LabelsPromptsAndProtectedFields) {
   Keys({KEY_TAB, KEY_CTRL_ENTER});
   EXPECT_EQ(Read(tr), 0);
   EXPECT_EQ(Shown(0, 20, 5), "Title");
-  EXPECT_EQ(Shown(1, 2, 7), "One 5  ");
+  EXPECT_EQ(Shown(1, 2, 3), "One");
+  EXPECT_EQ(Shown(1, 6, 3), "5  ");
   EXPECT_EQ(Shown(2, 6, 3), "Two");
   EXPECT_EQ(a, 5);
   EXPECT_EQ(screen->beeps(), 1);
@@ -353,7 +354,7 @@ TEST_F(EntryTest, BadArguments) {
   EXPECT_EQ(NewTransaction(1, -1, nullptr, nullptr, nullptr, nullptr), nullptr);
   Make(1);
   int16_t v;
-  for (int type : {0, DCOMMA, DDOLLAR, DDECIMAL, 18})
+  for (int type : {0, int(DCOMMA), int(DDOLLAR), int(DDECIMAL), 18})
     EXPECT_EQ(DefineField(tr, 0, type, 0, 0, nullptr, 0, 3, nullptr, &v, 0), KZ_BADARG) << type;
   EXPECT_EQ(DefineField(tr, 1, INTEGER, 0, 0, nullptr, 0, 3, nullptr, &v, 0), KZ_BADARG);
   EXPECT_EQ(DefineField(tr, 0, INTEGER, -1, 0, nullptr, 0, 3, nullptr, &v, 0), KZ_BADARG);
@@ -398,20 +399,55 @@ TEST_F(EntryTest, StripPictureStoresInputCharactersOnly) {
   EXPECT_STREQ(code, "abcd");
 }
 
+// A scripted input routine: keys, and -15 for a click at the screen cell
+// given by the next two entries.
+std::vector<int> g_script;
+size_t g_at = 0;
+int Scripted(void*, TransactionRecord*) {
+  if (g_at >= g_script.size()) throw plat::Headless::InputExhausted();
+  int k = g_script[g_at++];
+  EventRecord& ev = vevent();
+  if (k == EVT_MOUSE) {
+    ev.type = EVT_MOUSE;
+    ev.mouse_row = static_cast<int16_t>(g_script[g_at++]);
+    ev.mouse_col = static_cast<int16_t>(g_script[g_at++]);
+    ev.mouse_buttons = MB_LEFT;
+    ev.mouse_changes = MC_BUTTONS;
+  } else {
+    ev.type = EVT_KEY;
+  }
+  return k;
+}
+
 TEST_F(EntryTest, ClickMovesToAField) {
   Make(3);
   int16_t a = 0, b = 0, c = 0;
   DefineField(tr, 0, INTEGER, 0, 0, nullptr, 0, 3, nullptr, &a, 0);
   DefineField(tr, 1, INTEGER, 1, 0, nullptr, 0, 3, nullptr, &b, 0);
   DefineField(tr, 2, INTEGER, 2, 10, nullptr, 10, 3, nullptr, &c, 0);
-  Text("1");
-  screen->queue_mouse(2 + 2, 5 + 11, 1);  // window at screen (2, 5)
-  Text("4");
-  Keys({KEY_CTRL_ENTER});
+  tr->input = Scripted;
+  // Window at screen (2, 5): a click on field 2, one on nothing, one on
+  // the field being edited.
+  g_script = {'1', EVT_MOUSE, 2 + 2, 5 + 11, EVT_MOUSE, 2 + 5, 5 + 30, EVT_MOUSE, 2 + 2, 5 + 10,
+              '4', KEY_CTRL_ENTER};
+  g_at = 0;
   EXPECT_EQ(Read(tr), 0);
   EXPECT_EQ(a, 1);
   EXPECT_EQ(c, 4);
   EXPECT_EQ(visits, (std::vector<int>{0, 2}));
+}
+
+TEST_F(EntryTest, ClickIsRefusedWhenTheFieldCannotBeLeft) {
+  Make(2);
+  int16_t a = 0, b = 0;
+  DefineField(tr, 0, INTEGER, 0, 0, nullptr, 0, 5, nullptr, &a, 0);
+  DefineField(tr, 1, INTEGER, 1, 0, nullptr, 0, 3, nullptr, &b, 0);
+  tr->input = Scripted;
+  g_script = {'9', '9', '9', '9', '9', EVT_MOUSE, 2 + 1, 5, 0x0B, '2', KEY_CTRL_ENTER};
+  g_at = 0;
+  EXPECT_EQ(Read(tr), 0);
+  EXPECT_EQ(a, 2);
+  EXPECT_EQ(visits, (std::vector<int>{0}));
 }
 
 }  // namespace
