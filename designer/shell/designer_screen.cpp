@@ -129,13 +129,13 @@ int CreateStatusBar() {
 
 void RefreshCursorPosition() {
   HWND sb = gEditor.status_bar;
-  WindowRecord* e = vrecord(EditWindow());
-  if (!sb || !e) return;
+  if (!sb) return;
+  WindowRecord* e = EditWindow() ? vrecord(EditWindow()) : nullptr;
   char text[32];
   // Three digits each as the bar shows them; a wider value is capped so
   // that the field never runs into the slot name.
-  int row = e->cursor_row > 999 ? 999 : e->cursor_row;
-  int col = e->cursor_col > 999 ? 999 : e->cursor_col;
+  int row = !e ? 0 : e->cursor_row > 999 ? 999 : e->cursor_row;
+  int col = !e ? 0 : e->cursor_col > 999 ? 999 : e->cursor_col;
   std::snprintf(text, sizeof text, " Row:%3d,Col:%3d ", row, col);
   vputs(sb, 0, kStatusPosCol, colour(ColourRole::StatusText), text);
 }

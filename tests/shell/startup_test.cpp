@@ -14,7 +14,7 @@ std::vector<Step> with_start(std::vector<Step> more) {
 
 TEST(DesignerStartUp, ReachesTheEditorAndQuitsOnYes) {
   DesignerRun run = RunDesignerSteps(
-      {}, with_start({{"Form1", {KEY_ALT_Q}}, {"Are you sure you want to quit?", {'Y'}}, {"Casement Library", {' '}}}));
+      {}, with_start({{"Form1", {KEY_ALT_Q}}, {"Are you sure you want to quit?", {'Y'}}, {"Casement Library", {'\r'}}}));
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_status, 0);
 }

@@ -20,9 +20,9 @@ std::string ScreenDump(const plat::Headless& h) {
 }
 
 std::vector<Step> StartUpSteps() {
-  return {{"Scrivo Version 2.0 Demo", {' '}},
-          {"Ashgrove Casement Functions", {' '}},
-          {"To exit Scrivo Demo press <ALT>-Q", {' '}}};
+  return {{"Scrivo Version 2.0 Demo", {'\r'}},
+          {"Ashgrove Casement Functions", {'\r'}},
+          {"To exit Scrivo Demo press <ALT>-Q", {'\r'}}};
 }
 
 DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::vector<Step>& steps, int rows) {
