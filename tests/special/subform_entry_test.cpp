@@ -1,0 +1,113 @@
+// Subforms and tickers run by vread over scripted keys.
+#include "lib/entry/field_kinds.h"
+#include "tests/special/subform_fixture.h"
+
+namespace {
+
+constexpr int kTab = 0x09, kEnter = 0x0D, kFinish = 0x0A, kF10 = 0x4400, kDown = 0x5000;
+
+class SubformEntry : public SpecialFieldTest {
+ protected:
+  void Type(const std::string& text) { screen->type_text(text); }
+  void Key(int k) { screen->type_key(static_cast<uint16_t>(k)); }
+};
+
+TEST_F(SubformEntry, TypedCellsKeepTheirValues) {
+  MakeSubform(4, 10, 2, SO_HIDETITLE | SO_CURSORWRAP);
+  Type("abc");
+  Key(kTab);
+  Type("xyz");
+  Key(kTab);  // wraps to the next row
+  Type("row2");
+  Key(kFinish);
+  EXPECT_EQ(vread(t, window, 0), 0);
+  SubformItem* a = s->first_item;
+  SubformItem* b = a->next;
+  EXPECT_EQ(CellText(a->first_cell), "abc");
+  EXPECT_EQ(CellText(b->first_cell), "xyz");
+  EXPECT_EQ(CellText(a->first_cell->below), "row2");
+  EXPECT_TRUE(SubformFieldValidated(t, 0));
+  EXPECT_EQ(screen->keys_left(), 0u);
+  // The values and the current cell stay for the next run.
+  EXPECT_EQ(Where(), std::make_pair(0, 1));
+}
+
+TEST_F(SubformEntry, TabbingThroughSeededCellsKeepsTheSeed) {
+  MakeSubform(3, 3, 2, SO_HIDETITLE);
+  SetItemSeed(s->first_item, "seed");
+  Key(kTab);
+  Key(kTab);
+  Key(kFinish);
+  EXPECT_EQ(vread(t, window, 0), 0);
+  EXPECT_EQ(CellText(s->first_item->first_cell), "seed");
+}
+
+TEST_F(SubformEntry, AllSkipItemsDoNotHang) {
+  MakeSubform(3, 3, 2, SO_HIDETITLE);
+  for (SubformItem* i = s->first_item; i; i = i->next == s->first_item ? nullptr : i->next)
+    i->options |= SI_SKIP;
+  Key(kTab);
+  Key(kTab);
+  Key(kFinish);
+  EXPECT_EQ(vread(t, window, 0), 0);
+  EXPECT_EQ(screen->keys_left(), 0u);
+}
+
+TEST_F(SubformEntry, MandatoryItemBlocksLeaving) {
+  MakeSubform(3, 3, 2, SO_HIDETITLE);
+  s->first_item->next->options |= SI_MANDATORY;
+  s->cell_validation = [](TransactionRecord* tr) {
+    auto* sf = static_cast<SubformRecord*>(tr->fields[0].data);
+    return CellText(sf->current_cell).empty() ? 0 : 1;
+  };
+  // Leaving an empty cell of the mandatory item fails validation; F10
+  // then brings the cursor to it.
+  ASSERT_EQ(DrawSubform(s, window), 0);
+  s->first_item->next->first_cell->flags &= static_cast<uint16_t>(~SC_VALIDATED);
+  Type("a");
+  Key(kF10);   // refused: the mandatory cell is not validated
+  Type("m");   // typed into the mandatory cell
+  Key(kFinish);
+  EXPECT_EQ(vread(t, window, 0), 0);
+  EXPECT_EQ(CellText(s->first_item->next->first_cell), "m");
+}
+
+TEST_F(SubformEntry, DownOnTheLastAllowedRowLeavesTheSubform) {
+  t = (FreeTransaction(t), NewTransaction(2, 0, nullptr, nullptr, nullptr, nullptr));
+  MakeSubform(3, 3, 1, SO_HIDETITLE);
+  static char name[11];
+  DefineField(t, 1, STRING, 12, 0, "Name", -1, 10, nullptr, name, 0);
+  Key(kDown);
+  Key(kDown);
+  Key(kDown);  // third row is the last allowed: leaves with F10
+  Type("zed");
+  Key(kFinish);
+  EXPECT_EQ(vread(t, window, 0), 0);
+  EXPECT_STREQ(name, "zed");
+  EXPECT_EQ(Where(), std::make_pair(0, 2));
+}
+
+TEST_F(SubformEntry, TickerScrollsAndEnterLeaves) {
+  FreeTransaction(t);
+  t = NewTransaction(1, 0, nullptr, nullptr, nullptr, nullptr);  // Enter ends it
+  char text[31] = "";
+  s = NewTicker(t, 0, 3, 0, "Memo:", -1, 10, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", text, 0);
+  ASSERT_NE(s, nullptr);
+  Type("The quick brown fox jumps");
+  Key(kEnter);
+  EXPECT_EQ(vread(t, window, 0), 0);
+  char out[64];
+  ASSERT_EQ(GetTickerText(s, out, sizeof out), 0);
+  EXPECT_EQ(std::string(out).substr(0, 25), "The quick brown fox jumps");
+  WindowRecord* data = vrecord(s->data_window);
+  EXPECT_GT(data->view_col, 0);  // the cell scrolled sideways while typed
+}
+
+TEST_F(SubformEntry, SubformThatDoesNotFitAbandonsTheEntry) {
+  s = NewSubform(t, 15, 2, 10, 10, 40, 0);  // rows 15..24 of a 20-row window
+  s->options = SO_HIDETITLE;
+  AddSubformItem(STRING, -1, "XXXXX", nullptr, s);
+  EXPECT_EQ(vread(t, window, 0), KZ_ABANDON);
+}
+
+}  // namespace
