@@ -195,3 +195,24 @@ TEST_F(DialogColours, NestedDialogsGiveTheOuterOneItsColoursBack) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(BoxTest, ATextLongerThanTheBoxStillShowsItsButton) {
+  std::string text;
+  for (int i = 0; i < 60; ++i) text += "word ";
+  Type({kF3, kEnter});
+  ShowMessageBox(text.c_str());
+  ASSERT_EQ(snapshots().size(), 1u);
+  EXPECT_EQ(snapshots()[0].chars[kTop + 4].substr(kLeft + 15, 8), "   OK   ");
+  EXPECT_EQ(screen->keys_left(), 0u);
+}
+
+TEST_F(BoxTest, NoTextIsAnEmptyBox) {
+  Type({kEnter, kEnter});
+  ShowMessageBox(nullptr);
+  EXPECT_EQ(AskYesNo(nullptr, 1), 1);
+  EXPECT_EQ(screen->keys_left(), 0u);
+}
+
+}  // namespace
