@@ -99,3 +99,31 @@ inline constexpr char kPictureTruncatedWarning[] =
     "  Picture string length is less        than requested -- will truncate";
 inline constexpr char kNoPictureMessage[] =
     "  No picture string is specified";
+
+// --- Test Current Form
+inline constexpr char kNoDataEntryFieldsMessage[] =
+    " No data entry fields in form";
+inline constexpr char kPhysicalWindowErrorMessage[] =
+    " Error on creating physical window  ";
+inline constexpr char kLocateWindowErrorMessage[] =
+    " Error on locating physical window ";
+inline constexpr char kPromptWithoutFieldError[] =
+    "  Error - prompt '%s' with no associated field";
+inline constexpr char kPromptFieldRowError[] =
+    "  Error - prompt and field in pair     must reside on same row";
+inline constexpr char kPromptMemoRowError[] =
+    "  Error - prompt and memo field in     pair must reside on same row";
+inline constexpr char kPromptTickerRowError[] =
+    "  Error - prompt and ticker field      in pair must reside on same row";
+inline constexpr char kFieldDefinitionError[] =
+    " Error in field definition ";
+inline constexpr char kMemoDefinitionError[] =
+    " Error in memo field definition ";
+inline constexpr char kTickerDefinitionError[] =
+    " Error in ticker field definition ";
+inline constexpr char kAtsayDefinitionError[] =
+    " Error in atsay definition ";
+inline constexpr char kSubformHeaderError[] =
+    "  Error in subform header              definition";
+inline constexpr char kSubformItemError[] =
+    " Error in defining subform item ";
