@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# Runs every fuzz program of a build folder for the given seconds each.
+#   scripts/run-fuzz.sh BUILD_DIR [SECONDS]
+# Fails on the first crash, leak or hang; the crashing input is left in
+# BUILD_DIR/fuzz-artifacts.
+set -euo pipefail
+build="${1:?usage: run-fuzz.sh BUILD_DIR [SECONDS]}"
+seconds="${2:-30}"
+dir="$build/fuzz"
+[ -d "$dir" ] || { echo "no fuzz programs in $dir (configure with -DSCRIVO_FUZZ=ON)" >&2; exit 1; }
+artifacts="$build/fuzz-artifacts"
+mkdir -p "$artifacts"
+found=0
+for prog in "$dir"/*_fuzz; do
+  [ -x "$prog" ] || continue
+  found=1
+  name=$(basename "$prog")
+  corpus="$build/fuzz-corpus/$name"
+  mkdir -p "$corpus"
+  echo "== $name: ${seconds}s"
+  if ! "$prog" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+       -artifact_prefix="$artifacts/$name-" "$corpus" >"$artifacts/$name.log" 2>&1; then
+    tail -n 40 "$artifacts/$name.log" >&2
+    echo "FAIL: $name (see $artifacts)" >&2
+    exit 1
+  fi
+  grep -E "^(Done|#[0-9]+ +DONE)" "$artifacts/$name.log" | tail -n 1 || true
+done
+[ "$found" -eq 1 ] || { echo "no fuzz programs found in $dir" >&2; exit 1; }
+echo "all fuzz programs ran clean"
