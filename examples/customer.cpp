@@ -1,0 +1,113 @@
+// The customer and product registration form: one transaction in a framed
+// window, with a field of each kind that fits. Accepting prints every
+// variable as Name=value; abandoning prints nothing. The exit status is 0.
+#include <cstdint>
+#include <cstdio>
+
+#include "lib/entry/entry.h"
+#include "lib/input/input.h"
+
+namespace {
+
+// The application's variables.
+char CustName[35], Address1[35], Address2[35], City[14], State[3];
+char ProdName[27], ProdVer[7], DatePurch[9], SerialNo[15];
+char CPUModel[12], OperSys[13], OSVers[8], MemMan[14], MemVer[8];
+char TimePurch[9];
+int32_t ZipCode;  // five digits do not fit a 16-bit variable
+int16_t ProdID, CPUType, CPUMHz, MemSize, DiskSize, FloppyType;
+int16_t UpgradeFlag;
+int32_t Price;  // DOLLAR: in cents
+
+struct FormField {
+  const char* name;  // printed as Name=value
+  int type;
+  int row;
+  int prompt_col;
+  const char* prompt;
+  int width;  // for strings: the declaration's size less the terminator
+  void* data;
+};
+
+#define STR(var) static_cast<int>(sizeof(var) - 1), var
+
+// One line per field, in entry order; a new field is one more line.
+const FormField kFields[] = {
+    {"CustName", STRING, 1, 2, "Customer name:", STR(CustName)},
+    {"Address1", STRING, 2, 2, "Address:      ", STR(Address1)},
+    {"Address2", STRING, 3, 2, "              ", STR(Address2)},
+    {"City", STRING, 4, 2, "City:         ", STR(City)},
+    {"State", STRING, 4, 32, "State:", STR(State)},
+    {"ZipCode", LONG, 4, 43, "Zip:", 5, &ZipCode},
+    {"ProdName", STRING, 6, 2, "Product:      ", STR(ProdName)},
+    {"ProdID", INTEGER, 6, 45, "ID:", 5, &ProdID},
+    {"ProdVer", STRING, 6, 55, "Version:", STR(ProdVer)},
+    {"DatePurch", DATE, 7, 2, "Purchased:    ", 8, DatePurch},
+    {"TimePurch", TIME, 7, 29, "at", 8, TimePurch},
+    {"Price", DOLLAR, 7, 43, "Price:", 10, &Price},
+    {"UpgradeFlag", BOOLEAN, 7, 62, "Upgrade:", 1, &UpgradeFlag},
+    {"SerialNo", STRING, 8, 2, "Serial number:", STR(SerialNo)},
+    {"CPUModel", STRING, 10, 2, "Computer:     ", STR(CPUModel)},
+    {"CPUType", INTEGER, 10, 31, "CPU type:", 3, &CPUType},
+    {"CPUMHz", INTEGER, 10, 46, "MHz:", 4, &CPUMHz},
+    {"MemSize", INTEGER, 11, 2, "Memory (K):   ", 5, &MemSize},
+    {"DiskSize", INTEGER, 11, 25, "Disk (MB):", 5, &DiskSize},
+    {"FloppyType", INTEGER, 11, 44, "Floppy type:", 1, &FloppyType},
+    {"OperSys", STRING, 12, 2, "System:       ", STR(OperSys)},
+    {"OSVers", STRING, 12, 32, "Version:", STR(OSVers)},
+    {"MemMan", STRING, 13, 2, "Memory manager:", STR(MemMan)},
+    {"MemVer", STRING, 13, 32, "Version:", STR(MemVer)},
+};
+constexpr int kFieldCount = sizeof kFields / sizeof kFields[0];
+
+const char kTitle[] = " Customer and Product Registration ";
+const char kHelpLine[] = "Tab next field   Ctrl-Enter accept   Esc abandon";
+
+void PrintValue(const FormField& f) {
+  std::printf("%s=", f.name);
+  switch (f.type) {
+    case INTEGER:
+    case BOOLEAN:
+      std::printf("%d\n", *static_cast<int16_t*>(f.data));
+      break;
+    case LONG:
+    case DOLLAR:
+    case COMMA:
+      std::printf("%ld\n", static_cast<long>(*static_cast<int32_t*>(f.data)));
+      break;
+    default:
+      std::printf("%s\n", static_cast<char*>(f.data));
+  }
+}
+
+}  // namespace
+
+int main() {
+  // The output must come after the terminal is given back at exit.
+  static char out[8192];
+  std::setvbuf(stdout, out, _IOFBF, sizeof out);
+
+  HWND w = vcreate(16, 72, 7, 1);
+  if (w <= 0) return 0;
+  vlocate(w, 3, 4);
+  vframe(w, 9, DOUBLEFRAME);
+  vtitle(w, TITLE_TOP, CENTERJUST, 9, kTitle);
+  vshadow(w, 8, 0xB0, SHADOW_BOTTOMRIGHT);
+  vshow(w, 1, 1);
+
+  TransactionRecord* t = NewTransaction(kFieldCount, 1, nullptr, nullptr, nullptr, nullptr);
+  if (!t) {
+    vshutdown();
+    return 0;
+  }
+  SetLabel(t, 0, 15, 12, 10, kHelpLine);
+  for (int i = 0; i < kFieldCount; ++i) {
+    const FormField& f = kFields[i];
+    DefineField(t, i, f.type, f.row, f.prompt_col, f.prompt, -1, f.width, nullptr, f.data, 0);
+  }
+  const int result = vread(t, w, 1);
+  vshutdown();
+  if (result == KZSUCCESS)
+    for (const FormField& f : kFields) PrintValue(f);
+  return 0;
+}

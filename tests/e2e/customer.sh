@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The customer form: typed values of several types come out as Name=value
+# lines when the entry is accepted; an abandoned entry prints nothing. The
+# terminal is given back both ways.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+APP="$BIN_DIR/customer"
+[ -x "$APP" ] || fail "no program at $APP"
+
+title="Customer and Product Registration"
+
+# --- accepted ------------------------------------------------------------------
+start_app "'$APP'" 80 50
+wait_for "$title"
+wait_for "Customer name:"
+send_text "Ada Lovelace"; send_keys Tab
+send_text "12 Byron St"; send_keys Tab Tab
+send_text "London"; send_keys Tab
+send_text "uk"; send_keys Tab
+send_text "90210"; send_keys Tab
+send_text "Scrivo"; send_keys Tab
+send_text "42"; send_keys Tab
+send_text "1.0"; send_keys Tab
+send_text "022992"; send_keys Tab
+wait_for "02/29/92"
+send_text "123456"; send_keys Tab
+send_text "19.95"; send_keys Tab
+wait_for '$$$$$19.95'
+send_text "y"
+send_keys C-j
+status=$(wait_exit)
+[ "$status" = 0 ] || fail "accepted entry exited with $status"
+wait_flag alternate_on 0
+out=$(capture)
+for line in "CustName=Ada Lovelace" "Address1=12 Byron St" "Address2=" "City=London" \
+            "State=uk" "ZipCode=90210" "ProdName=Scrivo" "ProdID=42" "ProdVer=1.0" \
+            "DatePurch=02/29/92" "TimePurch=12:34:56" "Price=1995" "UpgradeFlag=1" \
+            "MemSize=0" "MemVer="; do
+  grep -qxF -- "$line" <<<"$out" || fail "missing output line: $line"
+done
+
+# --- abandoned -----------------------------------------------------------------
+send_keys C-l
+wait_gone "CustName="
+run_in_shell "'$APP'"
+wait_for "$title"
+send_text "Somebody"; send_keys Tab
+send_text "Somewhere"
+send_keys Escape
+status=$(wait_exit)
+[ "$status" = 0 ] || fail "abandoned entry exited with $status"
+wait_flag alternate_on 0
+[ "$(pane_flag cursor_flag)" = 1 ] || fail "the cursor is still hidden"
+if capture | grep -q "CustName="; then fail "an abandoned entry printed values"; fi
+shell_alive
+echo "PASS customer"
