@@ -1,5 +1,8 @@
 #include "designer/editor/form_objects.h"
 
+#include <cstring>
+#include <new>
+
 #include "lib/screen/screen.h"
 
 namespace {
@@ -27,7 +30,49 @@ void release_field(FormObject* o) {
   delete f;
 }
 
+// A copy of a text of its own; null for null (and on lack of memory, with
+// `ok` cleared).
+char* dup_text(const char* s, bool& ok) {
+  if (!s) return nullptr;
+  size_t n = std::strlen(s);
+  char* d = new (std::nothrow) char[n + 1];
+  if (!d) {
+    ok = false;
+    return nullptr;
+  }
+  std::memcpy(d, s, n + 1);
+  return d;
+}
+
+bool out_of_memory() {
+  _kzerror = KZ_NOMEMORY;
+  return false;
+}
+
+FormParameters& form() { return CurrentSlot().form; }
+
+// The ten default field flags of the form, as bits of a flag word.
+uint16_t default_flags() {
+  const FormParameters& p = form();
+  uint16_t f = 0;
+  if (p.skip_field) f |= 0x0001;
+  if (p.right_justify) f |= 0x0002;
+  if (p.mandatory) f |= 0x0004;
+  if (p.edit_enable) f |= 0x0010;
+  if (p.select_enable) f |= 0x0020;
+  if (p.no_echo) f |= 0x0080;
+  if (p.use_previous) f |= 0x0100;
+  if (p.strip_picture) f |= 0x0200;
+  if (p.use_external) f |= 0x0400;
+  if (p.alt_attribute) f |= 0x0800;
+  return f;
+}
+
+bool is_data_object(int kind) { return kind == FIELD || kind == MEMO || kind == TICKER; }
+
 }  // namespace
+
+int ObjectCells(const FormObject* o) { return o->kind == SUBFORM ? kSubformCells : o->width; }
 
 void FreeObject(FormObject* o) {
   if (!o) return;
@@ -47,4 +92,311 @@ void FreeObjectList(FormObject* head) {
     FreeObject(o);
     o = next;
   } while (o && o != head);
+}
+
+void LinkObjectAfter(FormObject* o, FormObject* after) {
+  o->prev = after;
+  o->next = after->next;
+  after->next->prev = o;
+  after->next = o;
+}
+
+void UnlinkObject(FormObject* o) {
+  FormObject*& head = CurrentSlot().objects;
+  if (o->next == o) {
+    head = nullptr;
+  } else {
+    o->prev->next = o->next;
+    o->next->prev = o->prev;
+    if (head == o) head = o->next;
+  }
+  o->prev = o->next = nullptr;
+}
+
+FormObject* NewObject() {
+  FormObject* o = new (std::nothrow) FormObject{};
+  if (!o) {
+    _kzerror = KZ_NOMEMORY;
+    return nullptr;
+  }
+  FormObject*& head = CurrentSlot().objects;
+  if (!head) {
+    head = o->prev = o->next = o;
+  } else {
+    LinkObjectAfter(o, head->prev);
+  }
+  return o;
+}
+
+FormObject* CreateObjectAtCursor(int kind) {
+  WindowRecord* w = vrecord(EditWindow());
+  if (!w) return nullptr;
+  FormObject* o = NewObject();
+  if (!o) return nullptr;
+  o->row = w->cursor_row;
+  o->column = w->cursor_col;
+  o->kind = static_cast<int16_t>(kind);
+  FormParameters& p = form();
+  bool ok = true;
+  switch (kind) {
+    case ATSAY:
+      o->atsay = new (std::nothrow) AtsayDetail{};
+      if (!o->atsay) ok = false;
+      else {
+        o->number = p.atsay_count++;
+        o->attribute = p.atsay;
+        o->atsay->attribute = p.atsay;
+      }
+      break;
+    case FIELD:
+    case TICKER:
+    case MEMO: {
+      o->attribute = p.normal_field;
+      FormObject* before = o->prev != o ? o->prev : nullptr;
+      if (before && before->kind == PROMPT && !before->paired && before->row == o->row &&
+          before->column < o->column && before->field) {
+        before->paired = o->paired = 1;
+        o->number = before->number;
+        o->field = before->field;
+        ++o->field->users;
+      } else {
+        o->field = new (std::nothrow) FieldDetail{};
+        if (!o->field) ok = false;
+        else {
+          o->field->users = 1;
+          o->number = p.next_field_number++;
+        }
+      }
+      if (ok) {
+        o->field->flags = static_cast<uint16_t>((o->field->flags & ~0x0FB7) | default_flags());
+        if (kind == MEMO) {
+          o->field->memo = new (std::nothrow) MemoDetail{};
+          if (!o->field->memo) ok = false;
+          else {
+            const MemoDefaults& m = CurrentSlot().memo;
+            o->field->memo->rows = m.phys_rows;
+            o->field->memo->cols = m.phys_cols;
+            o->field->memo->frame = m.frame;
+            o->field->memo->wordwrap = m.wordwrap;
+            o->field->memo->zoom = m.zoom;
+            o->field->memo->autoscroll = m.autoscroll;
+          }
+        }
+        if (ok) ++p.field_count;
+      }
+      break;
+    }
+    case PROMPT:
+      o->attribute = p.normal_prompt;
+      o->field = new (std::nothrow) FieldDetail{};
+      if (!o->field) ok = false;
+      else {
+        o->field->users = 1;
+        o->number = p.next_field_number++;
+        ++p.prompt_count;
+      }
+      break;
+    case SUBFORM:
+      // Subforms get their record from subform editing.
+      o->number = p.next_field_number++;
+      o->attribute = p.subform_attr;
+      break;
+    default:
+      break;
+  }
+  if (!ok) {
+    DestroyObject(o);
+    _kzerror = KZ_NOMEMORY;
+    return nullptr;
+  }
+  ++p.object_count;
+  return o;
+}
+
+FormObject* PartnerOf(const FormObject* o) {
+  if (!o->field || o->field->users < 2) return nullptr;
+  FormObject* head = CurrentSlot().objects;
+  if (!head) return nullptr;
+  FormObject* it = head;
+  do {
+    if (it != o && it->field == o->field) return it;
+    it = it->next;
+  } while (it != head);
+  return nullptr;
+}
+
+void DestroyObject(FormObject* o) {
+  if (!o) return;
+  if (o->paired)
+    if (FormObject* partner = PartnerOf(o)) partner->paired = 0;
+  if (o->prev) UnlinkObject(o);
+  if (CurrentSlot().typing == o) CurrentSlot().typing = nullptr;
+  FreeObject(o);
+}
+
+FormObject* ObjectAt(int row, int column) {
+  FormObject* head = CurrentSlot().objects;
+  if (!head) return nullptr;
+  FormObject* o = head;
+  do {
+    int cells = ObjectCells(o);
+    if (o->row == row && column >= o->column && column <= o->column + cells - 1) return o;
+    o = o->next;
+  } while (o != head);
+  return nullptr;
+}
+
+bool Overlaps(const FormObject* object, int row, int column, bool include_selected) {
+  FormObject* head = CurrentSlot().objects;
+  if (!head || object->kind == SUBFORM) return false;
+  int c1 = column, c2 = column + object->width - 1;
+  FormObject* o = head;
+  do {
+    if (o != object && o->kind != SUBFORM && o->row == row && (include_selected || !IsSelected(o))) {
+      int d1 = o->column, d2 = o->column + o->width - 1;
+      if ((c1 >= d1 && c1 <= d2) || (c2 >= d1 && c2 <= d2) || (d1 >= c1 && d1 <= c2) || (d2 >= c1 && d2 <= c2))
+        return true;
+    }
+    o = o->next;
+  } while (o != head);
+  return false;
+}
+
+FormObject* FindPromptFor(const FormObject* object) {
+  FormObject* head = CurrentSlot().objects;
+  if (!head) return nullptr;
+  FormObject* o = head;
+  do {
+    if (o != object && o->kind == PROMPT && !o->paired && o->field && o->row == object->row &&
+        o->column + o->width - 1 < object->column)
+      return o;
+    o = o->next;
+  } while (o != head);
+  return nullptr;
+}
+
+bool CloneDetail(FormObject* copy, const FormObject* source) {
+  FormParameters& p = form();
+  bool ok = true;
+  copy->field = nullptr;
+  copy->atsay = nullptr;
+  copy->subform = nullptr;
+  copy->paired = 0;
+  switch (source->kind) {
+    case ATSAY: {
+      if (!source->atsay) return true;
+      copy->atsay = new (std::nothrow) AtsayDetail{};
+      if (!copy->atsay) return out_of_memory();
+      copy->atsay->attribute = source->atsay->attribute;
+      copy->atsay->text = dup_text(source->atsay->text, ok);
+      if (!ok) return out_of_memory();
+      copy->number = p.atsay_count++;
+      return true;
+    }
+    case PROMPT: {
+      if (!source->field) return true;
+      FieldDetail* f = new (std::nothrow) FieldDetail{};
+      if (!f) return out_of_memory();
+      f->flags = source->field->flags;
+      f->type = source->field->type;
+      f->users = 1;
+      copy->field = f;
+      f->prompt_text = dup_text(source->field->prompt_text, ok);
+      if (!ok) return out_of_memory();
+      copy->number = p.next_field_number++;
+      return true;
+    }
+    case FIELD:
+    case TICKER:
+    case MEMO: {
+      if (!source->field) return true;
+      const FieldDetail& s = *source->field;
+      FormObject* host = nullptr;
+      // Its own prompt was copied just before it: the two copies pair.
+      FormObject* before = copy->prev != copy ? copy->prev : nullptr;
+      const FormObject* sprev = source->prev_selected;
+      if (sprev && sprev != source && source != gEditor.selection && IsSelected(source) && sprev->kind == PROMPT && sprev->number == source->number &&
+          source->paired && before && before->kind == PROMPT && !before->paired && before->field)
+        host = before;
+      else if (source->kind == FIELD && (host = FindPromptFor(copy)) != nullptr && host->next != copy) {
+        UnlinkObject(copy);
+        LinkObjectAfter(copy, host);
+      }
+      FieldDetail* f = host ? host->field : new (std::nothrow) FieldDetail{};
+      if (!f) return out_of_memory();
+      if (!host) {
+        f->users = 0;
+        f->prompt_text = nullptr;  // the prompt stays with the source's pair
+      }
+      char* display = dup_text(s.display_text, ok);
+      char* picture = dup_text(s.picture, ok);
+      MemoDetail* memo = nullptr;
+      if (ok && s.memo) {
+        memo = new (std::nothrow) MemoDetail(*s.memo);
+        if (!memo) ok = false;
+        else memo->window = 0;  // made anew where the copy stands
+      }
+      if (!ok) {
+        delete[] display;
+        delete[] picture;
+        delete memo;
+        if (!host) delete f;
+        return out_of_memory();
+      }
+      delete[] f->display_text;
+      delete[] f->picture;
+      f->display_text = display;
+      f->picture = picture;
+      f->flags = s.flags;
+      f->type = s.type;
+      f->screen_width = s.screen_width;
+      if (f->memo && f->memo != memo) {
+        if (f->memo->window > 0) vdelete(f->memo->window, 0);
+        delete f->memo;
+      }
+      f->memo = memo;
+      ++f->users;
+      copy->field = f;
+      if (host) {
+        host->paired = copy->paired = 1;
+        copy->number = host->number;
+      } else {
+        copy->number = p.next_field_number++;
+      }
+      return true;
+    }
+    default:
+      // Subform copies come with subform editing.
+      return false;
+  }
+}
+
+bool IsSelected(const FormObject* o) { return o->next_selected != nullptr; }
+
+void SelectObject(FormObject* o) {
+  if (IsSelected(o)) return;
+  FormObject*& head = gEditor.selection;
+  if (!head) {
+    head = o->prev_selected = o->next_selected = o;
+  } else {
+    o->prev_selected = head->prev_selected;
+    o->next_selected = head;
+    head->prev_selected->next_selected = o;
+    head->prev_selected = o;
+  }
+  ++gEditor.selected_count;
+}
+
+void UnselectObject(FormObject* o) {
+  if (!IsSelected(o)) return;
+  FormObject*& head = gEditor.selection;
+  if (o->next_selected == o) {
+    head = nullptr;
+  } else {
+    o->prev_selected->next_selected = o->next_selected;
+    o->next_selected->prev_selected = o->prev_selected;
+    if (head == o) head = o->next_selected;
+  }
+  o->prev_selected = o->next_selected = nullptr;
+  --gEditor.selected_count;
 }

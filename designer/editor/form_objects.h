@@ -1,4 +1,5 @@
-// The form's objects: FormObject, its detail records and the object lists.
+// The form's objects: FormObject, its detail records and the object lists,
+// with the placing rules every operation checks.
 #pragma once
 #include <cstdint>
 
@@ -29,7 +30,7 @@ struct MemoDetail {
 
 struct AtsayDetail {
   int16_t attribute = 0;
-  char* text = nullptr;  // owned
+  char* text = nullptr;  // owned, sized to the atsay
 };
 
 struct SubformDetail;  // subform editing's record
@@ -55,7 +56,49 @@ struct FormObject {
   SubformDetail* subform = nullptr;
 };
 
+// A SUBFORM counts as this many cells for hit tests, blocks and blanking.
+constexpr int kSubformCells = 7;
+// Field flag bit of the alternate attributes.
+constexpr uint16_t kAltAttributeFlag = 0x0800;
+
+// Cells an object occupies on its row.
+int ObjectCells(const FormObject* o);
+
 // Frees every object of a circular object list, with its detail records.
 void FreeObjectList(FormObject* head);
 // Frees one object (already unlinked) and what only it owns.
 void FreeObject(FormObject* object);
+
+// --- the current form's object list ----------------------------------------
+// A zeroed object appended to the list; null (library error out of memory)
+// when memory runs out.
+FormObject* NewObject();
+// NewObject, placed at the cursor and initialised for its kind, pairing a
+// FIELD with the unpaired PROMPT just before it on its row; null when
+// memory runs out (nothing is left over).
+FormObject* CreateObjectAtCursor(int kind);
+// Unlinks the object and frees it; a partner keeps the shared record.
+void DestroyObject(FormObject* object);
+// Takes the object out of the list without freeing it.
+void UnlinkObject(FormObject* object);
+// Puts an unlinked object into the list right after `after`.
+void LinkObjectAfter(FormObject* object, FormObject* after);
+
+// The first object in list order covering the cell; null if none.
+FormObject* ObjectAt(int row, int column);
+// True when the object placed at (row, column) would share a cell with
+// another object (not SUBFORMs; selected ones only with include_selected).
+bool Overlaps(const FormObject* object, int row, int column, bool include_selected);
+// The first unpaired PROMPT on the object's row ending left of its column.
+FormObject* FindPromptFor(const FormObject* object);
+// The object whose field record is shared with this one, or null.
+FormObject* PartnerOf(const FormObject* object);
+
+// Gives a copy (already placed at its target) its own detail records;
+// false when memory runs out. `numbered` counters come from the form.
+bool CloneDetail(FormObject* copy, const FormObject* source);
+
+// --- the selection list ------------------------------------------------------
+void SelectObject(FormObject* object);
+void UnselectObject(FormObject* object);
+bool IsSelected(const FormObject* object);

@@ -65,6 +65,7 @@ void ApplyMenuColours() {
 }
 
 int BuildMenuBar() {
+  bar() = MenuBarState{};
   MenuRecord* m = NewMenu(MENU_BAR);
   if (!m) return -1;
   gEditor.menu = m;

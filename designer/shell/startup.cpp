@@ -72,6 +72,8 @@ void RunDesigner(int argc, const char* const* argv) {
   vbreak(0);
   ClearSlots();
   gEditor = EditorState{};
+  gDemo = DemoState{};
+  ForgetMessageWindow();
   apply_video_option(cl.video);
   ShowBanner();
 

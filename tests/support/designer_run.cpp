@@ -1,6 +1,7 @@
 #include "tests/support/designer_run.h"
 
 #include "designer/shell/startup.h"
+#include "tests/support/headless_fixture.h"
 
 bool ScreenContains(const plat::Headless& h, const std::string& text) {
   for (int r = 0; r < 50; ++r)
@@ -19,6 +20,8 @@ std::string ScreenDump(const plat::Headless& h) {
   return out;
 }
 
+std::vector<MouseAct> Click(int row, int col) { return {{row, col, 1}, {row, col, 0}}; }
+
 std::vector<Step> StartUpSteps() {
   return {{"Scrivo Version 2.0 Demo", {'\r'}},
           {"Ashgrove Casement Functions", {'\r'}},
@@ -26,6 +29,7 @@ std::vector<Step> StartUpSteps() {
 }
 
 DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::vector<Step>& steps, int rows) {
+  ResetLibraryState();
   plat::Headless& h = plat::install_headless(rows);
   DesignerRun run;
   size_t next = 0;
@@ -45,6 +49,7 @@ DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::ve
       return false;
     }
     for (uint16_t k : s.keys) screen.type_key(k);
+    for (const MouseAct& m : s.mouse) screen.queue_mouse(m.row, m.col, m.buttons);
     waited = 0;
     ++next;
     run.steps_done = static_cast<int>(next);
@@ -59,5 +64,6 @@ DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::ve
   } catch (const plat::Headless::InputExhausted&) {
     if (run.failure.empty()) run.failure = "the program waited for more input\n" + ScreenDump(h);
   }
+  ResetLibraryState();
   return run;
 }

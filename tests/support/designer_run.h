@@ -7,12 +7,20 @@
 
 #include "platform/headless.h"
 
+struct MouseAct {
+  int row, col, buttons;  // a pointer reading in cells
+};
+
 struct Step {
   std::string wait_for;        // text that must be on the screen first ("" = none)
   std::vector<uint16_t> keys;  // then typed
   // Optional check of the screen at that moment (before the keys).
   bool (*check)(plat::Headless&) = nullptr;
+  std::vector<MouseAct> mouse = {};  // then these pointer readings
 };
+
+// A left click (press and release) at a screen cell.
+std::vector<MouseAct> Click(int row, int col);
 
 struct DesignerRun {
   int exit_status = -1;    // -1: the program did not end

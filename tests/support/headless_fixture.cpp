@@ -1,5 +1,7 @@
 #include "tests/support/headless_fixture.h"
 
+#include "lib/entry/transaction.h"
+#include "lib/input/input.h"
 #include "lib/screen/screen.h"
 
 namespace {
@@ -11,6 +13,14 @@ const ScreenState& pristine() {
 }
 }  // namespace
 
+void ResetLibraryState() {
+  pristine();
+  if (kzscreen.window_table) vshutdown();
+  kzscreen = pristine();
+  kzinput = InputState{};
+  ResetEntryState();
+}
+
 void HeadlessTest::SetUp() {
   pristine();
   screen = &plat::install_headless();
@@ -18,5 +28,5 @@ void HeadlessTest::SetUp() {
 
 void HeadlessTest::TearDown() {
   vshutdown();
-  kzscreen = pristine();
+  ResetLibraryState();
 }

@@ -4,6 +4,10 @@
 
 #include "platform/headless.h"
 
+// Puts every library-wide state record back as the program finds it at
+// start, so that tests in one process do not see each other's runs.
+void ResetLibraryState();
+
 class HeadlessTest : public ::testing::Test {
  protected:
   void SetUp() override;

@@ -1,0 +1,86 @@
+// The dispatcher as a table: events and the command or screen they reach.
+#include <gtest/gtest.h>
+
+#include "lib/input/input.h"
+#include "tests/support/designer_run.h"
+
+namespace {
+
+constexpr uint16_t kAltS = 0x1F00, kAltN = 0x3100, kAltZ = 0x2C00, kIns = 0x5200, kAlt0 = 0x8100;
+constexpr uint16_t kAltF2 = 0x6900, kAltF3 = 0x6A00, kCtrlF8 = 0x6500, kCtrlF9 = 0x6600;
+
+bool ins_shown(plat::Headless& h) { return h.text(24, 34, 3) == "Ins"; }
+bool ins_blank(plat::Headless& h) { return h.text(24, 34, 3) == "   "; }
+bool form2_current(plat::Headless& h) { return h.text(24, 62, 5) == "Form2" && h.text(24, 68, 12) == " *unnamed*  "; }
+bool status_hidden(plat::Headless& h) { return h.text(24, 62, 5) != "Form1"; }
+bool menu_bar_gone(plat::Headless& h) { return h.row_text(0).find("File") == std::string::npos; }
+bool menu_bar_back(plat::Headless& h) { return h.row_text(0).find(" File ") == 0; }
+bool edit_at_15(plat::Headless& h) { return h.char_at(1, 14) == 0xC9; }
+bool edit_at_1(plat::Headless& h) { return h.char_at(1, 0) == 0xC9 && h.row_text(2).find("PROMPT") == std::string::npos; }
+bool description_on_last_row(plat::Headless& h) { return h.text(24, 2, 15) == "Create New Form"; }
+bool form3_current(plat::Headless& h) { return h.text(24, 62, 5) == "Form3"; }
+bool form1_current(plat::Headless& h) { return h.text(24, 62, 5) == "Form1"; }
+
+struct DispatchCase {
+  const char* name;
+  std::vector<Step> steps;
+};
+
+class Dispatch : public ::testing::TestWithParam<DispatchCase> {};
+
+TEST_P(Dispatch, ReachesItsCommand) {
+  std::vector<Step> steps = StartUpSteps();
+  for (const Step& s : GetParam().steps) steps.push_back(s);
+  steps.push_back({"", {KEY_ALT_Q}});
+  steps.push_back({"Are you sure you want to quit?", {'Y'}});
+  steps.push_back({"Casement Library", {'\r'}});
+  DesignerRun run = RunDesignerSteps({}, steps);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Dispatch,
+    ::testing::Values(
+        DispatchCase{"AltF_opens_File_with_descriptions",
+                     {{"Form1", {KEY_ALT_F}}, {"Read Window", {}, description_on_last_row}, {"", {KEY_ESC, KEY_ESC}}}},
+        DispatchCase{"F2_opens_the_bar_then_Enter_the_pulldown",
+                     {{"Form1", {KEY_F2}}, {"", {'\r'}}, {"Read Window", {KEY_ESC, KEY_ESC}}}},
+        DispatchCase{"AltS_demo_edition_message",
+                     {{"Form1", {kAltS}}, {"not implemented in the demo.", {'\r'}}}},
+        DispatchCase{"Ins_shows_Ins", {{"Form1", {kIns}}, {"", {kIns}, ins_shown}, {"", {}, ins_blank}}},
+        DispatchCase{"AltF2_switches_to_Form2", {{"Form1", {kAltF2}}, {"Form2", {}, form2_current}}},
+        DispatchCase{"CtrlF8_hides_the_status_bar",
+                     {{"Form1", {kCtrlF8}}, {"", {KEY_ALT_M}, status_hidden}, {"Show Status Bar", {KEY_ESC, KEY_ESC}}}},
+        DispatchCase{"CtrlF9_hides_the_palette",
+                     {{"Form1", {kCtrlF9}}, {"", {kCtrlF9}, edit_at_1}, {"PROMPT", {}, edit_at_15}}},
+        DispatchCase{"Alt0_shows_the_form_alone",
+                     {{"Form1", {kAlt0}}, {"", {'x'}, menu_bar_gone}, {" File ", {}, menu_bar_back}}},
+        DispatchCase{"AltQ_No_goes_on", {{"Form1", {KEY_ALT_Q}}, {"want to quit?", {'N'}}, {"Form1", {}}}},
+        DispatchCase{"Close_of_B_goes_to_C",
+                     {{"Form1", {kAltF2}}, {"Form2", {kAltF3}}, {"Form3", {kAltF2}}, {"Form2", {kAltZ}},
+                      {"", {}, form3_current}}},
+        DispatchCase{"New_with_three_forms_is_refused",
+                     {{"Form1", {kAltN}}, {"Form2", {kAltN}}, {"Form3", {kAltN, kAltZ}}, {"", {}, form1_current}}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+bool misc_open(plat::Headless& h) { return ScreenContains(h, "Create Attributes"); }
+bool palette_on_prompt(plat::Headless& h) { return h.char_at(2, 2) == 0x10 && h.char_at(8, 2) == 0xB1; }
+
+TEST(DispatchMouse, ClicksOnTheBarAndThePalette) {
+  std::vector<Step> steps = StartUpSteps();
+  steps.push_back({"Form1", {}, nullptr, Click(0, 40)});  // the ruler belongs to Misc.
+  steps.push_back({"Create Attributes", {KEY_ESC, KEY_ESC}, misc_open});
+  steps.push_back({"", {}, nullptr, Click(2, 5)});  // palette row of PROMPT
+  steps.push_back({"", {}, palette_on_prompt});
+  steps.push_back({"", {}, nullptr, Click(0, 27)});
+  steps.push_back({"Show Actual Form", {KEY_ESC, KEY_ESC}});
+  steps.push_back({"", {KEY_ALT_Q}});
+  steps.push_back({"want to quit?", {'Y'}});
+  steps.push_back({"Casement Library", {'\r'}});
+  DesignerRun run = RunDesignerSteps({}, steps);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+}  // namespace
