@@ -1,0 +1,59 @@
+#!/usr/bin/env bash
+# Keys and a mouse click typed into a real terminal (tmux) reach keytest as
+# PC key codes with their names; one Esc does not quit, two do; a break
+# request from outside ends it cleanly with the terminal given back.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+APP="${E2E_APP:-$BIN_DIR/keytest}"
+[ -x "$APP" ] || fail "no program at $APP"
+
+start_app "'$APP'"
+wait_for "press Esc twice in a row to quit"
+
+# key as tmux names it, then the text its line must show
+check_key() {
+  send_keys "$1"
+  wait_for "$2"
+}
+check_key M-q    "1000  Alt Q"
+check_key F1     "3B00  F1"
+check_key S-F3   "5600  Shift F3"
+check_key C-Left "7300  Ctrl ←"
+check_key BTab   "0F00  Shift Tab"
+check_key C-a    "0001 "
+check_key Home   "4700  Home"
+check_key F12    "8600  F12"
+check_key C-PageUp "8400  Ctrl PgUp"
+
+# tmux cannot click, so the click is the SGR report a terminal would send:
+# column 10, row 5 (one-based) is cell row 4, column 9.
+send_keys -l $'\e[<0;10;5M'
+wait_for "mouse  row 4 col 9 buttons 1"
+send_keys -l $'\e[<0;10;5m'
+wait_for "mouse  row 4 col 9 buttons 0"
+
+# One Esc is a key like any other: the program goes on.
+send_keys Escape
+wait_for "001B "
+send_keys x
+wait_for "0078 "
+screen_has "press Esc twice in a row to quit" || fail "one Esc ended the test"
+
+# Two in a row end it.
+send_keys Escape Escape
+status=$(wait_exit)
+[ "$status" = 0 ] || fail "exit status $status"
+wait_flag alternate_on 0
+
+# A break request from outside (SIGINT) with checking on: a clean end.
+run_in_shell "'$APP'"
+wait_for "press Esc twice in a row to quit"
+pid=$(app_pid)
+[ -n "$pid" ] || fail "no program running"
+kill -INT "$pid"
+status=$(wait_exit)
+[ "$status" = 0 ] || fail "after SIGINT the exit status is $status"
+wait_flag alternate_on 0
+[ "$(pane_flag mouse_any_flag)" = 0 ] || fail "mouse reporting is still on"
+echo "PASS keytest"
