@@ -134,3 +134,62 @@ TEST_F(MenuTest, MovingTheHighlightRepaintsOnlyTheItemsAndTheDescription) {
 }
 
 }  // namespace
+
+namespace {
+
+struct RedrawCase {
+  const char* name;
+  uint8_t flags;        // stays-open / redraw; the run goes on
+  const char* shown;    // the label on the screen after the handler
+};
+
+const RedrawCase kRedraws[] = {
+    {"RedrawFlagShowsTheNewLabel", MI_STAYOPEN | MI_REDRAW, "Changed"},
+    {"WithoutItTheOldCellsStay", MI_STAYOPEN, "New    "},
+    {"HiddenPulldownsComeBackRedrawn", 0, "Changed"},
+};
+
+class MenuRedraw : public MenuTest, public ::testing::WithParamInterface<RedrawCase> {};
+
+TEST_P(MenuRedraw, AfterTheHandler) {
+  BuildSample();
+  MenuItem* n = Find("New");
+  n->flags = GetParam().flags;
+  n->handler = [](MenuItem* it) {
+    it->label = "Changed";
+    return 0;
+  };
+  EXPECT_EQ(Run({Key(KEY_ENTER), Key(KEY_ENTER), Key(KEY_ESC), Key(KEY_ESC)}), nullptr);
+  EXPECT_EQ(shots()[2].rows[2].substr(3, 7), GetParam().shown);
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, MenuRedraw, ::testing::ValuesIn(kRedraws),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(MenuTest, MarkColumnWidthCharacterAndJustification) {
+  BuildSample();
+  SetMenuMarks(menu, 3, '*');
+  Find("Save")->flags |= MI_MARKED;
+  Find("Save")->justification = RIGHTJUST;
+  Find("Quit")->justification = CENTERJUST;
+  Run({Key(KEY_ENTER), Key(KEY_ESC), Key(KEY_ESC)});
+  const Shot& s = shots()[1];
+  EXPECT_EQ(s.rows[2].substr(1, 13), "   New       ");   // width 3 + 7 + 3
+  EXPECT_EQ(s.rows[4].substr(1, 13), "*     Save   ");    // right-aligned in 7
+  EXPECT_EQ(s.rows[7].substr(1, 13), "    Quit     ");    // centred in 7
+  SetMenuMarks(menu, 0, -1);
+  Run({Key(KEY_ENTER), Key(KEY_ESC), Key(KEY_ESC)});
+  EXPECT_EQ(shots()[1].rows[2].substr(0, 12), "\xB3New       \xB3");
+}
+
+TEST_F(MenuTest, WithoutAFrameThePulldownStandsBelowItsTitle) {
+  BuildSample();
+  SetMenuFrame(menu, nullptr);
+  Run({Key(KEY_ENTER), Key(KEY_ESC), Key(KEY_ESC)});
+  const Shot& s = shots()[1];
+  EXPECT_EQ(s.rows[1].substr(0, 12), "  New       ");
+  EXPECT_EQ(s.rows[5].substr(0, 12), std::string(12, '\xC4'));  // separator still drawn
+  EXPECT_EQ(s.rows[7].substr(0, 13), std::string(13, ' '));
+}
+
+}  // namespace
