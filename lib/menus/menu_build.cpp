@@ -30,6 +30,8 @@ using mnu::fail;
 
 namespace {
 
+constexpr int kMaxGroupItems = 16000;
+
 bool monochrome() { return kzscreen.video_mode != -1 && !kzscreen.colour; }
 
 // Builds the item's key name from its binding; false when memory ran out.
@@ -117,6 +119,13 @@ MenuItem* AddMenuItem(const char* label, const char* description, int accelerato
     return nullptr;
   }
   MenuGroup* g = parent ? (parent->first_child ? parent->first_child->group : nullptr) : menu->top;
+  // Rows and counts are 16-bit: a group stops short of their limit.
+  if (g && g->count >= kMaxGroupItems) {
+    if (it->key_name) std::free(it->key_name);
+    delete it;
+    fail(KZ_BADARG);
+    return nullptr;
+  }
   if (!g) {
     g = new (std::nothrow) MenuGroup;
     if (!g) {

@@ -88,8 +88,8 @@ bool interior(const MenuGroup* g, int& row, int& col, int& rows, int& cols);
 MenuItem* item_at(const MenuGroup* g, int row, int col);
 
 // --- keys (menu_keys.cpp) ------------------------------------------------------
-// Next (dir 1) or previous (dir -1) selectable sibling, wrapping; null when
-// no other sibling... or the item itself is the only selectable one.
+// Next (dir 1) or previous (dir -1) selectable sibling, wrapping: the item
+// itself when it is the only selectable one, null when none is.
 MenuItem* step_selectable(MenuItem* from, int dir);
 MenuItem* first_selectable(const MenuGroup* g);
 struct AccelMatch {
