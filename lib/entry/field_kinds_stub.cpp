@@ -6,7 +6,5 @@
 #include "lib/entry/field_kinds.h"
 
 // --- STUB: memo fields (special_fields.cpp) ---------------------------------
-int RunMemoField(TransactionRecord*, int) { return ABORT_FAILED; }
-int DrawMemoField(TransactionRecord*, int) { return 0; }
 
 // --- STUB: subform and ticker fields (special_fields.cpp) -------------------
