@@ -214,6 +214,7 @@ int MemoSession::Run() {
     int key = ReadTransactionKey(t_);
     if (t_->options & TO_REFUSED) {
       if (confirmed(t_)) {
+        std::copy(copy_.begin(), copy_.end(), w_->buffer.begin());
         result = ABORT_REFUSED;
         break;
       }
@@ -241,6 +242,9 @@ int MemoSession::Run() {
     if (leave == 0) continue;
     bool left = leave == 1 ? LeaveValidated() : LeaveUnvalidated();
     if (leave == 2 && confirmed(t_)) {
+      // An abandoned entry leaves the memo as it found it, as vread does
+      // for every other variable.
+      std::copy(copy_.begin(), copy_.end(), w_->buffer.begin());
       result = ABORT_REFUSED;
       break;
     }
