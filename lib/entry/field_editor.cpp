@@ -72,7 +72,7 @@ class FieldSession {
   void SetInsertCursor() {
     if (s_.insert) {
       vcursorshape(4, 7);
-    } else if (shape_start_ >= 0) {
+    } else {
       vcursorshape(shape_start_, shape_end_);
     }
   }
@@ -218,8 +218,11 @@ int FieldSession::Run() {
   } catch (const std::bad_alloc&) {
     return ABORT_NOMEMORY;
   }
-  shape_start_ = kzscreen.cursor_start;
-  shape_end_ = kzscreen.cursor_end;
+  // The shape in use when the field is entered (the screen's default when
+  // none was ever set) comes back when insert is switched off.
+  shape_start_ = kzscreen.cursor_start < 0 ? 6 : kzscreen.cursor_start;
+  shape_end_ = kzscreen.cursor_end < 0 ? 7 : kzscreen.cursor_end;
+  vusecursor(t_->window, 1);
   SetInsertCursor();
   ShowFieldPrompt(t_, index_, true);
   Show(CurrentRole(f_));
@@ -281,7 +284,7 @@ int FieldSession::Run() {
     Show(CurrentRole(f_));
     PlaceCursor();
   }
-  if (s_.insert && shape_start_ >= 0) vcursorshape(shape_start_, shape_end_);
+  if (s_.insert) vcursorshape(shape_start_, shape_end_);
   Show(RestingRole(f_));
   ShowFieldPrompt(t_, index_, false);
   return result;

@@ -1,0 +1,166 @@
+// The field editor inside vread: cursor placement, help, other keys, the
+// escape routine, refusal checks and hook keys that end a field.
+#include "lib/input/input.h"
+#include "tests/entry/entry_fixture.h"
+
+namespace {
+
+struct Spot {
+  int row, col;
+};
+std::vector<Spot> g_spots;
+std::vector<int> g_keys;
+size_t g_next = 0;
+plat::Headless* g_screen = nullptr;
+
+// Hands out the keys one by one, noting where the screen cursor stands.
+int Noting(void*, TransactionRecord*) {
+  g_spots.push_back({g_screen->cursor_row(), g_screen->cursor_col()});
+  if (g_next >= g_keys.size()) throw plat::Headless::InputExhausted();
+  return g_keys[g_next++];
+}
+
+class FieldEditor : public EntryTest {
+ protected:
+  void Script(std::initializer_list<int> keys) {
+    g_keys = keys;
+    g_next = 0;
+    g_spots.clear();
+    g_screen = screen;
+    tr->input = Noting;
+  }
+};
+
+TEST_F(FieldEditor, CursorPassesOverLiterals) {
+  Make(1);
+  char date[9];
+  DefineField(tr, 0, DATE, 1, 0, "Date", 10, 8, nullptr, date, 0);
+  Script({'1', '2', '3', KEY_ENTER});
+  EXPECT_THROW(Read(tr), plat::Headless::InputExhausted);  // 12/3 fails the check
+  // Window at screen (2, 5); the field at column 10 of row 1.
+  ASSERT_GE(g_spots.size(), 4u);
+  EXPECT_EQ(g_spots[0].row, 3);
+  EXPECT_EQ(g_spots[0].col, 15);
+  EXPECT_EQ(g_spots[2].col, 18);  // "/" at picture index 2 is passed over
+  EXPECT_EQ(g_spots[3].col, 19);
+  EXPECT_TRUE(screen->cursor_visible());
+}
+
+int g_help = 0;
+int Help(TransactionRecord*) { return ++g_help; }
+int g_other = 0;
+int Other(TransactionRecord*, int key) {
+  g_other = key;
+  return 0;
+}
+
+TEST_F(FieldEditor, HelpAndOtherKeys) {
+  Make(1);
+  int16_t v = 0;
+  DefineField(tr, 0, INTEGER, 0, 0, nullptr, 0, 3, nullptr, &v, 0);
+  tr->help = Help;
+  tr->other_key = Other;
+  g_help = g_other = 0;
+  Script({KEY_F1, KEY_F11, '5', KEY_ENTER});
+  EXPECT_EQ(Read(tr), 0);
+  EXPECT_EQ(g_help, 1);
+  EXPECT_EQ(g_other, KEY_F11);
+  EXPECT_EQ(v, 5);
+}
+
+int KeepEditing(TransactionRecord*) { return 0; }
+
+TEST_F(FieldEditor, EscapeRoutineOfZeroPutsTheTextBackAndStays) {
+  Make(2);
+  char a[5], b[5];
+  DefineField(tr, 0, STRING, 0, 0, nullptr, 0, 4, nullptr, a, 0);
+  DefineField(tr, 1, STRING, 1, 0, nullptr, 0, 4, nullptr, b, 0);
+  tr->escape = KeepEditing;
+  Script({'x', 'y', KEY_ESC, 'q', KEY_CTRL_ENTER});
+  EXPECT_EQ(Read(tr), 0);
+  EXPECT_STREQ(a, "q");  // the old (empty) text came back, then q was typed
+  EXPECT_EQ(visits, (std::vector<int>{0}));
+}
+
+int Unconfirmed(TransactionRecord*) { return 0; }
+
+TEST_F(FieldEditor, UnconfirmedRefusalGoesOn) {
+  Make(2);
+  int16_t v[2] = {};
+  DefineField(tr, 0, INTEGER, 0, 0, nullptr, 0, 3, nullptr, &v[0], 0);
+  DefineField(tr, 1, INTEGER, 1, 0, nullptr, 0, 3, nullptr, &v[1], 0);
+  tr->refusal_check = Unconfirmed;  // Esc's refusal is not confirmed: it moves on
+  Script({'9', KEY_ESC, '4', KEY_CTRL_ENTER});
+  EXPECT_EQ(Read(tr), 0);
+  EXPECT_EQ(v[0], 0);  // left without conversion
+  EXPECT_EQ(v[1], 4);
+  EXPECT_EQ(visits, (std::vector<int>{0, 1}));
+}
+
+int g_jumps = 0;
+int JumpToLast(TransactionRecord* t, int) {
+  ++g_jumps;
+  t->current_field = t->last_field;
+  return 0;
+}
+
+TEST_F(FieldEditor, TransactionHookEndsTheFieldWithOrWithoutValidation) {
+  Make(3);
+  int16_t v[3] = {};
+  for (int i = 0; i < 3; ++i) DefineField(tr, i, INTEGER, i, 0, nullptr, 0, 5, nullptr, &v[i], 0);
+  kzentry.hooks[1].transaction_level = JumpToLast;
+  kzentry.hooks[1].leave_without_validation = 1;
+  g_jumps = 0;
+  tr->escape = nullptr;  // leaving without validation keeps the flag as it was
+  tr->fields[0].flags |= FF_VALIDATED;
+  Script({'7', KEY_F4, '8', KEY_CTRL_ENTER});
+  EXPECT_EQ(Read(tr), 0);
+  EXPECT_EQ(g_jumps, 1);
+  EXPECT_EQ(v[0], 0);  // left without conversion
+  EXPECT_EQ(v[2], 8);
+  EXPECT_EQ(visits, (std::vector<int>{0, 2}));
+}
+
+TEST_F(FieldEditor, TabStaysWhenNoOtherFieldQualifies) {
+  Make(3);
+  int16_t v[3] = {};
+  for (int i = 0; i < 3; ++i) DefineField(tr, i, INTEGER, i, 0, nullptr, 0, 3, nullptr, &v[i], 0);
+  tr->fields[0].flags |= FF_SKIP;
+  tr->fields[2].flags |= FF_SKIP;
+  Script({KEY_TAB, KEY_SHIFT_TAB, KEY_DOWN, '1', KEY_CTRL_ENTER});
+  EXPECT_EQ(Read(tr), 0);
+  EXPECT_EQ(visits, (std::vector<int>{1, 1, 1, 1}));
+  EXPECT_EQ(v[1], 1);
+}
+
+TEST_F(FieldEditor, SingleMandatoryFieldKeepsEnterUntilFilled) {
+  Make(1);
+  char s[4];
+  DefineField(tr, 0, STRING, 0, 0, nullptr, 0, 3, nullptr, s, 0);
+  tr->fields[0].flags |= FF_MANDATORY;
+  Script({KEY_ENTER, ' ', KEY_ENTER, 'k', KEY_ENTER});
+  EXPECT_EQ(Read(tr), 0);
+  EXPECT_STREQ(s, "k");
+  EXPECT_EQ(visits, (std::vector<int>{0}));
+}
+
+TEST_F(FieldEditor, InsertModeInsideVread) {
+  Make(1);
+  char s[6];
+  DefineField(tr, 0, STRING, 0, 0, nullptr, 0, 5, nullptr, s, 0);
+  Script({'a', 'c', KEY_LEFT, KEY_INS, 'b', KEY_INS, KEY_END, 'd', KEY_ENTER});
+  EXPECT_EQ(Read(tr), 0);
+  EXPECT_STREQ(s, "abcd");
+}
+
+TEST_F(FieldEditor, RightJustifiedIntegerShowsAsTyped) {
+  Make(1);
+  int16_t v = 0;
+  DefineField(tr, 0, INTEGER, 0, 0, nullptr, 0, 5, nullptr, &v, 0);
+  tr->fields[0].flags |= FF_RIGHTJUST;
+  Script({'1', '2', '3'});
+  EXPECT_THROW(Read(tr), plat::Headless::InputExhausted);
+  EXPECT_EQ(Shown(0, 0, 5), "  123");
+}
+
+}  // namespace
