@@ -290,7 +290,10 @@ MenuItem* RunMenu(MenuRecord* menu, MenuIdleRoutine idle) {
   mnu::Run r;
   r.menu = menu;
   r.open.push_back(menu->top);
-  vshow(menu->bar_window, 1, 0);
+  // The bar comes to the top unless it is there already (LayoutMenu has
+  // brought its cells up to date).
+  WindowRecord* bar = vrecord(menu->bar_window);
+  if (bar && (!(bar->options & WO_SHOWN) || !(bar->state & WS_TOPMOST))) vshow(menu->bar_window, 1, 0);
   if (menu->desc_window > 0) vshow(menu->desc_window, 1, 0);
   mnu::start(r);
   if (mouse) vmouseshow(1);

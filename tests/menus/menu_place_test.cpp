@@ -131,3 +131,36 @@ TEST_F(MenuTest, BarScrollsToShowTheHighlightedTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+struct DescCase {
+  const char* name;
+  int col;
+  int placed;  // column the description line lands on; -1: refused
+};
+
+const DescCase kDescs[] = {
+    {"FitsWhereItIs", 2, 2},
+    {"MovesLeftWithinTheLimit", 60, 54},
+    {"RefusedBeyondTheLimit", 70, -1},
+};
+
+class DescriptionLineFit : public MenuTest, public ::testing::WithParamInterface<DescCase> {};
+
+TEST_P(DescriptionLineFit, WithinTheColumnLimit) {
+  BuildSample();  // longest description: 26 characters
+  menu->desc_col = static_cast<int16_t>(GetParam().col);
+  if (GetParam().placed < 0) {
+    EXPECT_EQ(RunMenu(menu, nullptr), nullptr);
+    EXPECT_EQ(_kzerror, KZ_MENUPLACE);
+    return;
+  }
+  Run({Key(KEY_ENTER), Key(KEY_ESC), Key(KEY_ESC)});
+  EXPECT_EQ(shots()[1].rows[24].substr(GetParam().placed, 16), "Create New Form ");
+}
+
+INSTANTIATE_TEST_SUITE_P(Place, DescriptionLineFit, ::testing::ValuesIn(kDescs),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
