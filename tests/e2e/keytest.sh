@@ -25,6 +25,11 @@ check_key C-a    "0001 "
 check_key Home   "4700  Home"
 check_key F12    "8600  F12"
 check_key C-PageUp "8400  Ctrl PgUp"
+check_key M-F5   "6C00  Alt F5"
+check_key C-Up   "8D00  Ctrl ↑"
+check_key M-1    "7800  Alt 1"
+# Ctrl-C typed is a key like the others, not a break.
+check_key C-c    "0003 "
 
 # tmux cannot click, so the click is the SGR report a terminal would send:
 # column 10, row 5 (one-based) is cell row 4, column 9.
