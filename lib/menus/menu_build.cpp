@@ -224,6 +224,8 @@ const char* MenuItemText(const MenuItem* item) {
 
 int FreeMenu(MenuRecord* menu) {
   if (!menu) return fail(KZ_BADARG);
+  // A handler cannot pull the menu away from under its own run.
+  if (menu->options & MO_RUNNING) return fail(KZ_BADSTATE);
   DropMenuLayout(menu);
   MenuGroup* top = menu->top;
   if (menu->first) free_items(menu->first);  // releases the top group too

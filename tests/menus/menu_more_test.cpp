@@ -119,6 +119,13 @@ TEST_F(MenuTest, RunningAMenuFromItsOwnHandlerIsRefused) {
   EXPECT_EQ(Run({Key(KEY_ENTER), Key(KEY_ENTER)}), Find("New"));
   EXPECT_EQ(inner, nullptr);
   EXPECT_EQ(inner_error, KZ_BADSTATE);
+  // Nor can it free the menu.
+  Find("New")->handler = [](MenuItem*) {
+    inner_error = FreeMenu(self);
+    return 0;
+  };
+  EXPECT_EQ(Run({Key(KEY_ENTER)}), Find("New"));
+  EXPECT_EQ(inner_error, KZ_BADSTATE);
 }
 
 TEST_F(MenuTest, MovingTheHighlightRepaintsOnlyTheItemsAndTheDescription) {
