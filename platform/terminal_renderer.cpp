@@ -1,5 +1,7 @@
 #include "platform/terminal_renderer.h"
 
+#include <algorithm>
+
 #include "platform/cp437.h"
 
 namespace plat {
@@ -7,6 +9,8 @@ namespace plat {
 namespace {
 
 constexpr int kMaxGap = 12;  // longer gaps never beat a relative move
+constexpr int kMaxScroll = 3;  // row shifts looked for
+constexpr int kScrollWorth = 48;  // changed cells a scroll must save to pay for itself
 
 void csi_n(int n, char final, std::string& out) {
   out += "\x1b[";
@@ -135,6 +139,79 @@ void TerminalRenderer::put(int row, int col, uint32_t k, std::string& out) {
   cur_col_ = col + 1 >= term_cols_ ? -1 : col + 1;
 }
 
+void TerminalRenderer::scroll_rows(const std::vector<uint32_t>& want, std::string& out) {
+  const int rows = shown_rows_, cols = shown_cols_;
+  auto row_of = [cols](const std::vector<uint32_t>& v, int r) { return v.data() + static_cast<size_t>(r) * cols; };
+  auto same = [cols](const uint32_t* a, const uint32_t* b) {
+    return std::equal(a, a + cols, b);
+  };
+  std::vector<int> changed(static_cast<size_t>(rows), 0);
+  for (int r = 0; r < rows; ++r) {
+    const uint32_t* w = row_of(want, r);
+    const uint32_t* s = row_of(shown_, r);
+    for (int c = 0; c < cols; ++c) changed[r] += w[c] != s[c];
+  }
+  // Best block: rows a..b whose wanted contents the terminal shows at row + k.
+  int best_gain = kScrollWorth, best_k = 0, best_a = 0, best_b = -1;
+  for (int k = -kMaxScroll; k <= kMaxScroll; ++k) {
+    if (k == 0) continue;
+    int gain = 0, a = 0;
+    bool in_block = false;
+    for (int r = 0; r <= rows; ++r) {
+      // Rows that match the shift stay in the block even when unchanged
+      // (blank rows of a scrolled window), so that the block is whole.
+      bool match = r < rows && r + k >= 0 && r + k < rows && same(row_of(want, r), row_of(shown_, r + k));
+      if (match) {
+        if (!in_block) a = r;
+        in_block = true;
+        gain += changed[r];
+        continue;
+      }
+      bool ended = in_block;
+      in_block = false;
+      if (ended && gain > 0) {
+        // The rows the scroll uncovers must be painted again.
+        int b = r - 1;
+        int first = k > 0 ? b + 1 : a + k, last = k > 0 ? b + k : a - 1;
+        int net = gain;
+        for (int u = first; u <= last; ++u) net -= cols - changed[u];
+        if (net > best_gain) {
+          best_gain = net;
+          best_k = k;
+          best_a = a;
+          best_b = b;
+        }
+      }
+      gain = 0;
+    }
+  }
+  if (best_k == 0) return;
+  // Contents move up by k (k > 0) within top..bottom, or down by -k.
+  int k = best_k;
+  int top = k > 0 ? best_a : best_a + k;
+  int bottom = k > 0 ? best_b + k : best_b;
+  out += "\x1b[" + std::to_string(top + 1) + ';' + std::to_string(bottom + 1) + 'r';
+  cur_row_ = cur_col_ = 0;  // setting the region homes the cursor
+  if (k > 0) {
+    move_to(bottom, 0, static_cast<Pen>(pen_ < 0 ? kResetPen : pen_), out);
+    out.append(static_cast<size_t>(k), '\n');  // line feeds at the bottom margin scroll the region
+  } else {
+    move_to(top, 0, static_cast<Pen>(pen_ < 0 ? kResetPen : pen_), out);
+    for (int i = 0; i < -k; ++i) out += "\x1bM";  // reverse index at the top margin
+  }
+  out += "\x1b[r";
+  cur_row_ = cur_col_ = 0;
+  // The terminal's copy moves the same way; uncovered rows show blanks of
+  // a colour that depends on the terminal, so they count as unknown.
+  if (k > 0) {
+    for (int r = top; r <= bottom - k; ++r) std::copy_n(row_of(shown_, r + k), cols, shown_.begin() + static_cast<long>(r) * cols);
+    std::fill(shown_.begin() + static_cast<long>(bottom - k + 1) * cols, shown_.begin() + static_cast<long>(bottom + 1) * cols, kUnknown);
+  } else {
+    for (int r = bottom; r >= top - k; --r) std::copy_n(row_of(shown_, r + k), cols, shown_.begin() + static_cast<long>(r) * cols);
+    std::fill(shown_.begin() + static_cast<long>(top) * cols, shown_.begin() + static_cast<long>(top - k) * cols, kUnknown);
+  }
+}
+
 void TerminalRenderer::render(const Frame& f, std::string& out) {
   if (!valid_ || f.rows != shown_rows_ || f.cols != shown_cols_ || f.mono != shown_mono_) {
     cur_row_ = cur_col_ = -1;
@@ -149,13 +226,15 @@ void TerminalRenderer::render(const Frame& f, std::string& out) {
     out += "\x1b[?25l";
     cursor_on_ = 0;
   }
+  size_t n = static_cast<size_t>(f.rows) * f.cols;
+  want_.resize(n);
+  for (size_t i = 0; i < n; ++i) want_[i] = key(look_of(f.cells[i].ch, f.cells[i].colour, f.mono));
+  scroll_rows(want_, out);
   for (int r = 0; r < f.rows; ++r) {
-    const Cell* row = f.cells + static_cast<size_t>(r) * f.cols;
-    uint32_t* shown = &shown_[static_cast<size_t>(r) * f.cols];
-    for (int c = 0; c < f.cols; ++c) {
-      uint32_t k = key(look_of(row[c].ch, row[c].colour, f.mono));
-      if (shown[c] != k) put(r, c, k, out);
-    }
+    const uint32_t* want = &want_[static_cast<size_t>(r) * f.cols];
+    const uint32_t* shown = &shown_[static_cast<size_t>(r) * f.cols];
+    for (int c = 0; c < f.cols; ++c)
+      if (shown[c] != want[c]) put(r, c, want[c], out);
   }
   if (want_cursor) {
     if (cursor_style_ != f.cursor_style) {

@@ -47,6 +47,12 @@ class TerminalRenderer {
   // re-sending the few unchanged cells in between.
   void move_to(int row, int col, Pen next_pen, std::string& out);
   void put(int row, int col, uint32_t k, std::string& out);
+  // When a block of rows is what the terminal shows a few rows higher or
+  // lower (a window scrolled), scrolls it there with a scrolling region
+  // instead of repainting it.
+  void scroll_rows(const std::vector<uint32_t>& want, std::string& out);
+
+  std::vector<uint32_t> want_;  // the frame's looks, as keys
 
   std::vector<uint32_t> shown_;  // what each cell of the terminal shows
   int shown_rows_ = 0;

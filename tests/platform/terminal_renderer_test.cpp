@@ -178,6 +178,29 @@ TEST_F(RendererTest, ExtraTerminalAreaIsLeftAlone) {
     for (int c = (r < 25 ? 80 : 0); c < 120; ++c) ASSERT_EQ(term_->at(r, c).ch, ' ');
 }
 
+// A window of varied text, rows 2..21, scrolled by k rows (up when k > 0):
+// the rows that moved go by a scrolling region, only the uncovered ones
+// are painted, and the terminal shows the frame.
+TEST_F(RendererTest, ScrolledWindowMovesRowsInsteadOfRepainting) {
+  auto line = [](int n) {
+    std::string s = "Line " + std::to_string(n) + ": ";
+    while (s.size() < 78) s += static_cast<char>('a' + (n * 7 + s.size()) % 26);
+    return s;
+  };
+  for (int k : {1, 2, 3, -1, -3}) {
+    SCOPED_TRACE(k);
+    start(25, 80, 25, 80);
+    text(0, 0, std::string(80, '='), 0x70);
+    text(24, 0, std::string(80, '-'), 0x30);
+    for (int r = 2; r < 22; ++r) text(r, 1, line(r + 10), 0x1F);
+    render();
+    for (int r = 2; r < 22; ++r) text(r, 1, line(r + 10 + k), 0x1F);
+    std::string out = render();
+    // k uncovered rows of 80 cells and their colours, plus the scrolling.
+    EXPECT_LT(out.size(), static_cast<size_t>(std::abs(k) * 110 + 40));
+  }
+}
+
 // Random scribbles over many frames, in colour and mono, on terminals as
 // wide as the screen and wider: the terminal always ends up as the frame.
 TEST_F(RendererTest, RandomFramesAreReproducedExactly) {
@@ -186,6 +209,15 @@ TEST_F(RendererTest, RandomFramesAreReproducedExactly) {
     start(variant < 2 ? 25 : 50, 80, 50, variant % 2 ? 100 : 80, variant == 1);
     std::mt19937 rng(1234 + variant);
     for (int frame = 0; frame < 150; ++frame) {
+      if (rng() % 5 == 0) {
+        // A block of rows moves up or down, as a scrolled window does.
+        int top = rng() % rows_, bottom = top + rng() % (rows_ - top);
+        int k = static_cast<int>(rng() % 7) - 3;
+        std::vector<Cell> before = cells_;
+        for (int r = top; r <= bottom; ++r)
+          if (r + k >= 0 && r + k < rows_)
+            std::copy_n(before.begin() + (r + k) * cols_, cols_, cells_.begin() + r * cols_);
+      }
       int changes = rng() % 40;
       for (int i = 0; i < changes; ++i) {
         int r = rng() % rows_, c = rng() % cols_;

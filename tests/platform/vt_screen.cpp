@@ -6,7 +6,18 @@
 
 using plat::Pen;
 
-VtScreen::VtScreen(int r, int c) : rows(r), cols(c), cells(static_cast<size_t>(r) * c) {}
+VtScreen::VtScreen(int r, int c) : rows(r), cols(c), cells(static_cast<size_t>(r) * c), bottom(r - 1) {}
+
+void VtScreen::scroll_region(int n) {
+  auto row_at = [&](int r) { return cells.begin() + static_cast<long>(r) * cols; };
+  if (n > 0) {
+    for (int r = top; r <= bottom - n; ++r) std::copy_n(row_at(r + n), cols, row_at(r));
+    for (int r = bottom - n + 1; r <= bottom; ++r) std::fill_n(row_at(r), cols, Cell{'?', pen});
+  } else {
+    for (int r = bottom; r >= top - n; --r) std::copy_n(row_at(r + n), cols, row_at(r));
+    for (int r = top; r < top - n; ++r) std::fill_n(row_at(r), cols, Cell{'?', pen});
+  }
+}
 
 void VtScreen::print(uint8_t ch) {
   if (wrap_pending) {
@@ -88,6 +99,12 @@ bool VtScreen::csi(const std::string& params, char final) {
     case 'D': col -= arg(0, 1); break;
     case 'G': col = arg(0, 1) - 1; break;
     case 'd': row = arg(0, 1) - 1; break;
+    case 'r':
+      top = arg(0, 1) - 1;
+      bottom = arg(1, rows) - 1;
+      if (top < 0 || bottom >= rows || top >= bottom) return error = "bad scrolling region", false;
+      row = col = 0;
+      break;
     case 'J':
       if (arg(0, 0) != 2) return error = "only CSI 2 J is expected", false;
       std::fill(cells.begin(), cells.end(), Cell{' ', pen});
@@ -107,6 +124,13 @@ bool VtScreen::feed(const std::string& bytes) {
   while (i < bytes.size()) {
     uint8_t b = static_cast<uint8_t>(bytes[i]);
     if (b == 0x1B) {
+      if (i + 1 < bytes.size() && bytes[i + 1] == 'M') {  // reverse index
+        wrap_pending = false;
+        if (row == top) scroll_region(-1);
+        else if (row > 0) --row;
+        i += 2;
+        continue;
+      }
       if (i + 1 >= bytes.size() || bytes[i + 1] != '[') return error = "lone ESC", false;
       size_t j = i + 2;
       while (j < bytes.size() && !(bytes[j] >= 0x40 && bytes[j] <= 0x7E)) ++j;
@@ -118,8 +142,9 @@ bool VtScreen::feed(const std::string& bytes) {
       wrap_pending = false;
       ++i;
     } else if (b == '\n') {
-      if (row >= rows - 1) return error = "LF would scroll", false;
-      ++row;
+      if (row == bottom) scroll_region(1);
+      else if (row >= rows - 1) return error = "LF would scroll the screen", false;
+      else ++row;
       ++i;
     } else if (b == '\b') {
       if (wrap_pending) wrap_pending = false;  // as xterm: BS from the margin stays on it

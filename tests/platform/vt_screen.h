@@ -21,6 +21,7 @@ struct VtScreen {
   std::vector<Cell> cells;
   int row = 0, col = 0;
   bool wrap_pending = false;
+  int top = 0, bottom = 0;  // scrolling region (bottom set by the constructor)
   plat::Pen pen = plat::kResetPen;
   bool cursor_visible = true;
   int cursor_style = 0;
@@ -29,6 +30,9 @@ struct VtScreen {
 
  private:
   void print(uint8_t ch);
+  // Moves rows top..bottom by n (up when n > 0); uncovered rows get a
+  // glyph no frame uses, so a renderer that forgets to repaint them fails.
+  void scroll_region(int n);
   bool csi(const std::string& params, char final);
   bool sgr(const std::vector<int>& ps);
 };
