@@ -34,6 +34,7 @@ sed -n 50p <<<"$screen" | grep -q "Form1  \*unnamed\*" || fail "the status bar i
 [[ "$(sed -n 49p <<<"$screen")" == "╚════════════╝╚"* ]] || fail "palette and edit window do not reach row 48"
 quit
 e2e_cleanup
+E2E_SOCKET="$E2E_SOCKET-h25"  # a fresh server: the old one may still be going away
 
 # /H in a 25-row terminal cannot show 50 lines: the program goes on in 25.
 start_app "'$APP' -h" 80 25
@@ -41,6 +42,7 @@ to_editor
 capture | sed -n 25p | grep -q "Form1" || fail "the designer did not fall back to 25 rows"
 quit
 e2e_cleanup
+E2E_SOCKET="$E2E_SOCKET-mono"
 
 # /M: the monochrome attribute table, shown without colours.
 start_app "'$APP' /M"
