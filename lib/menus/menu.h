@@ -186,11 +186,22 @@ int SetMenuColors(MenuRecord* menu, int top, int window, int item, int selected,
                   int desc, int accel, int shadow);
 
 // --- running ----------------------------------------------------------------
+// Runs the menu from its open requests, else from its current item, and
+// returns the item the run ended on (null: cancelled, or an error in
+// _kzerror: -105 no items, -102 already running, -111 cannot be placed).
+// Within an open pulldown (or on the bar) a letter that one selectable item
+// has chooses it at once, as does a title's letter; a letter several items
+// share moves the highlight to the next of them, and Enter chooses. Items
+// that are protected or not selectable are drawn but never highlighted.
+// Descriptions go on the description line when it has a position, beside
+// the items when it has none, and nowhere while MO_DESCRIPTION is off.
 MenuItem* RunMenu(MenuRecord* menu, MenuIdleRoutine idle);
 // Lays out the bar (or the top-level list) and the description line:
 // (re)creates bar_window, shown, and desc_window, hidden. RunMenu calls it;
 // a bar menu keeps both windows between runs (FreeMenu destroys them), so an
 // application can show its bar before the first run and after each one.
+// A list's windows come and go with its run.
 int LayoutMenu(MenuRecord* menu);
-// Destroys the bar and description windows of a laid-out menu.
+// Destroys the bar and description windows of a laid-out menu (use it, not
+// vdelete, so that the menu does not keep stale handles).
 int DropMenuLayout(MenuRecord* menu);
