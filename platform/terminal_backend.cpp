@@ -72,6 +72,8 @@ class TerminalBackend : public Backend {
   [[noreturn]] void exit_process(int status) override;
 
  private:
+  // The terminal is too small for the screen: waits do not return.
+  bool paused() const { return too_small_ && !tty::closed(); }
   bool mono_display() const { return !traits_.colour || mode_ == 2 || mode_ == 7; }
   void handle_signals();
   void check_size();
@@ -259,7 +261,11 @@ void TerminalBackend::take_events(std::vector<InputEvent>& events) {
 }
 
 bool TerminalBackend::pump(int wait_ms) {
-  if (!tty::active()) return false;
+  if (!tty::active()) {
+    // The terminal was given back: no input, but waits still take time.
+    if (wait_ms > 0) tty::sleep_ms(wait_ms);
+    return false;
+  }
   std::vector<InputEvent> events;
   bool got = false;
   if (wait_ms > 0) {
@@ -338,10 +344,10 @@ void TerminalBackend::mouse_limits(int min_y, int max_y) {
 void TerminalBackend::wait_input() {
   flush();
   for (;;) {
-    bool got = pump(too_small_ ? 200 : ms_to_next_tick());
+    bool got = pump(paused() ? 200 : ms_to_next_tick());
     handle_signals();
     // Too small: the program waits here until the terminal grows.
-    if (too_small_) continue;
+    if (paused()) continue;
     if (dirty_) flush();
     if (got || !keys_.empty() || !mouse_queue_.empty() || !decoder_.pending()) return;
   }
@@ -351,16 +357,15 @@ void TerminalBackend::wait_tick() {
   flush();
   uint32_t start = ticks();
   for (;;) {
-    pump(too_small_ ? 200 : ms_to_next_tick());
+    pump(paused() ? 200 : ms_to_next_tick());
     handle_signals();
-    if (too_small_) continue;
+    if (paused()) continue;
     if (dirty_) flush();
     if (ticks() != start) return;
   }
 }
 
 void TerminalBackend::exit_process(int status) {
-  flush();
   tty::leave();
   std::exit(status);
 }

@@ -255,6 +255,15 @@ bool wait_readable(int timeout_ms) {
   return pfd[0].revents & POLLIN;
 }
 
+void sleep_ms(int ms) {
+  pollfd pfd{g.wake[0], POLLIN, 0};
+  if (::poll(&pfd, g.wake[0] >= 0 ? 1 : 0, ms) > 0) {
+    char drain[64];
+    while (::read(g.wake[0], drain, sizeof drain) > 0) {
+    }
+  }
+}
+
 int linux_console_shift() {
   char arg = 6;  // TIOCLINUX subcode 6: shift state
   if (::ioctl(g.in, TIOCLINUX, &arg) != 0) return -1;

@@ -43,6 +43,9 @@ size_t read_available(uint8_t* buf, size_t cap);
 // Returns true when input is there.
 bool wait_readable(int timeout_ms);
 
+// Sleeps, woken early by a noted signal.
+void sleep_ms(int ms);
+
 // The Linux console's shift and lock state as BIOS shift bits; -1 when it
 // cannot be read.
 int linux_console_shift();

@@ -35,17 +35,21 @@ expect_same_tty_modes() {
   wait_for "TTY-MODES-SAME"
 }
 
+start_program() {
+  send_keys C-l
+  run_in_shell "'$APP'"
+  wait_flag alternate_on 1
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until screen_is_drawn; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the program drew nothing"
+    sleep 0.1
+  done
+  pid=$(app_pid)
+  [ -n "$pid" ] || fail "cannot find the program's process"
+}
+
 # Ctrl-Z stops the program with the terminal back; fg brings its screen back.
-send_keys C-l
-run_in_shell "'$APP'"
-wait_flag alternate_on 1
-deadline=$((SECONDS + E2E_TIMEOUT))
-until screen_is_drawn; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the program drew nothing"
-  sleep 0.1
-done
-pid=$(app_pid)
-[ -n "$pid" ] || fail "cannot find the program's process"
+start_program
 
 # SIGINT is a break request: the program goes on.
 kill -INT "$pid"
@@ -78,6 +82,19 @@ kill -TERM "$pid"
 expect_terminal_back
 status=$(wait_exit)
 [ "$status" = 143 ] || fail "after SIGTERM the status is $status, not 143"
+expect_same_tty_modes
+
+# A crash, a hang-up or a quit signal: restored too, and the program dies
+# of that signal (no core files left behind).
+run_in_shell "ulimit -c 0"
+wait_exit >/dev/null
+for sig in SEGV HUP QUIT; do
+  start_program
+  kill -"$sig" "$pid"
+  expect_terminal_back
+  status=$(wait_exit)
+  [ "$status" = $((128 + $(kill -l "$sig"))) ] || fail "after SIG$sig the status is $status"
+done
 expect_same_tty_modes
 shell_alive
 echo "PASS"
