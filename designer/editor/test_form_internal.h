@@ -32,6 +32,7 @@ struct TestRun {
   // Memo windows' cells as the test found them: typing into a memo is not
   // kept either.
   struct MemoCells {
+    FormObject* object;
     HWND window;
     std::vector<uint8_t> cells;
   };
