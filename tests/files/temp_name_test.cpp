@@ -2,6 +2,7 @@
 // a name that is created exclusively so nothing else can be overwritten.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +118,18 @@ TEST_F(TempNameTest, LibraryBufferAndBufferSize) {
   char exact[13];
   EXPECT_EQ(TempFileName(exact, sizeof exact), exact);
   EXPECT_STREQ(exact, ".\\XQ0002.TMP");
+}
+
+TEST_F(TempNameTest, EveryNameTakenGivesFileError) {
+  ::setenv("TEMP", tmpdir().c_str(), 1);
+  char leaf[16];
+  for (int n = 0; n <= 9999; ++n) {
+    std::snprintf(leaf, sizeof leaf, "XQ%04d.TMP", n);
+    std::ofstream(root_ / "tmpdir" / leaf);
+  }
+  char name[512];
+  EXPECT_EQ(TempFileName(name, sizeof name), nullptr);
+  EXPECT_EQ(_kzerror, KZ_FILE);
 }
 
 }  // namespace
