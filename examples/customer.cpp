@@ -1,11 +1,13 @@
 // The customer and product registration form: one transaction in a framed
-// window, with a field of each kind that fits. Accepting prints every
-// variable as Name=value; abandoning prints nothing. The exit status is 0.
+// window, with a field of each kind that fits. Accepting asks "Save this
+// record?" in a Yes/No box; Yes prints every variable as Name=value, while
+// No and abandoning print nothing. The exit status is 0.
 #include <cstdint>
 #include <cstdio>
 
 #include "lib/entry/entry.h"
 #include "lib/input/input.h"
+#include "lib/menus/dialog.h"
 
 namespace {
 
@@ -63,6 +65,37 @@ constexpr int kFieldCount = sizeof kFields / sizeof kFields[0];
 const char kTitle[] = " Customer and Product Registration ";
 const char kHelpLine[] = "Tab next field   Ctrl-Enter accept   Esc abandon";
 
+const char kSaveQuestion[] = "Save this record?";
+
+// Asks in a Yes/No box built from two push buttons in one set; YES is the
+// default. True for Yes; No, Esc and a box that cannot be shown are No.
+bool ConfirmSave() {
+  HWND box = vcreate(5, 30, 9, 1);
+  if (box <= 0) return false;
+  vlocate(box, 9, 25);
+  vframe(box, 9, DOUBLEFRAME);
+  vshadow(box, 8, 0xB0, SHADOW_BOTTOMRIGHT);
+  vshow(box, 1, 1);
+  vputs(box, 0, 6, 9, kSaveQuestion);
+  bool yes = false;
+  TransactionRecord* t = NewTransaction(1, 0, nullptr, nullptr, nullptr, nullptr);
+  ControlGroup* g = t ? NewControlGroup(t, 0) : nullptr;
+  Control* yes_button = g ? AddControl("  YES   ", 'Y', 2, PUSHBUTTON, 3, 4, nullptr, g, nullptr, AcceptButton)
+                          : nullptr;
+  Control* no_button = yes_button ? AddControl("   NO   ", 'N', 3, PUSHBUTTON, 3, 18, yes_button, g,
+                                               nullptr, CancelButton)
+                                  : nullptr;
+  if (no_button) {
+    g->normal_attr = g->marked_attr = 9;
+    yes_button->state |= CS_MARKED;
+    yes = vread(t, box, 0) == KZSUCCESS;
+  }
+  if (g) FreeControlGroup(g);
+  if (t) FreeTransaction(t);
+  vdelete(box, 0);
+  return yes;
+}
+
 void PrintValue(const FormField& f) {
   std::printf("%s=", f.name);
   switch (f.type) {
@@ -106,8 +139,9 @@ int main() {
     DefineField(t, i, f.type, f.row, f.prompt_col, f.prompt, -1, f.width, nullptr, f.data, 0);
   }
   const int result = vread(t, w, 1);
+  const bool save = result == KZSUCCESS && ConfirmSave();
   vshutdown();
-  if (result == KZSUCCESS)
+  if (save)
     for (const FormField& f : kFields) PrintValue(f);
   return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The customer form: typed values of several types come out as Name=value
-# lines when the entry is accepted; an abandoned entry prints nothing. The
-# terminal is given back both ways.
+# lines when the entry is accepted and saving is confirmed; an abandoned
+# entry, or one whose saving is declined, prints nothing. The terminal is
+# given back every way.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -29,6 +30,9 @@ send_text "19.95"; send_keys Tab
 wait_for '$$$$$19.95'
 send_text "y"
 send_keys C-j
+wait_for "Save this record?"
+wait_for "YES"
+send_keys Enter
 status=$(wait_exit)
 [ "$status" = 0 ] || fail "accepted entry exited with $status"
 wait_flag alternate_on 0
@@ -53,5 +57,20 @@ status=$(wait_exit)
 wait_flag alternate_on 0
 [ "$(pane_flag cursor_flag)" = 1 ] || fail "the cursor is still hidden"
 if capture | grep -q "CustName="; then fail "an abandoned entry printed values"; fi
+
+# --- accepted, but not saved: N in the confirmation, then Esc ----------------------
+for answer in n Escape; do
+  send_keys C-l
+  run_in_shell "'$APP'"
+  wait_for "$title"
+  send_text "Nobody"
+  send_keys C-j
+  wait_for "Save this record?"
+  send_keys "$answer"
+  status=$(wait_exit)
+  [ "$status" = 0 ] || fail "declined saving exited with $status"
+  wait_flag alternate_on 0
+  if capture | grep -q "CustName="; then fail "declined saving ($answer) printed values"; fi
+done
 shell_alive
 echo "PASS customer"
