@@ -60,6 +60,8 @@ const TypeCase kTyping[] = {
      {"abcdefghi.", ".........."}, {0, 9}, false},
     {"wrap: a word ended in the last column moves down", {"hello wor.", ".........."}, {0, 9}, "l", false, true,
      {"hello ....", "worl......"}, {1, 4}, true},
+    {"wrap: the moved word does not overwrite the next row", {"hello wor.", "abc......."}, {0, 9}, "l", false,
+     true, {"hello ....", "worl.abc.."}, {1, 4}, true},
     {"wrap: insert pushes the last word down", {"aaa bbb cc", ".........."}, {0, 0}, "x", true, true,
      {"xaaa bbb .", "cc........"}, {0, 1}, true},
     {"wrap: the word joins the next row's text", {"aaa bbb cc", "dd........"}, {0, 0}, "x", true, true,
