@@ -164,3 +164,65 @@ TEST_F(FieldEditor, RightJustifiedIntegerShowsAsTyped) {
 }
 
 }  // namespace
+
+namespace {
+
+struct FinishCase {
+  int key;
+  int result;
+};
+
+class SingleField : public EntryTest, public ::testing::WithParamInterface<FinishCase> {};
+
+// A lone field ends the entry with any of these keys; the keys that leave
+// without validation abandon it through the standard escape routine.
+TEST_P(SingleField, KeyEndsTheEntry) {
+  Make(1);
+  int16_t v = 3;
+  DefineField(tr, 0, INTEGER, 0, 0, nullptr, 0, 3, nullptr, &v, 0);
+  Text("5");
+  Keys({GetParam().key});
+  EXPECT_EQ(Read(tr), GetParam().result);
+  EXPECT_EQ(v, GetParam().result == 0 ? 5 : 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, SingleField,
+                         ::testing::Values(FinishCase{KEY_ENTER, 0}, FinishCase{KEY_CTRL_ENTER, 0},
+                                           FinishCase{KEY_F10, 0}, FinishCase{KEY_F9, 0},
+                                           FinishCase{KEY_ESC, KZ_ABANDON},
+                                           FinishCase{KEY_F2, KZ_ABANDON},
+                                           FinishCase{KEY_F7, KZ_ABANDON},
+                                           FinishCase{KEY_F8, KZ_ABANDON}));
+
+TEST_F(EntryTest, MemoFieldPictureFollowsItsText) {
+  Make(1);
+  WindowRecord memo;
+  char text[] = "twelve chars";
+  EXPECT_EQ(DefineField(tr, 0, MEMO_FIELD, 0, 0, nullptr, 0, 0, text, &memo, 0), 0);
+  EXPECT_STREQ(tr->fields[0].picture, "!!!!!!!!!!!!");
+  EXPECT_EQ(tr->fields[0].text, text);
+}
+
+uint8_t g_colour_editing = 0;
+int NoteColour(void*, TransactionRecord* t) {
+  WindowRecord* w = vrecord(t->window);
+  g_colour_editing = g_screen->colour_at(w->screen_row, w->screen_col);
+  return KEY_ENTER;
+}
+
+TEST_F(EntryTest, CurrentFieldUsesTheCurrentAttribute) {
+  Make(1);
+  int16_t v = 0;
+  DefineField(tr, 0, INTEGER, 0, 0, nullptr, 0, 3, nullptr, &v, 0);
+  g_screen = screen;
+  tr->input = NoteColour;
+  kzentry.attributes.normal[EA_CURRENT] = 20;
+  kzentry.attributes.normal[EA_FIELD] = 21;
+  vsetattr(20, 0x4E);
+  vsetattr(21, 0x1F);
+  EXPECT_EQ(Read(tr), 0);
+  EXPECT_EQ(g_colour_editing, 0x4E);
+  EXPECT_EQ(screen->colour_at(2, 5), 0x1F);
+}
+
+}  // namespace
