@@ -5,7 +5,8 @@
 namespace {
 
 constexpr int kTab = 0x09, kShiftTab = 0x0F00, kDown = 0x5000, kUp = 0x4800, kF10 = 0x4400,
-              kF9 = 0x4300, kCtrlPgDn = 0x7600, kCtrlPgUp = 0x8400, kPgDn = 0x5100, kPgUp = 0x4900;
+              kF9 = 0x4300, kCtrlPgDn = 0x7600, kCtrlPgUp = 0x8400, kPgDn = 0x5100, kPgUp = 0x4900,
+              kCtrlHome = 0x7700, kCtrlEnd = 0x7500;
 
 struct MoveCase {
   const char* what;
@@ -43,6 +44,10 @@ const MoveCase kMoves[] = {
     {"pgdn pages and lands on the new top line", true, 20, 0, 0, 0, kPgDn, 0, 0, 4, 8},
     {"pgdn near the maximum rows", true, 6, 0, 0, 0, kPgDn, 0, 0, 2, 6},
     {"pgup on the first page", true, 20, 0, 0, 2, kPgUp, 0, 0, 0, 4},
+    {"ctrl-end to the last item", true, 10, 0, 0, 1, kCtrlEnd, 0, 2, 1, 4},
+    {"ctrl-home to the first item", true, 10, 0, 2, 1, kCtrlHome, 0, 0, 1, 4},
+    {"ctrl-end with the last item skip", true, 10, 0b100, 0, 1, kCtrlEnd, 0, 1, 1, 4},
+    {"ctrl-home with the first item skip", true, 10, 0b001, 2, 1, kCtrlHome, 0, 1, 1, 4},
 };
 
 class SubformMoves : public SpecialFieldTest, public ::testing::WithParamInterface<MoveCase> {};
