@@ -78,9 +78,9 @@ void on_move_key(Run& r, uint16_t k) {
         describe_focus(r);
       }
     } else if (k == m->bar_down_key) {
+      // A horizontal list's children open below it like a bar's pulldown,
+      // and work like one (Esc closes them).
       if (hl && hl->first_child && selectable(hl)) open_children(r, hl);
-    } else if (k == m->bar_up_key && m->kind == MENU_HLIST && r.open.size() > 1) {
-      close_to(r, 1);
     }
     return;
   }
