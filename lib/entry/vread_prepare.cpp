@@ -112,6 +112,16 @@ int PrepareFields(TransactionRecord* t) {
         const std::string text = VariableToText(p, strip, f.data, booleans);
         std::memcpy(f.text, text.data(), text.size());
         f.text[text.size()] = 0;
+      } else if ((f.flags & FF_USEPREVIOUS) && f.text && f.text[0]) {
+        // The kept text is shown, so the variable holds what it shows even
+        // when the field is not visited again.
+        const BooleanChars booleans{kzentry.true_chars, kzentry.false_chars};
+        std::string text(f.text, strnlen(f.text, p.inputs));
+        text.resize(p.inputs, 0);
+        EditorState s = StartEditing(p, text);
+        NormaliseText(p, s.mode, text);
+        ClearVariable(p, strip, f.data);
+        TextToVariable(p, strip, text, f.data, booleans);
       } else {
         ClearVariable(p, strip, f.data);
       }

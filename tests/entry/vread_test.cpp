@@ -451,3 +451,26 @@ TEST_F(EntryTest, ClickIsRefusedWhenTheFieldCannotBeLeft) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EntryTest, UsePreviousVariableMatchesTheKeptTextUnvisited) {
+  Make(2);
+  char s[6];
+  int16_t n = 0;
+  DefineField(tr, 0, INTEGER, 0, 0, nullptr, 0, 3, nullptr, &n, 0);
+  DefineField(tr, 1, STRING, 1, 0, nullptr, 0, 5, nullptr, s, 0);
+  tr->fields[1].flags |= FF_USEPREVIOUS;
+  Text("1\tabc");
+  Keys({KEY_CTRL_ENTER});
+  EXPECT_EQ(Read(tr), 0);
+  std::strcpy(s, "zz");  // the application changes its variable meanwhile
+  tr->current_field = 0;
+  Text("2");
+  Keys({KEY_CTRL_ENTER});  // field 1 is not visited this time
+  EXPECT_EQ(Read(tr), 0);
+  EXPECT_EQ(Shown(1, 0, 5), "abc  ");
+  EXPECT_STREQ(s, "abc");
+}
+
+}  // namespace
