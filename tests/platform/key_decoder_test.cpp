@@ -278,3 +278,21 @@ TEST(KeyDecoder, FamilyFromTerm) {
   EXPECT_EQ(plat::family_from_term("tmux-256color"), TermFamily::kXterm);
   EXPECT_EQ(plat::family_from_term(nullptr), TermFamily::kXterm);
 }
+
+TEST(KeyDecoder, OlderAndRarerForms) {
+  expect_table({
+      {"\x1bO2P", 0x5400},     // modifier after O (old Konsole, old xterm)
+      {"\x1bO5A", 0x8D00},
+      {"\x1bO1;3S", 0x6B00},
+      {"\x1bOj", 0x2A}, {"\x1bOk", 0x2B}, {"\x1bOm", 0x2D}, {"\x1bOp", '0'}, {"\x1bOy", '9'},
+      {"\x1bO5k", 0x9000},     // Ctrl keypad + in application keypad mode
+      {"\x1b[1;9A", 0x4800},   // Meta/Super alone: no PC modifier
+      {"\x1b[1;13C", 0x7400},  // Super with Ctrl: Ctrl
+      {"\x1b[13;5u", 0x0A},
+  });
+  // The eighth bit followed by a real character: Alt key, then the character.
+  EXPECT_EQ(keys(decode("\xe1x")), (std::vector<uint16_t>{0x1E00, 'x'}));
+  // Alt-[ and Alt-O followed by another key are not taken for sequences.
+  EXPECT_EQ(keys(decode("\x1b[\x1b[A")), (std::vector<uint16_t>{0x1A00, 0x4800}));
+  EXPECT_EQ(keys(decode("\x1bO\r")), (std::vector<uint16_t>{0x1800, 0x0D}));
+}
