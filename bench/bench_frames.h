@@ -122,10 +122,18 @@ inline std::vector<Screen> script_frames() {
     k.windows.clear();
     shot();
 
-    // The designer's screen: menu bar, status bar, the form's edit window.
+    // The designer's screen: menu bar, status bar, tool palette, the form's
+    // edit window beside it.
     k.menu_bar = "  File   Edit   Define   Misc.   Control   Help";
+    Window palette;
+    palette.row = 2, palette.col = 1, palette.height = 20, palette.width = 11, palette.shadow = false;
+    palette.fill = 0x30, palette.frame = 0x3F;
+    palette.lines = {" BKGRND", " PROMPT", " FIELD", " MEMO", " TICKER", " SUBFORM", " ATSAY", "", " Ins",
+                     " Line draw"};
+    palette.bars = {{1, 0x1F}};
+    k.windows.push_back(palette);
     Window edit;
-    edit.row = 2, edit.col = 1, edit.height = 20, edit.width = 78, edit.shadow = false;
+    edit.row = 2, edit.col = 15, edit.height = 20, edit.width = 64, edit.shadow = false;
     edit.title = " Form A: CUSTOMER ";
     edit.fill = 0x1F, edit.frame = 0x1B;
     edit.lines.assign(60, std::string());
@@ -139,13 +147,16 @@ inline std::vector<Screen> script_frames() {
     status_at(0, 0);
     shot();
 
-    // Typing prompts into the form, the cursor following.
+    // Typing prompts into the form, the cursor following; the palette
+    // shows the current mode.
+    k.windows[0].bars = {{2, 0x1F}};
+    shot();
     const std::string prompts[] = {"Customer name: ", "Street address: ", "City and post code: ", "Telephone: ",
                                    "Credit limit: ", "Notes: "};
     k.cursor_visible = true;
     for (int p = 0; p < 6; ++p) {
       int row = 1 + p * 3 + (cycle % 2);
-      Window& w = k.windows[0];
+      Window& w = k.windows[1];
       std::string& line = w.lines[w.view_row + row];
       for (size_t i = 0; i < prompts[p].size(); ++i) {
         int col = 2 + static_cast<int>(i);
@@ -202,25 +213,25 @@ inline std::vector<Screen> script_frames() {
 
     // Scrolling the whole form: down, right, back.
     for (int i = 0; i < 30; ++i) {
-      k.windows[0].view_row++;
-      status_at(k.windows[0].view_row, 0);
+      k.windows[1].view_row++;
+      status_at(k.windows[1].view_row, 0);
       shot();
     }
     for (int i = 0; i < 10; ++i) {
-      k.windows[0].view_col += 4;
+      k.windows[1].view_col += 4;
       shot();
     }
     for (int i = 0; i < 10; ++i) {
-      k.windows[0].view_col -= 4;
+      k.windows[1].view_col -= 4;
       shot();
     }
     for (int i = 0; i < 30; ++i) {
-      k.windows[0].view_row--;
-      status_at(k.windows[0].view_row, 0);
+      k.windows[1].view_row--;
+      status_at(k.windows[1].view_row, 0);
       shot();
     }
     // A colour scheme change repaints everything.
-    k.desktop = 0x31, k.bar = 0x1E, k.windows[0].fill = 0x70;
+    k.desktop = 0x31, k.bar = 0x1E, k.windows[1].fill = 0x70;
     shot();
   }
   return frames;

@@ -142,38 +142,39 @@ void TerminalRenderer::put(int row, int col, uint32_t k, std::string& out) {
 void TerminalRenderer::scroll_rows(const std::vector<uint32_t>& want, std::string& out) {
   const int rows = shown_rows_, cols = shown_cols_;
   auto row_of = [cols](const std::vector<uint32_t>& v, int r) { return v.data() + static_cast<size_t>(r) * cols; };
-  auto same = [cols](const uint32_t* a, const uint32_t* b) {
-    return std::equal(a, a + cols, b);
-  };
   std::vector<int> changed(static_cast<size_t>(rows), 0);
   for (int r = 0; r < rows; ++r) {
     const uint32_t* w = row_of(want, r);
     const uint32_t* s = row_of(shown_, r);
     for (int c = 0; c < cols; ++c) changed[r] += w[c] != s[c];
   }
-  // Best block: rows a..b whose wanted contents the terminal shows at row + k.
+  int total = 0;
+  for (int n : changed) total += n;
+  if (total <= kScrollWorth) return;
+  // For each shift k, the block of rows a..b where scrolling by k leaves the
+  // fewest cells to paint. The rows need not match whole: a window beside
+  // another (the tool palette) scrolls with its neighbour's cells, which
+  // are then painted back.
   int best_gain = kScrollWorth, best_k = 0, best_a = 0, best_b = -1;
+  std::vector<int> prefix(static_cast<size_t>(rows) + 1, 0);
   for (int k = -kMaxScroll; k <= kMaxScroll; ++k) {
     if (k == 0) continue;
-    int gain = 0, a = 0;
-    bool in_block = false;
-    for (int r = 0; r <= rows; ++r) {
-      // Rows that match the shift stay in the block even when unchanged
-      // (blank rows of a scrolled window), so that the block is whole.
-      bool match = r < rows && r + k >= 0 && r + k < rows && same(row_of(want, r), row_of(shown_, r + k));
-      if (match) {
-        if (!in_block) a = r;
-        in_block = true;
-        gain += changed[r];
-        continue;
-      }
-      bool ended = in_block;
-      in_block = false;
-      if (ended && gain > 0) {
-        // The rows the scroll uncovers must be painted again.
-        int b = r - 1;
+    int lo = k > 0 ? 0 : -k, hi = k > 0 ? rows - 1 - k : rows - 1;  // rows that can take row r + k
+    if (lo > hi) continue;
+    for (int r = lo; r <= hi; ++r) {
+      const uint32_t* w = row_of(want, r);
+      const uint32_t* s = row_of(shown_, r + k);
+      int after = 0;
+      for (int c = 0; c < cols; ++c) after += w[c] != s[c];
+      prefix[r + 1] = prefix[r] + changed[r] - after;
+    }
+    for (int a = lo; a <= hi; ++a) {
+      if (prefix[a + 1] - prefix[a] <= 0) continue;  // a block starts with a gaining row
+      for (int b = a; b <= hi; ++b) {
+        int net = prefix[b + 1] - prefix[a];
+        if (net <= best_gain) continue;
+        // The rows the scroll uncovers must be painted again, whole.
         int first = k > 0 ? b + 1 : a + k, last = k > 0 ? b + k : a - 1;
-        int net = gain;
         for (int u = first; u <= last; ++u) net -= cols - changed[u];
         if (net > best_gain) {
           best_gain = net;
@@ -182,7 +183,6 @@ void TerminalRenderer::scroll_rows(const std::vector<uint32_t>& want, std::strin
           best_b = b;
         }
       }
-      gain = 0;
     }
   }
   if (best_k == 0) return;

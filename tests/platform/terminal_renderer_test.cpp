@@ -201,6 +201,25 @@ TEST_F(RendererTest, ScrolledWindowMovesRowsInsteadOfRepainting) {
   }
 }
 
+// The same beside a column of other text that stays (a tool palette): the
+// rows still scroll, and the palette's cells are painted back.
+TEST_F(RendererTest, WindowBesideAnotherScrollsToo) {
+  auto line = [](int n) {
+    std::string s = "Row " + std::to_string(n) + " ";
+    while (s.size() < 60) s += static_cast<char>('A' + (n * 3 + s.size()) % 26);
+    return s;
+  };
+  const char* tools[] = {" PROMPT  ", " FIELD   ", " MEMO    ", " TICKER  "};
+  for (int r = 2; r < 22; ++r) text(r, 1, tools[r % 4], 0x30);
+  for (int r = 2; r < 22; ++r) text(r, 16, line(r), 0x1F);
+  render();
+  for (int r = 2; r < 22; ++r) text(r, 16, line(r + 1), 0x1F);
+  std::string out = render();
+  // Without the scroll: 20 rows of 60 cells. With it: the palette's 20
+  // rows of 9 cells and one new row.
+  EXPECT_LT(out.size(), 20u * 9 + 200);
+}
+
 // Random scribbles over many frames, in colour and mono, on terminals as
 // wide as the screen and wider: the terminal always ends up as the frame.
 TEST_F(RendererTest, RandomFramesAreReproducedExactly) {
