@@ -45,15 +45,13 @@ int Vertical(const TransactionRecord* t, int direction) {
   const int n = t->last_field + 1;
   const FieldRecord& cur = t->fields[t->current_field];
   int best = -1, best_wrap = -1;
-  auto better = [&](int cand, int held, bool wrap) {
+  // Rows nearer in the direction of travel win (for the wrap that is the
+  // far end); then the nearer field column, ties to the later in the scan.
+  auto better = [&](int cand, int held) {
     if (held < 0) return true;
     const FieldRecord& a = t->fields[cand];
     const FieldRecord& b = t->fields[held];
-    if (a.row != b.row) {
-      const bool nearer = wrap ? (direction > 0 ? a.row < b.row : a.row > b.row)
-                               : (direction > 0 ? a.row < b.row : a.row > b.row);
-      return nearer;
-    }
+    if (a.row != b.row) return direction > 0 ? a.row < b.row : a.row > b.row;
     return std::abs(a.field_col - cur.field_col) <= std::abs(b.field_col - cur.field_col);
   };
   for (int k = 1; k < n; ++k) {
@@ -62,8 +60,8 @@ int Vertical(const TransactionRecord* t, int direction) {
     if (!Enterable(f) || f.row == cur.row) continue;
     const bool ahead = direction > 0 ? f.row > cur.row : f.row < cur.row;
     if (ahead) {
-      if (better(i, best, false)) best = i;
-    } else if (better(i, best_wrap, true)) {
+      if (better(i, best)) best = i;
+    } else if (better(i, best_wrap)) {
       best_wrap = i;
     }
   }

@@ -53,5 +53,8 @@ void EntryTest::Keys(std::initializer_list<int> keys) {
 
 std::string EntryTest::Shown(int row, int col, int len) {
   WindowRecord* w = vrecord(window);
-  return screen->text(w->screen_row + row - w->view_row, w->screen_col + col - w->view_col, len);
+  std::string s = screen->text(w->screen_row + row - w->view_row, w->screen_col + col - w->view_col, len);
+  for (char& c : s)
+    if (c == 0) c = ' ';  // a cleared cell holds the window's clear character 0
+  return s;
 }

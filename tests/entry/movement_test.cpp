@@ -140,3 +140,48 @@ TEST_F(Movement, HookKeysSubstituteOrCallFieldRoutines) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Movement, ScrollableViewFollowsSideways) {
+  MakeWindow(5, 200, 5, 40);
+  Fields({{0, 0}, {1, 150}});
+  Keys({KEY_TAB});
+  EXPECT_THROW(Read(tr), plat::Headless::InputExhausted);
+  // (prompt column + field column + picture length - 1) / 2 - width / 2
+  EXPECT_EQ(vrecord(window)->view_col, (150 + 150 + 3 - 1) / 2 - 20);
+}
+
+TEST_F(Movement, WithoutScrollableTheViewStays) {
+  MakeWindow(40, 60, 10, 60);
+  Fields({{0, 0}, {30, 0}});
+  tr->options &= static_cast<uint16_t>(~TO_SCROLLABLE);
+  Keys({KEY_TAB});
+  EXPECT_THROW(Read(tr), plat::Headless::InputExhausted);
+  EXPECT_EQ(vrecord(window)->view_row, 0);
+}
+
+TEST_F(Movement, PrintOptionsChooseWhatIsDrawnFirst) {
+  MakeWindow();
+  vputs(window, 5, 0, 7, "old text");
+  Make(1, 1);
+  int16_t v = 7;
+  SetLabel(tr, 0, 0, 0, 7, "Label");
+  DefineField(tr, 0, INTEGER, 2, 0, "Prompt", -1, 3, nullptr, &v, 0);
+  tr->fields[0].flags |= FF_EXTERNAL;
+  tr->options |= TO_CLEARWINDOW;
+  Keys({KEY_ENTER});
+  EXPECT_EQ(Read(tr), 0);
+  EXPECT_EQ(Shown(5, 0, 8), "        ");  // cleared first
+  EXPECT_EQ(Shown(0, 0, 5), "Label");
+  EXPECT_EQ(Shown(2, 0, 10), "Prompt 7  ");
+
+  vclear(window);
+  tr->options &= static_cast<uint16_t>(~(TO_PRINTFIXED | TO_CLEARWINDOW));
+  tr->input = [](void*, TransactionRecord*) -> int { throw plat::Headless::InputExhausted(); };
+  EXPECT_THROW(Read(tr), plat::Headless::InputExhausted);
+  EXPECT_EQ(Shown(0, 0, 5), "     ");  // no labels, but the field is shown
+  EXPECT_EQ(Shown(2, 7, 3), "7  ");
+}
+
+}  // namespace
