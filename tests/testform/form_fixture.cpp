@@ -1,0 +1,309 @@
+#include "tests/testform/form_fixture.h"
+
+#include <cstring>
+
+#include "designer/dialogs/message_box.h"
+#include "designer/editor/test_form.h"
+#include "designer/shell/designer_screen.h"
+#include "designer/shell/menu_bar.h"
+#include "designer/shell/settings.h"
+#include "designer/shell/slots.h"
+#include "lib/input/input.h"
+
+std::vector<SeenField> FormTest::fields;
+std::vector<std::string> FormTest::labels;
+ScreenPicture FormTest::during;
+EntryAttributes FormTest::attributes_during;
+int FormTest::feeder_calls = 0;
+std::vector<int> FormTest::script;
+std::vector<std::string> FormTest::messages;
+
+namespace {
+
+plat::Headless* the_screen = nullptr;
+
+char* copy_text(const char* s) {
+  char* c = new char[std::strlen(s) + 1];
+  std::strcpy(c, s);
+  return c;
+}
+
+ScreenPicture picture_of(const plat::Headless& h) {
+  ScreenPicture p;
+  for (int r = 0; r < 25; ++r) {
+    p.chars.push_back(h.row_text(r));
+    std::vector<uint8_t> c;
+    for (int col = 0; col < 80; ++col) c.push_back(h.colour_at(r, col));
+    p.colours.push_back(c);
+  }
+  p.cursor_row = h.cursor_row();
+  p.cursor_col = h.cursor_col();
+  for (HWND w = kzscreen.display_head; w; w = kzscreen.window_table[w].next) p.stacking.push_back(w);
+  p.current = kzscreen.current ? kzscreen.current->handle : 0;
+  if (WindowRecord* e = EditWindow() > 0 ? vrecord(EditWindow()) : nullptr) {
+    p.edit_cursor_row = e->cursor_row;
+    p.edit_cursor_col = e->cursor_col;
+    p.view_row = e->view_row;
+    p.view_col = e->view_col;
+  }
+  return p;
+}
+
+// Stands in for the keyboard of the running form.
+int feed_keys(void*, TransactionRecord* t) {
+  int call = FormTest::feeder_calls++;
+  if (call == 0) {
+    for (int i = 0; i <= t->last_field; ++i) {
+      const FieldRecord& f = t->fields[i];
+      FormTest::fields.push_back({f.type, f.row, f.prompt_col, f.field_col, f.prompt ? f.prompt : "",
+                                  f.data != nullptr, f.flags});
+    }
+    for (int i = 0; i <= t->last_label; ++i)
+      FormTest::labels.push_back(t->labels[i].text ? t->labels[i].text : "");
+    FormTest::during = picture_of(*the_screen);
+    FormTest::attributes_during = kzentry.attributes;
+  }
+  if (call < static_cast<int>(FormTest::script.size())) return FormTest::script[call];
+  return (call - FormTest::script.size()) % 2 ? 0x0A : KEY_ESC;
+}
+
+// Reads each message box and confirms it.
+bool confirm_box(plat::Headless& h) {
+  WindowRecord* m = vrecord(MessageWindowHandle());
+  if (!m || !(m->options & WO_SHOWN)) return false;
+  std::string text;
+  // The text's rows; the OK button sits below them.
+  for (int r = 0; r < 3; ++r)
+    for (int c = 0; c < m->log_width; ++c) {
+      uint8_t ch = m->cell(r, c)[0];
+      text += ch ? static_cast<char>(ch) : ' ';
+    }
+  FormTest::messages.push_back(Collapse(text));
+  h.type_key(KEY_ENTER);
+  return true;
+}
+
+}  // namespace
+
+std::string Collapse(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+void FormTest::SetUp() {
+  HeadlessTest::SetUp();
+  the_screen = screen;
+  kzinput = InputState{};
+  kzentry.events_ready = false;
+  ResetEntryState();
+  fields.clear();
+  labels.clear();
+  messages.clear();
+  script.clear();
+  feeder_calls = 0;
+  during = ScreenPicture{};
+  gTestForm = TestFormHooks{};
+  LoadDefaults(true, 25);
+  ClearSlots();
+  gEditor = EditorState{};
+  gEditor.screen_rows = 25;
+  gEditor.status_bar_shown = settings().status_bar_shown != 0;
+  gEditor.tool_palette_shown = settings().tool_palette_shown != 0;
+  ASSERT_GT(CreateMessageWindow(), 0);
+  kzscreen.back_char = 0xB0;
+  kzscreen.back_attr = 1;
+  vbackground();
+  ASSERT_EQ(BuildMenuBar(), 0);
+  ASSERT_EQ(CreatePalette(), 0);
+  ASSERT_EQ(CreateStatusBar(), 0);
+  if (gEditor.tool_palette_shown) ShowPalette(true);
+  ASSERT_EQ(NewForm(), 0);
+  SetOperationState(OP_NONE);
+  vgoto(EditWindow(), 3, 7);
+  screen->set_starve_limit(2000);
+  screen->set_feeder(confirm_box);
+}
+
+void FormTest::TearDown() {
+  for (FormSlot& s : gSlots) {
+    FormObject* o = s.objects;
+    if (o) do {
+        delete o->subform;
+        o->subform = nullptr;
+        o = o->next;
+      } while (o != s.objects);
+    FreeObjectList(s.objects);
+    s.objects = nullptr;
+  }
+  FreeMenuBar();
+  ResetEntryState();
+  gTestForm = TestFormHooks{};
+  HeadlessTest::TearDown();
+  ForgetMessageWindow();
+}
+
+void FormTest::RunTest() {
+  gEditor.demo_driven = true;
+  gTestForm.demo_key_feeder = feed_keys;
+  TestCurrentForm();
+  gEditor.demo_driven = false;
+}
+
+ScreenPicture FormTest::Picture() const { return picture_of(*screen); }
+
+FormSlot& FormTest::slot() { return CurrentSlot(); }
+
+std::string FormTest::EditCells(int row, int col, int len) {
+  WindowRecord* e = vrecord(EditWindow());
+  std::string s;
+  for (int c = col; c < col + len; ++c) s += static_cast<char>(e->cell(row, c)[0]);
+  return s;
+}
+
+namespace {
+
+void append(FormSlot& s, FormObject* o) {
+  if (!s.objects) {
+    s.objects = o->next = o->prev = o;
+    return;
+  }
+  FormObject* last = s.objects->prev;
+  last->next = o;
+  o->prev = last;
+  o->next = s.objects;
+  s.objects->prev = o;
+}
+
+FormObject* new_object(int kind, int row, int col, int width) {
+  FormObject* o = new FormObject;
+  o->kind = static_cast<int16_t>(kind);
+  o->row = static_cast<int16_t>(row);
+  o->column = static_cast<int16_t>(col);
+  o->width = static_cast<int16_t>(width);
+  return o;
+}
+
+}  // namespace
+
+FormObject* FormTest::Prompt(int row, int col, const char* text) {
+  FormObject* o = new_object(PROMPT, row, col, static_cast<int>(std::strlen(text)));
+  o->field = new FieldDetail;
+  o->field->prompt_text = copy_text(text);
+  o->field->users = 1;
+  o->number = slot().form.next_field_number++;
+  append(slot(), o);
+  vputs(EditWindow(), row, col, slot().form.normal_prompt, text);
+  return o;
+}
+
+namespace {
+
+// A field, memo or ticker: paired with its prompt, or with a record of its own.
+FieldDetail* pair_or_own(FormObject* o, FormObject* prompt, FormSlot& s) {
+  if (prompt) {
+    o->paired = prompt->paired = 1;
+    o->number = prompt->number;
+    o->field = prompt->field;
+    ++o->field->users;
+  } else {
+    o->number = s.form.next_field_number++;
+    o->field = new FieldDetail;
+    o->field->users = 1;
+  }
+  o->field->flags = FF_EDIT | FF_SELECT;
+  return o->field;
+}
+
+}  // namespace
+
+FormObject* FormTest::Field(int row, int col, const char* type, const char* picture, FormObject* prompt) {
+  FormObject* o = new_object(FIELD, row, col, static_cast<int>(std::strlen(picture)));
+  std::strcpy(o->type_name, type);
+  FieldDetail* d = pair_or_own(o, prompt, slot());
+  d->display_text = copy_text(picture);
+  append(slot(), o);
+  vputs(EditWindow(), row, col, slot().form.normal_field, picture);
+  return o;
+}
+
+FormObject* FormTest::Memo(int row, int col, int width, FormObject* prompt) {
+  FormObject* o = new_object(MEMO, row, col, width);
+  FieldDetail* d = pair_or_own(o, prompt, slot());
+  d->display_text = copy_text(std::string(width, 'M').c_str());
+  d->memo = new MemoDetail;
+  d->memo->window = vcreate(4, 20, 1, 0);
+  d->memo->rows = 4;
+  d->memo->cols = 20;
+  vputs(d->memo->window, 0, 0, 1, "memo text");
+  append(slot(), o);
+  vputs(EditWindow(), row, col, slot().form.normal_field, d->display_text);
+  return o;
+}
+
+FormObject* FormTest::Ticker(int row, int col, int width, const char* picture, FormObject* prompt) {
+  FormObject* o = new_object(TICKER, row, col, width);
+  std::strcpy(o->type_name, "STRING");
+  FieldDetail* d = pair_or_own(o, prompt, slot());
+  d->picture = copy_text(picture);
+  d->screen_width = static_cast<int16_t>(width);
+  append(slot(), o);
+  vputs(EditWindow(), row, col, slot().form.normal_field, std::string(picture, width).c_str());
+  return o;
+}
+
+FormObject* FormTest::Atsay(int row, int col, const char* text, int attr) {
+  FormObject* o = new_object(ATSAY, row, col, static_cast<int>(std::strlen(text)));
+  o->atsay = new AtsayDetail;
+  o->atsay->attribute = static_cast<int16_t>(attr);
+  o->atsay->text = copy_text(text);
+  o->attribute = static_cast<int16_t>(attr);
+  o->number = slot().form.atsay_count++;
+  append(slot(), o);
+  vputs(EditWindow(), row, col, attr, text);
+  return o;
+}
+
+FormObject* FormTest::Subform(int row, int col, std::vector<SubformItemDetail> items) {
+  FormObject* o = new_object(SUBFORM, row, col, 7);
+  o->number = slot().form.next_field_number++;
+  o->attribute = 3;
+  o->subform = new SubformDetail;
+  StoredSubform& h = o->subform->header;
+  h.row = static_cast<int16_t>(row);
+  h.column = static_cast<int16_t>(col);
+  h.screen_rows = 4;
+  h.max_rows = 6;
+  h.max_columns = 30;
+  h.window_attr = 1;
+  h.frame_attr = 1;
+  h.normal_attr = 7;
+  h.selected_field_attr = 15;
+  h.selected_line_attr = 7;
+  h.protected_attr = 13;
+  h.no_echo = '*';
+  h.separator = 0xC4;
+  h.options = SO_FRAME | SO_CURSORWRAP | SO_TITLE_CENTRE;
+  std::strcpy(o->subform->frame_string, SINGLEFRAME);
+  std::strcpy(o->subform->name, "Lines");
+  o->subform->items = std::move(items);
+  append(slot(), o);
+  vputs(EditWindow(), row, col, 3, "SUBFORM");
+  return o;
+}
+
+SubformItemDetail FormTest::Item(const char* type, int column, const char* picture, const char* title) {
+  SubformItemDetail it;
+  std::strcpy(it.type_name, type);
+  it.column = static_cast<int16_t>(column);
+  it.width = static_cast<int16_t>(std::strlen(picture));
+  it.template_text = picture;
+  it.title = title;
+  return it;
+}
+
+void FormTest::Background(int row, int col, const char* text) { vputs(EditWindow(), row, col, 1, text); }
