@@ -150,3 +150,44 @@ TEST_F(SampleDialog, TheAcceleratorLetterHasItsOwnAttribute) {
 }
 
 }  // namespace
+
+namespace {
+
+// The view row of the dialog window each time the first hook key is
+// pressed inside a control group.
+std::vector<int> seen_view_rows;
+HWND seen_window = 0;
+int RecordView(TransactionRecord*, int) {
+  seen_view_rows.push_back(vrecord(seen_window)->view_row);
+  return 0;
+}
+
+class ScrolledDialog : public SampleDialog {
+ protected:
+  void SetUp() override {
+    SampleDialog::SetUp();
+    ASSERT_EQ(vview(window, 4, 36, 0, 0), 0);  // rows 0..3 shown
+    seen_view_rows.clear();
+    seen_window = window;
+    kzentry.hooks[0].control_group = RecordView;
+  }
+  static constexpr int kF3 = 0x3D00;
+};
+
+TEST_F(ScrolledDialog, TheViewFollowsTheCurrentControl) {
+  EXPECT_EQ(Run({Key(kTab), Key(kF3), Key(kDown), Key(kF3), Key(kCtrlEnter)}), 0);
+  ASSERT_EQ(seen_view_rows.size(), 2u);
+  EXPECT_EQ(seen_view_rows[0], 0);  // Alpha, row 3, is in view
+  EXPECT_EQ(seen_view_rows[1], 2);  // Beta, row 4, brought to the middle
+  EXPECT_EQ(beta, 0);
+}
+
+TEST_F(ScrolledDialog, WithTheNoMoveOptionTheViewStays) {
+  checks->options |= CG_NOMOVE;
+  EXPECT_EQ(Run({Key(kTab), Key(kDown), Key(kF3), Key(kSpace), Key(kCtrlEnter)}), 0);
+  ASSERT_EQ(seen_view_rows.size(), 1u);
+  EXPECT_EQ(seen_view_rows[0], 0);
+  EXPECT_EQ(beta, 1);
+}
+
+}  // namespace
