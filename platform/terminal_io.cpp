@@ -37,6 +37,7 @@ struct TtyState {
   volatile sig_atomic_t continued = 0;
   int wake[2] = {-1, -1};
   bool handlers_installed = false;
+  bool input_gone = false;  // standard input hung up: nothing more will come
   struct sigaction old_actions[NSIG] = {};
 };
 
@@ -178,11 +179,12 @@ void store(char* dst, size_t cap, size_t& len, std::string_view a) {
 
 bool stdio_is_terminal() { return ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO); }
 
-void enter(std::string_view input_modes_on, std::string_view input_modes_off) {
+void enter(std::string_view input_modes_on, std::string_view input_modes_off, bool clear_on_leave) {
   std::string on = "\x1b[?1049h";  // alternate screen
   on += input_modes_on;
   // CAN first: a frame cut short by a signal may have left a sequence open.
   std::string off = "\x18\x1b[m\x1b[0 q\x1b[?25h";
+  if (clear_on_leave) off += "\x1b[H\x1b[2J";
   off += input_modes_off;
   off += "\x1b[?1049l";
   store(g.enter_seq, sizeof g.enter_seq, g.enter_len, on);
@@ -237,13 +239,25 @@ bool size(int& rows, int& cols) {
 void write_all(std::string_view bytes) { raw_write(bytes.data(), bytes.size()); }
 
 size_t read_available(uint8_t* buf, size_t cap) {
+  if (g.input_gone) return 0;
   pollfd pfd{g.in, POLLIN, 0};
-  if (::poll(&pfd, 1, 0) <= 0 || !(pfd.revents & POLLIN)) return 0;
+  if (::poll(&pfd, 1, 0) <= 0) return 0;
+  if (!(pfd.revents & POLLIN)) {
+    if (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) g.input_gone = true;
+    return 0;
+  }
   ssize_t n = ::read(g.in, buf, cap);
+  if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) g.input_gone = true;  // hung up
   return n > 0 ? static_cast<size_t>(n) : 0;
 }
 
+bool input_gone() { return g.input_gone; }
+
 bool wait_readable(int timeout_ms) {
+  if (g.input_gone) {
+    sleep_ms(timeout_ms);
+    return false;
+  }
   pollfd pfd[2] = {{g.in, POLLIN, 0}, {g.wake[0], POLLIN, 0}};
   int n = ::poll(pfd, g.wake[0] >= 0 ? 2 : 1, timeout_ms < 0 ? 0 : timeout_ms);
   if (n <= 0) return false;

@@ -13,8 +13,9 @@ bool stdio_is_terminal();
 
 // Saves the terminal's settings, switches to raw mode and the alternate
 // screen with the given input modes, and installs the signal handlers and
-// the exit hook that put everything back.
-void enter(std::string_view input_modes_on, std::string_view input_modes_off);
+// the exit hook that put everything back. clear_on_leave: the terminal has
+// no alternate screen (the Linux console), so leaving clears the screen.
+void enter(std::string_view input_modes_on, std::string_view input_modes_off, bool clear_on_leave);
 // Raw mode and the alternate screen again, after a suspension.
 void reenter();
 // Puts the terminal back as it was found, for good. Safe to call twice.
@@ -39,6 +40,8 @@ bool size(int& rows, int& cols);
 void write_all(std::string_view bytes);
 // Reads what standard input has now, without waiting; 0 when nothing.
 size_t read_available(uint8_t* buf, size_t cap);
+// Standard input hung up (with SIGHUP ignored): waits only sleep from then on.
+bool input_gone();
 // Waits until input arrives, a signal is noted, or timeout_ms passes.
 // Returns true when input is there.
 bool wait_readable(int timeout_ms);
