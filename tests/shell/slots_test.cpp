@@ -70,3 +70,31 @@ TEST(Quit, AProtectedQuitKeyNeverEndsTheProgram) {
 }
 
 }  // namespace
+
+namespace {
+
+int16_t saved_colour = 0;
+bool recolour_form_a(plat::Headless&) {
+  saved_colour = kzscreen.attr_map[20];
+  vsetattr(20, 0x9E);
+  return true;
+}
+bool form_b_has_saved_colours(plat::Headless& h) {
+  return h.text(24, 62, 5) == "Form2" && kzscreen.attr_map[20] == saved_colour;
+}
+bool form_a_has_its_colour(plat::Headless& h) { return h.text(24, 62, 5) == "Form1" && kzscreen.attr_map[20] == 0x9E; }
+
+TEST(Switch, EachFormKeepsItsOwnColours) {
+  constexpr uint16_t kAltF1 = 0x6800, kAltF2 = 0x6900;
+  std::vector<Step> steps = StartUpSteps();
+  steps.push_back({"Form1", {kAltF2}, recolour_form_a});
+  steps.push_back({"Form2", {kAltF1}, form_b_has_saved_colours});
+  steps.push_back({"", {KEY_ALT_Q}, form_a_has_its_colour});
+  steps.push_back({"want to quit?", {'Y'}});
+  steps.push_back({"Casement Library", {'\r'}});
+  DesignerRun run = RunDesignerSteps({}, steps);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+}  // namespace
