@@ -132,6 +132,7 @@ void TerminalBackend::set_lines(bool many) {
   else if (term_rows_ >= 50) rows_ = 50;
   else if (term_rows_ >= 43) rows_ = 43;
   if (rows_ != before) dirty_ = true;
+  if (too_small_ && term_rows_ >= rows_ && term_cols_ >= kCols) check_size();  // fits again
 }
 
 void TerminalBackend::cursor_shape(int start, int end) {
@@ -246,7 +247,9 @@ void TerminalBackend::take_events(std::vector<InputEvent>& events) {
     }
     shift_ = e.shift;
     // Ctrl-Z suspends as it does in a shell; raw mode turned the signal off.
-    if ((e.key & 0xFF) == kCtrlZChar) {
+    // Only the key with Ctrl held: a typed or pasted arrow glyph is also 1Ah.
+    bool ctrl_z = (e.key & 0xFF) == kCtrlZChar && ((e.key >> 8) == 0 || (e.key >> 8) == 0x2C) && (e.shift & kCtrl);
+    if (ctrl_z) {
       flush();
       tty::suspend();
       handle_signals();
