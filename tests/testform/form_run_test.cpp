@@ -335,8 +335,12 @@ TEST_F(FormTest, DisabledItemDoesNothing) {
 // Keys typed into the running form reach its fields; nothing is kept.
 TEST_F(FormTest, TypedValuesAreNotKept) {
   FormObject* f = Field(2, 8, "STRING", "XXXXXX", Prompt(2, 2, "Who:"));
-  script = {'A', 'B', 'C', KEY_TAB};
+  Field(4, 8, "DATE", "99/99/99");
+  script = {'A', 'B', 'C', KEY_TAB, '1', '3', '3', '1', '9', '9', KEY_TAB};
+  vrefresh(EditWindow());
+  ScreenPicture before = Picture();
   RunTest();
+  EXPECT_EQ(Picture(), before);
   EXPECT_GE(feeder_calls, 4);
   EXPECT_STREQ(f->field->display_text, "XXXXXX");
   EXPECT_EQ(EditCells(2, 8, 6), "XXXXXX");
