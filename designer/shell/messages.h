@@ -127,3 +127,24 @@ inline constexpr char kSubformHeaderError[] =
     "  Error in subform header              definition";
 inline constexpr char kSubformItemError[] =
     " Error in defining subform item ";
+
+// --- Selecting, copying and moving objects
+inline constexpr char kCannotCreateSelectWindowMessage[] =
+    " Cannot create select window";
+inline constexpr char kNoObjectsSelectedMessage[] =
+    "   No objects selected";
+inline constexpr char kCopyOutsideMessage[] =
+    "  Invalid copy -- object outside       bounds of form";
+inline constexpr char kMoveOutsideMessage[] =
+    "  Invalid move -- object outside       bounds of form";
+inline constexpr char kCopyOverlapMessage[] =
+    "  Invalid copy -- overlapping          objects";
+inline constexpr char kMoveOverlapMessage[] =
+    "  Invalid move -- overlapping          objects";
+inline constexpr char kCopyMemoOutsideMessage[] =
+    "  Invalid copy - Memo window           extends beyond bounds of form";
+inline constexpr char kMoveMemoOutsideMessage[] =
+    "  Invalid move - Memo window           extends beyond bounds of form";
+// The field definition dialog's type entry takes one of the type names.
+inline constexpr char kInvalidFieldTypeMessage[] =
+    "  Invalid field type -- choose one     of the listed types";
