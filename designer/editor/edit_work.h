@@ -25,6 +25,7 @@ struct EditWork {
   int16_t edit_attribute = 0;
   RowSnapshot edit_row;        // the row as Edit found it
   int dialog_mode = 1;         // 1 a new field, 3 a change
+  bool dialog_redraw = false;  // the Alt Attribute choice changed
 
   // Selection.
   bool block_open = false;
@@ -73,6 +74,8 @@ bool ShiftRow(int row, int column, int count);
 // The selection (selection.cpp).
 int SelectCommand(MenuItem* item);
 void EndSelection();
+// The single-object toggle of Select on one object.
+void ToggleSingle(FormObject* o);
 void PlaceMarkers();
 // Limits of the cursor while a selection exists: the selection's extent.
 void SelectionExtent(int& rows, int& cols);
@@ -86,3 +89,4 @@ void DiscardTyping();     // Esc in the define state
 void RestoreEdit();       // Esc in the edit state
 void FinishTyping();      // Enter
 void BeginEdit(FormObject* o);
+void EndTyping();         // the define or edit state ends

@@ -8,6 +8,8 @@ using CommandHandler = int (*)(MenuItem* item);
 // Handlers of the editing commands (cursor movement, scrolling, object
 // operations, test); null for commands the editor does not offer yet.
 CommandHandler EditorHandlerOf(CommandId c);
+// The Move Cursor and Scroll Form commands alone.
+CommandHandler CursorCommandOf(CommandId c);
 
 // An arrow key in the edit window. Non-zero: the dispatcher returns at
 // once, without its status-bar refresh.

@@ -68,8 +68,6 @@ uint16_t default_flags() {
   return f;
 }
 
-bool is_data_object(int kind) { return kind == FIELD || kind == MEMO || kind == TICKER; }
-
 }  // namespace
 
 int ObjectCells(const FormObject* o) { return o->kind == SUBFORM ? kSubformCells : o->width; }

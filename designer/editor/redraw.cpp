@@ -21,8 +21,10 @@ void BlankCells(int row, int column, int count) {
   WindowRecord* w = vrecord(h);
   if (!w || row < 0 || row >= w->log_height) return;
   const WindowParameters& wp = CurrentSlot().window;
+  int r = w->cursor_row, k = w->cursor_col;
   for (int c = column; c < column + count && c < w->log_width; ++c)
     if (c >= 0) vputc(h, row, c, wp.clear_attr, wp.clear_char);
+  vgoto(h, r, k);
 }
 
 void DrawObject(const FormObject* o) {
@@ -33,6 +35,9 @@ void DrawObject(const FormObject* o) {
   std::string text = ObjectText(o);
   // A ticker shows only its screen width of its text.
   if (o->kind == TICKER && static_cast<int>(text.size()) > o->width) text.resize(o->width > 0 ? o->width : 0);
+  if (o->row < 0 || o->row >= w->log_height || o->column < 0 || o->column >= w->log_width) return;
+  // Writing stops at the last column rather than piling up in it.
+  if (static_cast<int>(text.size()) > w->log_width - o->column) text.resize(w->log_width - o->column);
   if (text.empty()) return;
   // vputs positions the window's cursor; the edit cursor stays put.
   int r = w->cursor_row, c = w->cursor_col;

@@ -1,0 +1,72 @@
+// Edit and Delete of selected objects.
+#include <vector>
+
+#include "designer/dialogs/message_box.h"
+#include "designer/editor/edit_work.h"
+#include "designer/editor/object_commands.h"
+#include "designer/shell/messages.h"
+#include "designer/shell/slots.h"
+#include "lib/menus/menu.h"
+
+namespace {
+bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
+}  // namespace
+
+int EditCommand(MenuItem* item) {
+  if (disabled(item)) return 0;
+  if (gEditor.op_state == OP_EDIT || gEditor.op_state == OP_ITEMEDIT) {
+    vbeep();
+    return 0;
+  }
+  if (!SelectionExists()) {
+    ShowMessageBox(kNoObjectToEditMessage);
+    return 0;
+  }
+  if (gEditor.selected_count > 1) {
+    ShowMessageBox(kMultipleObjectsToEditMessage);
+    return 0;
+  }
+  FormObject* o = gEditor.selection;
+  switch (o->kind) {
+    case PROMPT:
+    case FIELD:
+    case ATSAY:
+      EndSelection();
+      BeginEdit(o);
+      return 0;
+    default:
+      // Memo, ticker and subform changes come with their dialogs.
+      vbeep();
+      return 0;
+  }
+}
+
+int DeleteCommand(MenuItem* item) {
+  if (disabled(item)) return 0;
+  if (!SelectionExists()) {
+    ShowMessageBox(kNoObjectsToDeleteMessage);
+    return 0;
+  }
+  if (!AskYesNo(kDeleteObjectsQuestion, 0)) return 0;
+  std::vector<FormObject*> sel;
+  FormObject* head = gEditor.selection;
+  FormObject* o = head;
+  do {
+    sel.push_back(o);
+    o = o->next_selected;
+  } while (o != head);
+  for (FormObject* d : sel) {
+    PutCursor(d->row, d->column);
+    BlankCells(d->row, d->column, ObjectCells(d));
+  }
+  EditWork& k = Work();
+  if (gEditor.background_inclusion && k.marker_up)
+    for (int r = 0; r < k.block_height; ++r) BlankCells(k.block_top + r, k.block_left, k.block_width);
+  for (FormObject* d : sel) {
+    UnselectObject(d);
+    DestroyObject(d);
+  }
+  MarkModified();
+  EndSelection();
+  return 0;
+}

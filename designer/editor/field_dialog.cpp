@@ -1,0 +1,298 @@
+// The field definition dialog: type, object name and data-entry options of
+// the field being defined, and completing or abandoning the definition.
+#include "designer/editor/field_dialog.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+
+#include "designer/dialogs/message_box.h"
+#include "designer/editor/edit_work.h"
+#include "designer/shell/messages.h"
+#include "designer/shell/settings.h"
+#include "lib/menus/dialog.h"
+#include "lib/menus/menu.h"
+
+namespace {
+
+constexpr int kRows = 11, kCols = 76;
+constexpr int kScreenRow = 10, kScreenCol = 2;
+constexpr int kShadowChar = 0xB0;
+constexpr int kHelpTopic = 17;
+
+struct CheckBox {
+  const char* label;
+  char accelerator;
+  int bit;    // of the field's flag word
+  int index;  // into the check-box values
+  int row, col;
+};
+const CheckBox kBoxes[] = {
+    {"[ ] Skip Field", 'S', 0, 0, 1, 36},     {"[ ] Right Justify", 'R', 1, 1, 2, 36},
+    {"[ ] Mandatory", 'M', 2, 2, 3, 36},      {"[ ] Edit Enable", 'E', 4, 3, 4, 36},
+    {"[ ] Select Enable", 'S', 5, 4, 5, 36},  {"[ ] No Echo", 'N', 7, 5, 1, 56},
+    {"[ ] Use Previous", 'U', 8, 6, 2, 56},   {"[ ] Strip Picture", 'S', 9, 7, 3, 56},
+    {"[ ] Use External", 'U', 10, 8, 4, 56},  {"[ ] Alt Attribute", 'A', 11, 9, 5, 56},
+    {"[ ] Refresh", 'R', 13, 15, 6, 56},
+};
+constexpr int kAltIndex = 9;
+
+// The pick list of the type entry, in its order (the D-types are not
+// offered).
+struct PickType {
+  const char* name;
+  char accelerator;
+};
+const PickType kPickTypes[] = {{"INTEGER", 'I'}, {"UNSIGNED", 'U'}, {"DATE", 'D'},  {"TIME", 'T'},
+                               {"BOOLEAN", 'B'}, {"LONG", 'L'},     {"ULONG", 'U'}, {"COMMA", 'C'},
+                               {"DOLLAR", 'D'},  {"DOUBLE", 'D'},   {"STRING", 'S'}};
+
+// One run of the dialog; its callbacks reach it here.
+struct FieldDialog {
+  char type[12] = {};
+  char name[32] = {};
+  int16_t checks[16] = {};
+  int mode = 1;
+  HWND window = 0;
+  MenuRecord* pick = nullptr;
+  MenuItem* items[11] = {};
+  bool redraw = false;
+};
+FieldDialog* gDialog = nullptr;
+
+int colour(ColourRole r) { return settings().colour(r); }
+
+// The open-list callback: the cursor enters the type entry.
+int open_type_list(TransactionRecord* t) {
+  FieldDialog* d = gDialog;
+  if (!d || t->current_field != 0 || !d->pick) return 0;
+  vputs(d->window, kRows - 1, 0, colour(ColourRole::DialogWindow), std::string(45, ' ').c_str());
+  const char* wanted = d->mode == 1 ? GuessFieldType(Work().buffer.c_str()) : d->type;
+  for (MenuItem* it : d->items)
+    if (it && FieldTypeNameCode(wanted) && std::strcmp(it->label, kFieldTypeNames[FieldTypeNameCode(wanted) - 1]) == 0)
+      SetMenuCurrent(d->pick, it);
+  MenuItem* chosen = RunMenu(d->pick, nullptr);
+  if (chosen) {
+    std::snprintf(d->type, sizeof d->type, "%s", chosen->label);
+    FieldRecord& f = t->fields[0];
+    if (f.text) std::snprintf(f.text, 11, "%s", chosen->label);
+  }
+  return 0;
+}
+
+// OK is refused unless the type is one of the fourteen names.
+int check_type(TransactionRecord*) {
+  if (gDialog && FieldTypeNameCode(gDialog->type)) return 1;
+  ShowMessageBox(kInvalidFieldTypeMessage);
+  return 0;
+}
+
+MenuRecord* build_pick_list(FieldDialog& d) {
+  MenuRecord* m = NewMenu(MENU_VLIST);
+  if (!m) return nullptr;
+  for (int i = 0; i < 11; ++i) {
+    d.items[i] = AddMenuItem(kPickTypes[i].name, "", kPickTypes[i].accelerator, 0, nullptr, m, nullptr);
+    if (!d.items[i]) {
+      FreeMenu(m);
+      return nullptr;
+    }
+  }
+  SetMenuRows(m, 11);
+  SetMenuWidth(m, 11);
+  SetMenuPosition(m, kScreenRow + 1, kScreenCol + 14);
+  return m;
+}
+
+void initial_checks(FieldDialog& d, const FormObject* o) {
+  if (d.mode == 1) {
+    const FormParameters& p = CurrentSlot().form;
+    const int16_t values[16] = {p.skip_field,  p.right_justify, p.mandatory,    p.edit_enable,   p.select_enable,
+                                p.no_echo,     p.use_previous,  p.strip_picture, p.use_external, p.alt_attribute,
+                                p.print_fixed, p.print_fields,  p.clear_window, p.auto_skip,     p.scrollable,
+                                p.refresh};
+    std::memcpy(d.checks, values, sizeof d.checks);
+    return;
+  }
+  for (const CheckBox& b : kBoxes) d.checks[b.index] = (o->field->flags >> b.bit) & 1;
+}
+
+struct Built {
+  TransactionRecord* t = nullptr;
+  ControlGroup* checks = nullptr;
+  ControlGroup* buttons = nullptr;
+};
+
+void free_built(Built& b) {
+  if (b.checks) FreeControlGroup(b.checks);
+  if (b.buttons) FreeControlGroup(b.buttons);
+  if (b.t) FreeTransaction(b.t);
+  b = Built{};
+}
+
+bool build(FieldDialog& d, Built& b) {
+  int window_attr = colour(ColourRole::DialogWindow);
+  b.t = NewTransaction(4, 3, nullptr, nullptr, check_type, nullptr);
+  if (!b.t) return false;
+  if (DefineField(b.t, 0, STRING, 0, 0, nullptr, 13, 10, nullptr, d.type, 0) < 0) return false;
+  if (DefineField(b.t, 1, STRING, 4, 0, nullptr, 1, 31, nullptr, d.name, 0) < 0) return false;
+  for (int i = 0; i < 2; ++i) b.t->fields[i].flags |= FF_MANDATORY | FF_EXTERNAL;
+  SetLabel(b.t, 0, 0, 1, window_attr, "Field Type:");
+  SetLabel(b.t, 1, 0, 36, window_attr, "Field Attributes:");
+  SetLabel(b.t, 2, 3, 1, window_attr, "Field Object Name:(Mandatory)");
+  b.checks = NewControlGroup(b.t, 2);
+  if (!b.checks) return false;
+  b.buttons = NewControlGroup(b.t, 3);
+  if (!b.buttons) return false;
+  for (ControlGroup* g : {b.checks, b.buttons}) {
+    g->normal_attr = g->marked_attr = static_cast<int16_t>(colour(ColourRole::DialogPromptUnselected));
+    g->accel_attr = static_cast<int16_t>(colour(ColourRole::DialogXcelerator));
+  }
+  Control* sets[2] = {nullptr, nullptr};
+  for (const CheckBox& box : kBoxes) {
+    Control*& set = sets[box.col == 36 ? 0 : 1];
+    Control* c = AddControl(box.label, box.accelerator, 1, CHECKBOX, box.row, box.col, set, b.checks,
+                            &d.checks[box.index], nullptr);
+    if (!c) return false;
+    if (!set) set = c;
+  }
+  Control* ok = AddControl("   OK   ", 'O', 3, PUSHBUTTON, 8, 37, nullptr, b.buttons, nullptr, AcceptButton);
+  if (!ok) return false;
+  if (!AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 8, 57, ok, b.buttons, nullptr, CancelButton)) return false;
+  ok->state |= CS_MARKED;
+  b.buttons->current = ok;
+  b.t->field_entry_check = open_type_list;
+  return true;
+}
+
+}  // namespace
+
+int DefineFieldDialog() {
+  FormObject* o = CurrentSlot().typing;
+  if (!o || !o->field) return -1;
+  FieldDialog d;
+  d.mode = Work().dialog_mode;
+  if (d.mode == 3) {
+    std::snprintf(d.type, sizeof d.type, "%s", o->type_name);
+    std::snprintf(d.name, sizeof d.name, "%s", o->name);
+  }
+  initial_checks(d, o);
+  UseDialogColours(0);
+  int window_attr = colour(ColourRole::DialogWindow);
+  HWND w = vcreate(kRows, kCols, window_attr, 0);
+  if (w < 0) {
+    UseDialogColours(1);
+    ReportWindowError(w);
+    return -1;
+  }
+  d.window = w;
+  vclearchar(w, ' ');
+  vclear(w);
+  vframe(w, window_attr, DOUBLEFRAME);
+  vlocate(w, kScreenRow, kScreenCol);
+  vshadow(w, colour(ColourRole::DialogShadow), kShadowChar, SHADOW_BOTTOMRIGHT);
+  vshow(w, 1, 0);
+  d.pick = build_pick_list(d);
+  Built b;
+  if (!d.pick || !build(d, b)) {
+    int code = _kzerror;
+    free_built(b);
+    if (d.pick) FreeMenu(d.pick);
+    vdelete(w, 0);
+    UseDialogColours(1);
+    _kzerror = static_cast<int16_t>(code);
+    ReportDialogError();
+    return -1;
+  }
+  int saved_topic = gEditor.help_topic;
+  gEditor.help_topic = kHelpTopic;
+  gDialog = &d;
+  int rc = vread(b.t, w, 0);
+  gDialog = nullptr;
+  gEditor.help_topic = saved_topic;
+  free_built(b);
+  FreeMenu(d.pick);
+  vdelete(w, 0);
+  UseDialogColours(1);
+  if (rc != KZSUCCESS) return -1;
+  uint16_t flags = o->field->flags;
+  bool alt_before = (flags & kAltAttributeFlag) != 0;
+  for (const CheckBox& box : kBoxes) {
+    flags = static_cast<uint16_t>(flags & ~(1u << box.bit));
+    if (d.checks[box.index]) flags = static_cast<uint16_t>(flags | (1u << box.bit));
+  }
+  o->field->flags = flags;
+  Work().dialog_redraw = (d.checks[kAltIndex] != 0) != alt_before;
+  int code = FieldTypeNameCode(d.type);
+  std::snprintf(o->type_name, sizeof o->type_name, "%s", kFieldTypeNames[code - 1]);
+  o->field->type = static_cast<int16_t>(code);
+  std::snprintf(o->name, sizeof o->name, "%s", d.name);
+  return 1;
+}
+
+namespace {
+
+// The first object, other than this one, whose name equals its name.
+bool name_clashes(const FormObject* o) {
+  if (!o->name[0]) return false;
+  FormObject* head = CurrentSlot().objects;
+  FormObject* it = head;
+  do {
+    bool named = it->kind == FIELD || it->kind == MEMO || it->kind == TICKER;
+    if (it != o && named && std::strcmp(it->name, o->name) == 0) return true;
+    it = it->next;
+  } while (it != head);
+  return false;
+}
+
+}  // namespace
+
+void CompleteFieldDefinition() {
+  FormObject* o = CurrentSlot().typing;
+  if (!o || !o->field) return;
+  EditWork& k = Work();
+  int mode = k.dialog_mode;
+  int row, col;
+  CursorAt(row, col);
+  k.dialog_redraw = false;
+  if (DefineFieldDialog() != 1) {
+    if (mode == 3) {
+      RestoreEdit();
+    } else {
+      DiscardTyping();
+      PutCursor(row, col);
+    }
+    return;
+  }
+  // The picture: allocated before the old one goes, so that a failure
+  // leaves the field with the picture it had.
+  FieldDetail* f = o->field;
+  const std::string& text = k.buffer;
+  bool stored = true;
+  if (!f->picture || std::strlen(f->picture) < text.size()) {
+    char* p = new (std::nothrow) char[text.size() + 1];
+    if (p) {
+      delete[] f->picture;
+      f->picture = p;
+      f->picture[0] = 0;
+    } else {
+      stored = false;
+    }
+  }
+  if (stored && !text.empty()) std::memcpy(f->picture, text.c_str(), text.size() + 1);
+  if (stored) stored = SetObjectText(o, text);
+  if (!stored) ShowMessageBox(kOutOfMemoryMessage);
+  else o->width = static_cast<int16_t>(text.size());
+  WindowRecord* w = vrecord(EditWindow());
+  DrawObject(o);
+  if (k.dialog_redraw && o->paired && o->prev && o->prev->kind == PROMPT && o->prev->field == o->field)
+    DrawObject(o->prev);
+  if (w && o->column + o->width < w->log_width) PutCursor(o->row, o->column + o->width);
+  if (name_clashes(o)) {
+    char message[96];
+    std::snprintf(message, sizeof message, kDuplicateObjectNameWarning, o->name);
+    ShowMessageBox(message);
+  }
+  EndTyping();
+  CursorAt(row, col);
+  if (w && col < w->log_width - 1) PutCursor(row, col + 1);
+}

@@ -1,0 +1,362 @@
+// The typing handler: every key that reaches the edit window and is no
+// command, by operation state and current mode.
+#include <cstring>
+
+#include "designer/dialogs/message_box.h"
+#include "designer/editor/edit_work.h"
+#include "designer/editor/editor_commands.h"
+#include "designer/editor/field_dialog.h"
+#include "designer/shell/designer_screen.h"
+#include "designer/shell/messages.h"
+#include "designer/shell/slots.h"
+#include "lib/input/input.h"
+
+namespace {
+
+bool printable(int key) { return key >= 0x20 && key < 0xFF; }
+
+WindowRecord* edit() { return vrecord(EditWindow()); }
+
+// The attribute typed characters of the object take.
+int typing_attribute(const FormObject* o) {
+  if (o->kind == ATSAY) return gEditor.op_state == OP_EDIT ? o->attribute : AtsayTypingAttribute();
+  return ObjectAttribute(o);
+}
+
+// Writes the buffer from position `from` on, and blanks `extra` cells
+// after its end.
+void draw_buffer(const FormObject* o, int from, int extra) {
+  HWND h = EditWindow();
+  WindowRecord* w = edit();
+  if (!w) return;
+  const std::string& b = Work().buffer;
+  int r = w->cursor_row, c = w->cursor_col;
+  int attr = typing_attribute(o);
+  for (int i = from; i < static_cast<int>(b.size()); ++i)
+    if (o->column + i < w->log_width) vputc(h, o->row, o->column + i, attr, static_cast<unsigned char>(b[i]));
+  if (extra > 0) BlankCells(o->row, o->column + static_cast<int>(b.size()), extra);
+  vgoto(h, r, c);
+}
+
+}  // namespace
+
+// Leaves the define or edit state with the object kept or gone.
+void EndTyping() {
+  CurrentSlot().typing = nullptr;
+  EditWork& k = Work();
+  k.buffer.clear();
+  k.buffer.shrink_to_fit();
+  k.edit_first_key = false;
+  k.edit_row = RowSnapshot{};
+  SetOperationState(OP_NONE);
+}
+
+namespace {
+
+bool start_object() {
+  int row, col;
+  CursorAt(row, col);
+  FormObject* o = CreateObjectAtCursor(gEditor.mode);
+  if (!o) {
+    ShowMessageBox(kOutOfMemoryMessage);
+    return false;
+  }
+  CurrentSlot().typing = o;
+  EditWork& k = Work();
+  k.buffer.clear();
+  k.return_row = row;
+  k.return_col = col;
+  k.shift_count = 0;
+  k.dialog_mode = 1;
+  MarkModified();
+  SetOperationState(OP_DEFINE);
+  return true;
+}
+
+void type_char(int key) {
+  WindowRecord* w = edit();
+  if (!w) return;
+  int row = w->cursor_row, col = w->cursor_col;
+  FormObject* t = CurrentSlot().typing;
+  FormObject* at = ObjectAt(row, col);
+  if (at && at != t) {
+    vbeep();
+    return;
+  }
+  bool fresh = false;
+  if (!t) {
+    if (!start_object()) return;
+    t = CurrentSlot().typing;
+    fresh = true;
+  }
+  EditWork& k = Work();
+  if (gEditor.op_state == OP_EDIT && k.edit_first_key) {
+    k.edit_first_key = false;
+    // Edit leaves the cursor on the last cell: a key there starts anew.
+    if (col == t->column + t->width - 1) {
+      BlankCells(t->row, t->column, t->width);
+      k.buffer.clear();
+      t->width = 0;
+      col = t->column;
+    }
+  }
+  int p = col - t->column;
+  if (t->row != row || p < 0 || p > static_cast<int>(k.buffer.size())) {
+    vbeep();
+    return;
+  }
+  char ch = static_cast<char>(key);
+  if (gEditor.insert_mode) {
+    int16_t keep = t->column;
+    if (!ShiftRow(row, col, 1)) {
+      if (fresh) {
+        DestroyObject(t);
+        EndTyping();
+      }
+      return;
+    }
+    t->column = keep;  // the typed object grows, it does not move
+    k.buffer.insert(k.buffer.begin() + p, ch);
+  } else if (p == static_cast<int>(k.buffer.size())) {
+    k.buffer.push_back(ch);
+  } else {
+    k.buffer[p] = ch;
+  }
+  t->width = static_cast<int16_t>(k.buffer.size());
+  draw_buffer(t, p, 0);
+  PutCursor(row, col + 1);
+}
+
+void backspace() {
+  WindowRecord* w = edit();
+  FormObject* t = CurrentSlot().typing;
+  if (!w || !t) {
+    vbeep();
+    return;
+  }
+  EditWork& k = Work();
+  k.edit_first_key = false;
+  int row = w->cursor_row, col = w->cursor_col;
+  int p = col - t->column;
+  if (t->row != row || p <= 0 || p > static_cast<int>(k.buffer.size())) return;
+  int old_end = t->column + static_cast<int>(k.buffer.size()) - 1;
+  k.buffer.erase(k.buffer.begin() + (p - 1));
+  t->width = static_cast<int16_t>(k.buffer.size());
+  draw_buffer(t, p - 1, 1);
+  if (gEditor.insert_mode && old_end + 1 < w->log_width) ShiftRow(row, old_end + 1, -1);
+  PutCursor(row, col - 1);
+}
+
+void delete_key() {
+  WindowRecord* w = edit();
+  FormObject* t = CurrentSlot().typing;
+  int state = gEditor.op_state;
+  if (!w || (state != OP_DEFINE && state != OP_EDIT)) {
+    vbeep();
+    return;
+  }
+  int row = w->cursor_row, col = w->cursor_col;
+  FormObject* at = ObjectAt(row, col);
+  if (at && at != t) {
+    vbeep();
+    return;
+  }
+  EditWork& k = Work();
+  k.edit_first_key = false;
+  bool inside = t && t->row == row && col >= t->column && col < t->column + static_cast<int>(k.buffer.size());
+  if (col + 1 < w->log_width) {
+    if (!ShiftRow(row, col + 1, -1)) return;
+  } else {
+    BlankCells(row, col, 1);
+  }
+  if (inside) {
+    k.buffer.erase(k.buffer.begin() + (col - t->column));
+    t->width = static_cast<int16_t>(k.buffer.size());
+  }
+  PutCursor(row, col);
+}
+
+void background_key(int key) {
+  WindowRecord* w = edit();
+  if (!w) return;
+  int row = w->cursor_row, col = w->cursor_col;
+  if (key == KEY_ENTER) {
+    PutCursor(row + 1 < w->log_height ? row + 1 : row, 0);
+    return;
+  }
+  if (key == KEY_BACKSPACE) {
+    if (col == 0 || ObjectAt(row, col - 1)) {
+      vbeep();
+      return;
+    }
+    BlankCells(row, col - 1, 1);
+    PutCursor(row, col - 1);
+    MarkModified();
+    return;
+  }
+  if (!printable(key) || ObjectAt(row, col)) {
+    vbeep();
+    return;
+  }
+  if (gEditor.insert_mode && !ShiftRow(row, col, 1)) return;
+  const FormParameters& p = CurrentSlot().form;
+  int attr = gEditor.background_choice == CHOICE_CURRENT ? p.current_background : p.background;
+  vputc(EditWindow(), row, col, attr, key);
+  PutCursor(row, col + 1);
+  MarkModified();
+}
+
+}  // namespace
+
+void DiscardTyping() {
+  FormObject* t = CurrentSlot().typing;
+  if (!t) return;
+  EditWork& k = Work();
+  int cells = static_cast<int>(k.buffer.size());
+  if (t->width > cells) cells = t->width;
+  BlankCells(t->row, t->column, cells);
+  DestroyObject(t);
+  int r = k.return_row, c = k.return_col;
+  EndTyping();
+  PutCursor(r, c);
+}
+
+void RestoreEdit() {
+  FormObject* t = CurrentSlot().typing;
+  if (!t) return;
+  EditWork& k = Work();
+  HWND h = EditWindow();
+  WindowRecord* w = vrecord(h);
+  // The row goes back as Edit found it, shifts included.
+  if (w && k.edit_row.row >= 0 && k.edit_row.row < w->log_height &&
+      static_cast<int>(k.edit_row.cells.size()) == w->log_width * 2) {
+    std::memcpy(w->cell(k.edit_row.row, 0), k.edit_row.cells.data(), k.edit_row.cells.size());
+    for (auto& [o, column] : k.edit_row.columns) o->column = column;
+  } else {
+    BlankCells(t->row, t->column, t->width);
+  }
+  t->width = static_cast<int16_t>(std::strlen(ObjectText(t)));
+  t->attribute = k.edit_attribute;
+  DrawObject(t);
+  int r = k.return_row, c = k.return_col;
+  EndTyping();
+  PutCursor(r, c);
+  if (h) vrefresh(h);
+}
+
+void BeginEdit(FormObject* o) {
+  EditWork& k = Work();
+  HWND h = EditWindow();
+  WindowRecord* w = vrecord(h);
+  if (!w) return;
+  CursorAt(k.return_row, k.return_col);
+  k.buffer = ObjectText(o);
+  o->width = static_cast<int16_t>(k.buffer.size());
+  k.edit_width = o->width;
+  k.edit_attribute = o->attribute;
+  k.edit_row = RowSnapshot{};
+  k.edit_row.row = o->row;
+  k.edit_row.cells.assign(w->cell(o->row, 0), w->cell(o->row, 0) + w->log_width * 2);
+  if (FormObject* head = CurrentSlot().objects) {
+    FormObject* it = head;
+    do {
+      if (it->row == o->row) k.edit_row.columns.emplace_back(it, it->column);
+      it = it->next;
+    } while (it != head);
+  }
+  k.shift_count = 0;
+  k.edit_first_key = true;
+  k.dialog_mode = 3;
+  CurrentSlot().typing = o;
+  SetOperationState(OP_EDIT);
+  SelectMode(o->kind);
+  PutCursor(o->row, o->column + (o->width > 0 ? o->width - 1 : 0));
+  MarkModified();
+}
+
+void FinishTyping() {
+  FormObject* t = CurrentSlot().typing;
+  if (!t) return;
+  EditWork& k = Work();
+  if (k.buffer.empty()) {
+    if (gEditor.op_state == OP_EDIT) RestoreEdit();
+    else DiscardTyping();
+    return;
+  }
+  switch (t->kind) {
+    case PROMPT:
+    case ATSAY: {
+      if (!SetObjectText(t, k.buffer)) {
+        ShowMessageBox(kOutOfMemoryMessage);
+        return;
+      }
+      if (t->kind == ATSAY && gEditor.op_state != OP_EDIT) {
+        t->attribute = static_cast<int16_t>(AtsayTypingAttribute());
+        t->atsay->attribute = t->attribute;
+      }
+      t->width = static_cast<int16_t>(k.buffer.size());
+      DrawObject(t);
+      bool prompt = t->kind == PROMPT;
+      int row = t->row, after = t->column + t->width;
+      EndTyping();
+      WindowRecord* w = edit();
+      if (w && after < w->log_width) PutCursor(row, after);
+      if (prompt && settings().auto_field_after_prompt) SelectMode(FIELD);
+      break;
+    }
+    case FIELD:
+      CompleteFieldDefinition();
+      if (settings().auto_prompt_after_field) SelectMode(PROMPT);
+      break;
+    default:
+      vbeep();
+      break;
+  }
+}
+
+void TypingKey(int key) {
+  switch (gEditor.op_state) {
+    case OP_SELECT:
+      if (key == KEY_ESC) EndSelection();
+      else vbeep();
+      return;
+    case OP_EDIT:
+      if (key == KEY_ESC) {
+        RestoreEdit();
+        return;
+      }
+      break;
+    case OP_ITEMEDIT:
+      if (key == KEY_ESC) {
+        SetOperationState(OP_NONE);
+        return;
+      }
+      break;
+    default:
+      break;
+  }
+  int state = gEditor.op_state;
+  switch (gEditor.mode) {
+    case PROMPT:
+    case FIELD:
+    case ATSAY:
+      if (SelectionExists() && state != OP_DEFINE && state != OP_EDIT) {
+        vbeep();
+        return;
+      }
+      if (key == KEY_ENTER) FinishTyping();
+      else if (key == KEY_ESC) DiscardTyping();
+      else if (key == KEY_BACKSPACE) backspace();
+      else if (key == KEY_DEL) delete_key();
+      else if (printable(key)) type_char(key);
+      else vbeep();
+      return;
+    case BKGRND:
+      background_key(key);
+      return;
+    default:
+      // Memo, ticker and subform definitions come with their dialogs.
+      vbeep();
+      return;
+  }
+}

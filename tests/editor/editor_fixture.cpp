@@ -1,0 +1,136 @@
+#include "tests/editor/editor_fixture.h"
+
+#include "designer/dialogs/message_box.h"
+#include "designer/editor/editor_commands.h"
+#include "designer/shell/designer_screen.h"
+#include "designer/shell/dispatcher.h"
+#include "designer/shell/menu_bar.h"
+#include "designer/shell/settings.h"
+#include "designer/shell/slots.h"
+#include "lib/entry/transaction.h"
+#include "lib/input/input.h"
+#include "lib/screen/screen.h"
+
+std::string Squeeze(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+void EditorTest::SetUp() {
+  HeadlessTest::SetUp();
+  ResetEntryState();
+  ClearSlots();
+  gEditor = EditorState{};
+  ResetEditWork();
+  ForgetMessageWindow();
+  ASSERT_GT(CreateMessageWindow(), 0);
+  gEditor.screen_rows = 25;
+  LoadDefaults(kzscreen.colour != 0, 25);
+  gEditor.quit_key = settings().key(CommandId::FileQuit);
+  ASSERT_EQ(BuildMenuBar(), 0);
+  vinitevent(EM_SHIFT | EM_MOUSE | EM_CELLS, &gEditor.events);
+  ASSERT_GE(CreatePalette(), 0);
+  ASSERT_GE(CreateStatusBar(), 0);
+  ShowPalette(true);
+  ASSERT_EQ(NewForm(), 0);
+  SetOperationState(OP_NONE);
+  screen->set_starve_limit(5000);
+  screen->set_feeder([this](plat::Headless& h) {
+    std::string text;
+    for (int r = 7; r < 14; ++r) text += h.text(r, 22, 36);
+    boxes.push_back(Squeeze(text));
+    uint16_t key = KEY_ENTER;
+    if (!answers.empty()) {
+      key = answers.front();
+      answers.pop_front();
+    }
+    h.type_key(key);
+    return boxes.size() < 50;
+  });
+}
+
+void EditorTest::TearDown() {
+  screen->set_feeder(nullptr);
+  ResetEditWork();
+  FreeMenuBar();
+  for (FormSlot& s : gSlots) {
+    FreeObjectList(s.objects);
+    s.objects = nullptr;
+  }
+  gEditor = EditorState{};
+  ForgetMessageWindow();
+  HeadlessTest::TearDown();
+}
+
+void EditorTest::Press(uint16_t key) {
+  DispatchKey(key);
+  if (gEditor.palette_hit == 4) KeepCursorVisible();
+}
+
+void EditorTest::Type(const std::string& text) {
+  for (unsigned char c : text) Press(c);
+}
+
+int EditorTest::Row() const { return vrecord(EditWindow())->cursor_row; }
+int EditorTest::Col() const { return vrecord(EditWindow())->cursor_col; }
+void EditorTest::Goto(int row, int col) { vgoto(EditWindow(), row, col); }
+
+std::string EditorTest::Cells(int row, int col, int len) const {
+  WindowRecord* w = vrecord(EditWindow());
+  std::string s;
+  for (int c = col; c < col + len && c < w->log_width; ++c) s += static_cast<char>(w->cell(row, c)[0]);
+  return s;
+}
+
+std::vector<FormObject*> EditorTest::Objects() const {
+  std::vector<FormObject*> v;
+  FormObject* head = CurrentSlot().objects;
+  if (!head) return v;
+  FormObject* o = head;
+  do {
+    v.push_back(o);
+    o = o->next;
+  } while (o != head);
+  return v;
+}
+
+FormObject* EditorTest::AddPrompt(int row, int col, const std::string& text) {
+  SelectMode(PROMPT);
+  Goto(row, col);
+  Type(text);
+  FormObject* o = CurrentSlot().typing;
+  Press(KEY_ENTER);
+  return o;
+}
+
+FormObject* EditorTest::AddAtsay(int row, int col, const std::string& text) {
+  SelectMode(ATSAY);
+  Goto(row, col);
+  Type(text);
+  FormObject* o = CurrentSlot().typing;
+  Press(KEY_ENTER);
+  return o;
+}
+
+FormObject* EditorTest::AddField(int row, int col, const std::string& picture, const std::string& type,
+                                 const std::string& name) {
+  SelectMode(FIELD);
+  Goto(row, col);
+  Type(picture);
+  FormObject* o = CurrentSlot().typing;
+  // The pick list opens on the type entry: Esc leaves it, then the type,
+  // Tab to the name, the name, Ctrl-Enter accepts.
+  screen->type_key(KEY_ESC);
+  for (int i = 0; i < 10; ++i) screen->type_key(KEY_BACKSPACE);
+  for (char c : type) screen->type_key(static_cast<unsigned char>(c));
+  screen->type_key(KEY_TAB);
+  for (char c : name) screen->type_key(static_cast<unsigned char>(c));
+  screen->type_key(KEY_CTRL_ENTER);
+  Press(KEY_ENTER);
+  return o;
+}
