@@ -7,6 +7,11 @@
 #   send_text "hello"                    # literal text
 #   status=$(wait_exit)                  # the program's exit status
 #
+# Also: start_shell / run_in_shell (several programs in one shell),
+# capture [-e], screen_has, wait_gone, wait_flag (tmux pane flags such as
+# alternate_on, cursor_flag, mouse_any_flag), resize_screen, app_pid,
+# shell_alive, fail.
+#
 # Every test gets its own tmux server (a private socket), killed on exit.
 # CTest sets BIN_DIR (the build folder with the programs) and SRC_DIR.
 # Scripts use `set -euo pipefail`; the helpers exit non-zero on failure.
@@ -40,8 +45,8 @@ start_shell() {
   command -v tmux >/dev/null || fail "tmux is not installed"
   tm new-session -d -s "$E2E_SESSION" -x "$cols" -y "$rows" \
     "env PS1='$E2E_PROMPT' HISTFILE=/dev/null bash --norc --noprofile -i"
-  tm set-option -g -t "$E2E_SESSION" status off >/dev/null
-  tm resize-window -t "$E2E_SESSION" -x "$cols" -y "$rows" >/dev/null 2>&1 || true
+  tm set-option -g status off >/dev/null
+  resize_screen "$cols" "$rows"
   wait_for "${E2E_PROMPT% }"  # capture-pane drops trailing blanks
 }
 
@@ -60,6 +65,9 @@ start_app() {
   start_shell "${2:-80}" "${3:-25}"
   run_in_shell "$cmd"
 }
+
+# resize_screen COLS ROWS: the terminal changes size (the program gets SIGWINCH).
+resize_screen() { tm resize-window -t "$E2E_SESSION" -x "$1" -y "$2" >/dev/null; }
 
 send_keys() { tm send-keys -t "$E2E_SESSION" "$@"; }
 send_text() { tm send-keys -t "$E2E_SESSION" -l -- "$*"; }

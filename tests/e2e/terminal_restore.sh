@@ -67,9 +67,9 @@ until screen_is_drawn; do
 done
 
 # Too small a terminal: a notice, and everything back when it grows.
-tm resize-window -t "$E2E_SESSION" -x 60 -y 20
+resize_screen 60 20
 wait_for "Please enlarge the terminal to at least 80 x"
-tm resize-window -t "$E2E_SESSION" -x 80 -y 25
+resize_screen 80 25
 wait_gone "Please enlarge the terminal"
 deadline=$((SECONDS + E2E_TIMEOUT))
 until screen_is_drawn; do
