@@ -183,7 +183,9 @@ void enter(std::string_view input_modes_on, std::string_view input_modes_off, bo
   std::string on = "\x1b[?1049h";  // alternate screen
   on += input_modes_on;
   // CAN first: a frame cut short by a signal may have left a sequence open.
-  std::string off = "\x18\x1b[m\x1b[0 q\x1b[?25h";
+  // Then the whole screen as scrolling region again, in case a frame was cut
+  // inside a scroll.
+  std::string off = "\x18\x1b[r\x1b[m\x1b[0 q\x1b[?25h";
   if (clear_on_leave) off += "\x1b[H\x1b[2J";
   off += input_modes_off;
   off += "\x1b[?1049l";

@@ -75,7 +75,10 @@ void TerminalRenderer::set_terminal_size(int rows, int cols) {
   }
 }
 
-void TerminalRenderer::invalidate() { valid_ = false; }
+void TerminalRenderer::invalidate() {
+  valid_ = false;
+  pen_ = -1;  // whoever wrote meanwhile may have left any pen
+}
 
 void TerminalRenderer::clear_screen(const Frame& f, std::string& out) {
   append_sgr(pen_, kResetPen, out);
