@@ -1,11 +1,15 @@
 // The customer and product registration form: one transaction in a framed
-// window, with a field of each kind that fits. Accepting asks "Save this
-// record?" in a Yes/No box; Yes prints every variable as Name=value, while
-// No and abandoning print nothing. The exit status is 0.
+// window, with a field of each kind that fits, a memo field with its own
+// word-wrapping window, a ticker that scrolls a long comment through 20
+// columns, and a subform of the installed software. Accepting asks "Save
+// this record?" in a Yes/No box; Yes prints every variable as Name=value,
+// while No and abandoning print nothing. The exit status is 0.
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 #include "lib/entry/entry.h"
+#include "lib/entry/special_fields.h"
 #include "lib/input/input.h"
 #include "lib/menus/dialog.h"
 
@@ -63,7 +67,92 @@ const FormField kFields[] = {
 constexpr int kFieldCount = sizeof kFields / sizeof kFields[0];
 
 const char kTitle[] = " Customer and Product Registration ";
-const char kHelpLine[] = "Tab next field   Ctrl-Enter accept   Esc abandon";
+const char kHelpLine[] = " Tab next field   Ctrl-Enter accept   Esc abandon ";
+
+// The special fields follow the plain ones in entry order.
+enum : int { kTickerField = kFieldCount, kMemoField, kSoftwareField, kAllFields };
+
+// A comment longer than its 20 columns on the form.
+const char kCommentTemplate[] = "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXXX";
+const char kMemoMarker[] = "<NoteWin>";
+constexpr uint16_t kMemoZoom = 0x0200;  // a memo field's Zoom option
+HWND NoteWin;
+
+// The installed software: name, version and date on each of up to 12 rows.
+constexpr int kSoftwareRows = 12;
+const char kNamePicture[] = "XXXXXXXXXXXXXX";
+const char kVersionPicture[] = "XXXXXX";
+const char kDatePicture[] = "99/99/99";
+
+SubformRecord* Software;
+SubformRecord* CommentTicker;
+
+// Builds the three special fields; false when one cannot be had.
+bool AddSpecialFields(TransactionRecord* t) {
+  CommentTicker = NewTicker(t, kTickerField, 14, 2, "Comment:", 17, 20, kCommentTemplate, nullptr, 0);
+  NoteWin = vcreate(5, 20, 7, 0);
+  if (!CommentTicker || NoteWin <= 0) return false;
+  vframe(NoteWin, 9, SINGLEFRAME);
+  vtitle(NoteWin, TITLE_TOP, CENTERJUST, 9, " Notes ");
+  vwordwrap(NoteWin, 1);
+  if (DefineField(t, kMemoField, MEMO_FIELD, 14, 40, "Notes:", 47, 0, kMemoMarker, vrecord(NoteWin), 0) < 0)
+    return false;
+  t->fields[kMemoField].flags |= kMemoZoom;  // the memo stays drawn on the form
+  Software = NewSubform(t, 15, 2, 6, kSoftwareRows, 50, kSoftwareField);
+  if (!Software) return false;
+  SetSubformFrame(Software, nullptr, -1);
+  SetSubformTitle(Software, 1, 0, 0, -1);
+  SetSubformRowNumbers(Software, 1);
+  return AddSubformItem(STRING, -1, kNamePicture, "Software", Software) &&
+         AddSubformItem(STRING, -1, kVersionPicture, "Version", Software) &&
+         AddSubformItem(DATE, -1, kDatePicture, "Installed", Software);
+}
+
+std::string Trimmed(std::string s) {
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\0')) s.pop_back();
+  return s;
+}
+
+// The memo's text: its window's rows, trailing blanks cut, joined by one
+// blank.
+std::string MemoText() {
+  WindowRecord* w = vrecord(NoteWin);
+  std::string text;
+  for (int r = 0; w && r < w->log_height; ++r) {
+    std::string row;
+    for (int c = 0; c < w->log_width; ++c) {
+      int ch = w->cell(r, c)[0];
+      row += ch == w->clear_char ? ' ' : static_cast<char>(ch);
+    }
+    row = Trimmed(row);
+    if (row.empty()) continue;
+    if (!text.empty()) text += ' ';
+    text += row;
+  }
+  return text;
+}
+
+// The special fields as Name=value lines (read while their windows exist).
+std::string SpecialFieldLines() {
+  std::string out;
+  char comment[sizeof kCommentTemplate] = {};
+  GetTickerText(CommentTicker, comment, sizeof comment);
+  out += "Comment=" + Trimmed(comment) + "\n";
+  out += "NoteWin=" + MemoText() + "\n";
+  // Each item's cells run from its first cell downward, one per row.
+  SubformItem* name = Software->first_item;
+  SubformCell* cells[3] = {name->first_cell, name->next->first_cell, name->next->next->first_cell};
+  for (int row = 0; row < Software->rows_in_use; ++row) {
+    std::string values[3];
+    for (int i = 0; i < 3; ++i) {
+      values[i] = Trimmed(static_cast<const char*>(cells[i]->value));
+      cells[i] = cells[i]->below;
+    }
+    if (values[0].empty() && values[1].empty() && values[2].empty()) continue;
+    out += "Software" + std::to_string(row + 1) + "=" + values[0] + "," + values[1] + "," + values[2] + "\n";
+  }
+  return out;
+}
 
 const char kSaveQuestion[] = "Save this record?";
 
@@ -120,28 +209,41 @@ int main() {
   static char out[8192];
   std::setvbuf(stdout, out, _IOFBF, sizeof out);
 
-  HWND w = vcreate(16, 72, 7, 1);
+  HWND w = vcreate(21, 72, 7, 1);
   if (w <= 0) return 0;
-  vlocate(w, 3, 4);
+  vlocate(w, 1, 3);
   vframe(w, 9, DOUBLEFRAME);
   vtitle(w, TITLE_TOP, CENTERJUST, 9, kTitle);
+  vtitle(w, TITLE_BOTTOM, CENTERJUST, 10, kHelpLine);
   vshadow(w, 8, 0xB0, SHADOW_BOTTOMRIGHT);
   vshow(w, 1, 1);
 
-  TransactionRecord* t = NewTransaction(kFieldCount, 1, nullptr, nullptr, nullptr, nullptr);
+  TransactionRecord* t = NewTransaction(kAllFields, 0, nullptr, nullptr, nullptr, nullptr);
   if (!t) {
     vshutdown();
     return 0;
   }
-  SetLabel(t, 0, 15, 12, 10, kHelpLine);
   for (int i = 0; i < kFieldCount; ++i) {
     const FormField& f = kFields[i];
     DefineField(t, i, f.type, f.row, f.prompt_col, f.prompt, -1, f.width, nullptr, f.data, 0);
   }
-  const int result = vread(t, w, 1);
+  if (!AddSpecialFields(t)) {
+    vshutdown();
+    std::fputs("customer: cannot build the form\n", stderr);
+    return 0;
+  }
+  DrawSubform(CommentTicker, w);
+  DrawSubform(Software, w);
+  const int result = vread(t, w, 0);
   const bool save = result == KZSUCCESS && ConfirmSave();
+  const std::string special = save ? SpecialFieldLines() : std::string();
+  FreeSubform(Software);
+  FreeSubform(CommentTicker);
+  FreeTransaction(t);
   vshutdown();
-  if (save)
+  if (save) {
     for (const FormField& f : kFields) PrintValue(f);
+    std::fputs(special.c_str(), stdout);
+  }
   return 0;
 }

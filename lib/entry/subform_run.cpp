@@ -92,6 +92,9 @@ void leave(SubformRecord* s, TransactionRecord* t, int index, bool validate_hook
     }
   }
   if (s->current_cell) paint_row(s, s->current_cell, s->normal_attr);
+  // The form keeps showing what was entered once the subform's own
+  // windows go back behind it.
+  DrawSubform(s, t->window);
   ShowFieldPrompt(t, index, false);
   vusecursor(s->data_window, 0);
   vshow(s->data_window, 0, 0);

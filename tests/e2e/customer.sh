@@ -72,5 +72,37 @@ for answer in n Escape; do
   wait_flag alternate_on 0
   if capture | grep -q "CustName="; then fail "declined saving ($answer) printed values"; fi
 done
+# --- the memo, the ticker and the subform --------------------------------------
+send_keys C-l
+run_in_shell "'$APP'"
+wait_for "$title"
+send_text "Grace"
+for _ in $(seq 24); do send_keys Tab; done
+comment="This comment is longer than its twenty columns on screen"
+send_text "$comment"
+wait_for "y columns on screen"        # the ticker scrolled sideways
+send_keys Tab
+send_text "A memo field wraps its words at the end of each row of its window"
+wait_for "its words at the"            # typing wrapped into the next row
+send_keys Tab
+send_text "Scrivo"; send_keys Tab
+send_text "2.0"; send_keys Tab
+send_text "010293"
+for _ in $(seq 6); do send_keys Down; done
+wait_for "  7  "                       # the subform scrolled past its five rows
+send_keys BTab BTab
+send_text "Casement"
+send_keys C-j
+wait_for "Save this record?"
+send_keys Enter
+status=$(wait_exit)
+[ "$status" = 0 ] || fail "the extended entry exited with $status"
+wait_flag alternate_on 0
+out=$(capture -S -60)
+for line in "CustName=Grace" "Comment=$comment" \
+            "NoteWin=A memo field wraps its words at the end of each row of its window" \
+            "Software1=Scrivo,2.0,010293" "Software7=Casement,,"; do
+  grep -qxF -- "$line" <<<"$out" || fail "missing output line: $line"
+done
 shell_alive
 echo "PASS customer"

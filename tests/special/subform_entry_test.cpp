@@ -111,3 +111,22 @@ TEST_F(SubformEntry, SubformThatDoesNotFitAbandonsTheEntry) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(SubformEntry, AfterLeavingTheFormShowsWhatWasEntered) {
+  FreeTransaction(t);
+  t = NewTransaction(1, 0, nullptr, nullptr, nullptr, nullptr);
+  char text[31] = "";
+  s = NewTicker(t, 0, 3, 0, "Memo:", 6, 10, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", text, 0);
+  ASSERT_NE(s, nullptr);
+  Type("abcdefgh");
+  Key(kEnter);
+  ASSERT_EQ(vread(t, window, 0), 0);
+  WindowRecord* w = vrecord(window);
+  std::string shown;
+  for (int c = 6; c < 14; ++c) shown += static_cast<char>(w->cell(3, c)[0]);
+  EXPECT_EQ(shown, "abcdefgh");
+}
+
+}  // namespace
