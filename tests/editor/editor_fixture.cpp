@@ -14,6 +14,7 @@
 std::string Squeeze(const std::string& s) {
   std::string out;
   for (char c : s) {
+    if (c == 0) c = ' ';
     if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
     out += c;
   }
@@ -42,7 +43,7 @@ void EditorTest::SetUp() {
   screen->set_starve_limit(5000);
   screen->set_feeder([this](plat::Headless& h) {
     std::string text;
-    for (int r = 7; r < 14; ++r) text += h.text(r, 22, 36);
+    for (int r = 7; r < 10; ++r) text += h.text(r, 22, 36);
     boxes.push_back(Squeeze(text));
     uint16_t key = KEY_ENTER;
     if (!answers.empty()) {
