@@ -44,6 +44,10 @@ std::string incremental(Pen from, Pen to) {
     int fg = to & kPenFgMask;
     int bg = (to & kPenBgMask) >> 4;
     bool was_default = from & kPenDefaultColours;
+    // The Linux console shows 90-97 as bold and keeps the bold after a
+    // plain 30-37, so leaving a bright colour also ends the bold.
+    if (!was_default && fg < 8 && (from & kPenFgMask) >= 8 && !(to & kPenBold) && !(from & kPenBold))
+      add_param(list, 22);
     if (was_default || fg != (from & kPenFgMask)) add_param(list, fg < 8 ? 30 + fg : 90 + fg - 8);
     if (was_default || bg != ((from & kPenBgMask) >> 4)) add_param(list, 40 + bg);
   }
