@@ -113,6 +113,7 @@ TerminalBackend::TerminalBackend() : cells_(static_cast<size_t>(kCols) * kMaxRow
   traits_ = traits_from_environment();
   mode_ = traits_.colour ? 3 : 7;
   tty::size(term_rows_, term_cols_);
+  renderer_.set_bright_is_bold(traits_.linux_console);
   tty::enter(input_modes_on(traits_.mouse), input_modes_off(), traits_.linux_console);
   check_size();
 }

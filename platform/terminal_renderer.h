@@ -32,6 +32,8 @@ class TerminalRenderer {
   // The terminal's own size. Writing its last column leaves the cursor in
   // the pending-wrap state, so the renderer never relies on where it is.
   void set_terminal_size(int rows, int cols);
+  // The terminal shows bright colours as bold (the Linux console).
+  void set_bright_is_bold(bool on) { bright_is_bold_ = on; }
   // Forgets what the terminal shows (start, resume, resize, a foreign
   // write): the next render clears the screen and paints every cell.
   void invalidate();
@@ -59,6 +61,7 @@ class TerminalRenderer {
   int shown_cols_ = 0;
   bool shown_mono_ = false;
   bool valid_ = false;
+  bool bright_is_bold_ = false;
   int term_rows_ = 25;
   int term_cols_ = 80;
   int pen_ = -1;       // the terminal's pen; -1 unknown

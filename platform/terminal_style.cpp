@@ -25,7 +25,7 @@ std::string from_reset(Pen to) {
 }
 
 // Parameters that change only what differs.
-std::string incremental(Pen from, Pen to) {
+std::string incremental(Pen from, Pen to, bool bright_is_bold) {
   std::string list;
   auto flag = [&](PenBits bit, int on, int off) {
     if ((from & bit) != (to & bit)) add_param(list, (to & bit) ? on : off);
@@ -44,10 +44,7 @@ std::string incremental(Pen from, Pen to) {
     int fg = to & kPenFgMask;
     int bg = (to & kPenBgMask) >> 4;
     bool was_default = from & kPenDefaultColours;
-    // The Linux console shows 90-97 as bold and keeps the bold after a
-    // plain 30-37, so leaving a bright colour also ends the bold.
-    if (!was_default && fg < 8 && (from & kPenFgMask) >= 8 && !(to & kPenBold) && !(from & kPenBold))
-      add_param(list, 22);
+    if (bright_is_bold && !was_default && fg < 8 && (from & kPenFgMask) >= 8) add_param(list, 22);
     if (was_default || fg != (from & kPenFgMask)) add_param(list, fg < 8 ? 30 + fg : 90 + fg - 8);
     if (was_default || bg != ((from & kPenBgMask) >> 4)) add_param(list, 40 + bg);
   }
@@ -83,11 +80,11 @@ Look look_of(uint8_t ch, uint8_t colour, bool mono) {
   return Look{glyph, pen};
 }
 
-void append_sgr(int from, Pen to, std::string& out) {
+void append_sgr(int from, Pen to, std::string& out, bool bright_is_bold) {
   if (from == to) return;
   std::string list = from_reset(to);
   if (from >= 0) {
-    std::string inc = incremental(static_cast<Pen>(from), to);
+    std::string inc = incremental(static_cast<Pen>(from), to, bright_is_bold);
     if (inc.size() < list.size()) list = inc;
   }
   out += "\x1b[";

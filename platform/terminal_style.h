@@ -40,6 +40,9 @@ Look look_of(uint8_t ch, uint8_t colour, bool mono);
 
 // Appends the shortest SGR sequence that turns pen `from` into `to`;
 // nothing when they are equal. from < 0 means the pen is not known.
-void append_sgr(int from, Pen to, std::string& out);
+// bright_is_bold: the terminal (the Linux console) shows 90-97 as bold and
+// keeps that bold after a plain 30-37, so leaving a bright colour must end
+// the bold too.
+void append_sgr(int from, Pen to, std::string& out, bool bright_is_bold = false);
 
 }  // namespace plat

@@ -223,9 +223,10 @@ TEST_F(RendererTest, WindowBesideAnotherScrollsToo) {
 // Random scribbles over many frames, in colour and mono, on terminals as
 // wide as the screen and wider: the terminal always ends up as the frame.
 TEST_F(RendererTest, RandomFramesAreReproducedExactly) {
-  for (int variant = 0; variant < 4; ++variant) {
+  for (int variant = 0; variant < 5; ++variant) {
     SCOPED_TRACE(variant);
     start(variant < 2 ? 25 : 50, 80, 50, variant % 2 ? 100 : 80, variant == 1);
+    renderer_.set_bright_is_bold(variant == 4);
     std::mt19937 rng(1234 + variant);
     for (int frame = 0; frame < 150; ++frame) {
       if (rng() % 5 == 0) {

@@ -6,9 +6,9 @@ using namespace plat;
 
 namespace {
 
-std::string sgr(int from, Pen to) {
+std::string sgr(int from, Pen to, bool bright_is_bold = false) {
   std::string s;
-  append_sgr(from, to, s);
+  append_sgr(from, to, s, bright_is_bold);
   return s;
 }
 
@@ -85,10 +85,11 @@ TEST(TerminalStyle, SgrChangesOnlyWhatDiffers) {
   EXPECT_EQ(sgr(red_on_black, blink_red_on_black), "\x1b[5m");
   EXPECT_EQ(sgr(blink_red_on_black, red_on_black), "\x1b[25m");
   EXPECT_EQ(sgr(white_on_blue, blink_red_on_black), "\x1b[5;31;40m");
-  // Leaving a bright foreground also ends bold (the Linux console's bright).
+  // On the Linux console leaving a bright foreground also ends its bold.
   Pen bright_on_blue = look_of('A', 0x1F, false).pen;
-  EXPECT_EQ(sgr(bright_on_blue, white_on_blue), "\x1b[22;37m");
-  EXPECT_EQ(sgr(white_on_blue, bright_on_blue), "\x1b[97m");
+  EXPECT_EQ(sgr(bright_on_blue, white_on_blue), "\x1b[37m");
+  EXPECT_EQ(sgr(bright_on_blue, white_on_blue, true), "\x1b[22;37m");
+  EXPECT_EQ(sgr(white_on_blue, bright_on_blue, true), "\x1b[97m");
 }
 
 TEST(TerminalStyle, SgrFromUnknownOrDefaultSetsBothColours) {
