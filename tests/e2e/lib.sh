@@ -138,3 +138,28 @@ shell_alive() {
     sleep 0.1
   done
 }
+
+# designer_to_editor: from radizo's start through the banner, the opening
+# screen and the welcome window (each ends on a key) to the editor.
+designer_to_editor() {
+  wait_for "Scrivo Version 2.0 Demo"
+  send_keys Enter
+  wait_for "Ashgrove Casement Functions"
+  send_keys Enter
+  wait_for "To exit Scrivo Demo press <ALT>-Q"
+  send_keys Enter
+  wait_gone "To exit Scrivo Demo press <ALT>-Q"
+  wait_for "Form1  *unnamed*"
+}
+
+# designer_quit: Alt Q, Yes, past the closing screen; the program must end
+# with status 0 and give the screen back.
+designer_quit() {
+  send_keys M-q
+  wait_for "Are you sure you want to quit?"
+  send_keys y
+  wait_for "the Ashgrove Casement Library"
+  send_keys Enter
+  [ "$(wait_exit)" = 0 ] || fail "quitting did not end with status 0"
+  wait_flag alternate_on 0
+}

@@ -78,11 +78,5 @@ wait_for "Are you sure you want to quit?"
 send_keys n
 wait_gone "Are you sure you want to quit?"
 screen_has "Form2  *unnamed*" || fail "the designer changed after No"
-send_keys M-q
-wait_for "Are you sure you want to quit?"
-send_keys y
-wait_for "the Ashgrove Casement Library"
-send_keys Enter
-[ "$(wait_exit)" = 0 ] || fail "quitting did not end with status 0"
-wait_flag alternate_on 0
+designer_quit
 shell_alive

@@ -31,9 +31,7 @@ class Dispatch : public ::testing::TestWithParam<DispatchCase> {};
 TEST_P(Dispatch, ReachesItsCommand) {
   std::vector<Step> steps = StartUpSteps();
   for (const Step& s : GetParam().steps) steps.push_back(s);
-  steps.push_back({"", {KEY_ALT_Q}});
-  steps.push_back({"Are you sure you want to quit?", {'Y'}});
-  steps.push_back({"Casement Library", {'\r'}});
+  for (const Step& q : QuitSteps()) steps.push_back(q);
   DesignerRun run = RunDesignerSteps({}, steps);
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_status, 0);
@@ -75,9 +73,7 @@ TEST(DispatchMouse, ClicksOnTheBarAndThePalette) {
   steps.push_back({"", {}, palette_on_prompt});
   steps.push_back({"", {}, nullptr, Click(0, 27)});
   steps.push_back({"Show Actual Form", {KEY_ESC, KEY_ESC}});
-  steps.push_back({"", {KEY_ALT_Q}});
-  steps.push_back({"want to quit?", {'Y'}});
-  steps.push_back({"Casement Library", {'\r'}});
+  for (const Step& q : QuitSteps()) steps.push_back(q);
   DesignerRun run = RunDesignerSteps({}, steps);
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_status, 0);

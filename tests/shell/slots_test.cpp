@@ -63,7 +63,7 @@ TEST(Quit, AProtectedQuitKeyNeverEndsTheProgram) {
   steps.push_back({"", {'x'}, no_question_asked});
   steps.push_back({"", {KEY_ALT_Q}, leave_define_state});
   steps.push_back({"want to quit?", {'Y'}});
-  steps.push_back({"Casement Library", {'\r'}});
+  steps.push_back(QuitSteps().back());
   DesignerRun run = RunDesignerSteps({}, steps);
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_status, 0);
@@ -91,7 +91,7 @@ TEST(Switch, EachFormKeepsItsOwnColours) {
   steps.push_back({"Form2", {kAltF1}, form_b_has_saved_colours});
   steps.push_back({"", {KEY_ALT_Q}, form_a_has_its_colour});
   steps.push_back({"want to quit?", {'Y'}});
-  steps.push_back({"Casement Library", {'\r'}});
+  steps.push_back(QuitSteps().back());
   DesignerRun run = RunDesignerSteps({}, steps);
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_status, 0);

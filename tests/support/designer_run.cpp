@@ -20,6 +20,10 @@ std::string ScreenDump(const plat::Headless& h) {
   return out;
 }
 
+std::vector<Step> QuitSteps() {
+  return {{"", {0x1000}}, {"Are you sure you want to quit?", {'Y'}}, {"Casement Library", {'\r'}}};
+}
+
 std::vector<MouseAct> Click(int row, int col) { return {{row, col, 1}, {row, col, 0}}; }
 
 std::vector<Step> StartUpSteps() {

@@ -36,3 +36,5 @@ std::string ScreenDump(const plat::Headless& h);
 // Keys for the start: the banner, the opening screen and the welcome
 // window each end on a key.
 std::vector<Step> StartUpSteps();
+// Alt Q, Yes, and past the closing screen.
+std::vector<Step> QuitSteps();
