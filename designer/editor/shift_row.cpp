@@ -52,7 +52,7 @@ bool ShiftRow(int row, int column, int count) {
   };
   if (count > 0) {
     for (int c = width - 1 - count; c >= column; --c) copy_cell(c, c + count);
-    for (int c = column; c < column + count; ++c) blank(c);
+    for (int c = column; c < column + count && c < width; ++c) blank(c);
   } else {
     for (int c = column; c < width; ++c) copy_cell(c, c + count);
     for (int c = width + count; c < width; ++c) blank(c);
