@@ -102,14 +102,6 @@ void left_release(int row, int col) {
     EditWindowClick(row, col);
 }
 
-struct DispatcherState {
-  uint16_t buttons = 0;
-};
-DispatcherState& state() {
-  static DispatcherState s;
-  return s;
-}
-
 }  // namespace
 
 int CommandForKey(uint16_t key) {
@@ -176,8 +168,8 @@ void DispatchEvent() {
   } else {
     gEditor.last_key = static_cast<uint16_t>(code);
     if (ev.type == EVT_MOUSE) {
-      uint16_t before = state().buttons;
-      state().buttons = ev.mouse_buttons;
+      uint16_t before = gEditor.mouse_buttons;
+      gEditor.mouse_buttons = ev.mouse_buttons;
       if ((ev.mouse_changes & MC_BUTTONS) && (before & MB_LEFT) && !(ev.mouse_buttons & MB_LEFT))
         left_release(ev.mouse_row, ev.mouse_col);
     } else {

@@ -45,6 +45,15 @@ struct FormSlot {
   bool in_use() const { return edit_window != 0; }
 };
 
+// How the menu bar treats one command's item: the accelerator it gets
+// back after protection, its protection class, and whether this build
+// offers the command at all.
+struct CommandState {
+  char accelerator = 0;
+  uint8_t protect = 0;  // Protect of the menu tree
+  bool unavailable = false;
+};
+
 struct EditorState {
   int current = 0;  // index of the current slot (A 0, B 1, C 2)
   int mode = BKGRND;
@@ -90,6 +99,10 @@ struct EditorState {
   char slot_labels[kSlotCount][24] = {};  // the Window pulldown keeps pointers to these
   MenuItem* opener_items[16] = {};        // items that only open a sub-pulldown
   int opener_count = 0;
+  CommandState commands[kCommandCount];
+  CommandState openers[16];
+  bool menu_protected = false;
+  uint16_t mouse_buttons = 0;  // buttons at the last mouse event
 };
 
 extern FormSlot gSlots[kSlotCount];

@@ -11,24 +11,7 @@
 
 namespace {
 
-// Per command: the accelerator to give back after protection, and whether
-// this build offers the command at all.
-struct CommandInfo {
-  char accelerator = 0;
-  Protect protect = Protect::kNever;
-  bool unavailable = false;
-};
-
-struct MenuBarState {
-  CommandInfo info[kCommandCount];
-  char opener_acc[16] = {};
-  Protect opener_protect[16] = {};
-  bool protected_now = false;
-};
-MenuBarState& bar() {
-  static MenuBarState s;
-  return s;
-}
+Protect protect_of(const CommandState& c) { return static_cast<Protect>(c.protect); }
 
 void protect_item(MenuItem* item, bool on, char acc) {
   if (!item) return;
@@ -65,7 +48,9 @@ void ApplyMenuColours() {
 }
 
 int BuildMenuBar() {
-  bar() = MenuBarState{};
+  for (CommandState& c : gEditor.commands) c = CommandState{};
+  for (CommandState& c : gEditor.openers) c = CommandState{};
+  gEditor.menu_protected = false;
   MenuRecord* m = NewMenu(MENU_BAR);
   if (!m) return -1;
   gEditor.menu = m;
@@ -96,12 +81,13 @@ int BuildMenuBar() {
     parents[e.level] = item;
     if (e.command >= 0) {
       gEditor.items[e.command] = item;
-      CommandInfo& ci = bar().info[e.command];
+      CommandState& ci = gEditor.commands[e.command];
       ci.accelerator = e.accelerator;
-      ci.protect = e.protect;
+      ci.protect = static_cast<uint8_t>(e.protect);
     } else if (e.level > 0 && gEditor.opener_count < 16) {
-      bar().opener_acc[gEditor.opener_count] = e.accelerator;
-      bar().opener_protect[gEditor.opener_count] = e.protect;
+      CommandState& oi = gEditor.openers[gEditor.opener_count];
+      oi.accelerator = e.accelerator;
+      oi.protect = static_cast<uint8_t>(e.protect);
       gEditor.opener_items[gEditor.opener_count++] = item;
     } else if (e.level == 0) {
       SetMenuItemFlags(item, MI_NOSELECT, 0);  // the ruler
@@ -124,30 +110,30 @@ int BuildMenuBar() {
 }
 
 void SetCommandAvailable(CommandId c, bool available) {
-  CommandInfo& ci = bar().info[static_cast<int>(c)];
+  CommandState& ci = gEditor.commands[static_cast<int>(c)];
   ci.unavailable = !available;
   MenuItem* item = CommandItem(c);
   if (!available) protect_item(item, true, ci.accelerator);
-  else if (!bar().protected_now || ci.protect == Protect::kNever) protect_item(item, false, ci.accelerator);
+  else if (!gEditor.menu_protected || protect_of(ci) == Protect::kNever) protect_item(item, false, ci.accelerator);
 }
 
 void ProtectMenu(bool on) {
-  bar().protected_now = on;
+  gEditor.menu_protected = on;
   bool selecting = gEditor.op_state == OP_SELECT;
   auto applies = [&](Protect p) {
     return p == Protect::kAlways || (p == Protect::kUnlessSelecting && !selecting);
   };
   for (int c = 0; c < kCommandCount; ++c) {
-    CommandInfo& ci = bar().info[c];
+    CommandState& ci = gEditor.commands[c];
     MenuItem* item = gEditor.items[c];
     if (!item || ci.unavailable) continue;
-    if (on && applies(ci.protect)) protect_item(item, true, ci.accelerator);
-    if (!on && ci.protect != Protect::kNever) protect_item(item, false, ci.accelerator);
+    if (on && applies(protect_of(ci))) protect_item(item, true, ci.accelerator);
+    if (!on && protect_of(ci) != Protect::kNever) protect_item(item, false, ci.accelerator);
   }
   for (int i = 0; i < gEditor.opener_count; ++i) {
-    Protect p = bar().opener_protect[i];
-    if (on && applies(p)) protect_item(gEditor.opener_items[i], true, bar().opener_acc[i]);
-    if (!on && p != Protect::kNever) protect_item(gEditor.opener_items[i], false, bar().opener_acc[i]);
+    const CommandState& oi = gEditor.openers[i];
+    if (on && applies(protect_of(oi))) protect_item(gEditor.opener_items[i], true, oi.accelerator);
+    if (!on && protect_of(oi) != Protect::kNever) protect_item(gEditor.opener_items[i], false, oi.accelerator);
   }
   // New is offered only while a slot is free.
   if (!on && !slot_free()) protect_item(CommandItem(CommandId::FileNew), true, 'N');
