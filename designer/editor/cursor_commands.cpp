@@ -236,10 +236,10 @@ void ApplyFrameScroll() {
     if (k.scroll_down && vr + w->phys_height < w->log_height) ++vr;
     if (k.scroll_left && vc > 0) --vc;
     if (k.scroll_right && vc + w->phys_width < w->log_width) ++vc;
-    if (vr != w->view_row || vc != w->view_col) {
-      vviewat(h, vr, vc);
-      PlaceMarkers();
-    }
+    if (vr != w->view_row || vc != w->view_col) vviewat(h, vr, vc);
   }
   k.scroll_up = k.scroll_down = k.scroll_left = k.scroll_right = false;
+  // After every event, menu runs included (which bring the edit window to
+  // the front), the markers go back over the selection.
+  PlaceMarkers();
 }
