@@ -46,10 +46,11 @@ const char* field_template(const FieldDetail* d) {
   return has_text(d->picture) ? d->picture : nullptr;
 }
 
-// A ticker's text is its picture, as wide as the ticker's maximum width.
+// A ticker's text is its display text, wider than its place on the form;
+// a ticker given only a picture uses that.
 const char* ticker_template(const FieldDetail* d) {
-  if (has_text(d->picture)) return d->picture;
-  return has_text(d->display_text) ? d->display_text : "";
+  if (has_text(d->display_text)) return d->display_text;
+  return has_text(d->picture) ? d->picture : "";
 }
 
 // Blanks cells of the test window that data entry draws itself.

@@ -19,8 +19,8 @@ wait_cursor() {
   done
 }
 
-# define_field ROW-KEYS PROMPT TEMPLATE TYPE NAME: types a prompt, then its
-# field, and completes the field definition dialog.
+# define_field PROMPT TEMPLATE TYPE NAME: at the cursor, types a prompt, then
+# its field, and completes the field definition dialog.
 define_field() {
   local prompt="$1" template="$2" type="$3" name="$4"
   send_keys M-1

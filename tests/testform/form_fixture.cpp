@@ -55,8 +55,19 @@ int feed_keys(void*, TransactionRecord* t) {
   if (call == 0) {
     for (int i = 0; i <= t->last_field; ++i) {
       const FieldRecord& f = t->fields[i];
+      SeenSubform seen;
+      if (f.type == SUBFORM_FIELD && f.data) {
+        const SubformRecord* s = static_cast<const SubformRecord*>(f.data);
+        seen = {s->screen_rows, s->max_rows, s->max_columns, s->item_spacing, s->row_spaces, s->window_attr,
+                s->frame_attr, s->normal_attr, s->selected_field_attr, s->selected_line_attr, s->protected_attr,
+                s->options, s->no_echo, s->separator, s->frame ? s->frame : "", {}};
+        const SubformItem* it = s->first_item;
+        for (int n = 0; it && n < s->item_count; ++n, it = it->next)
+          seen.items.push_back({it->type, it->column, it->width, it->options, it->seed ? it->seed : "",
+                                it->title ? it->title : ""});
+      }
       FormTest::fields.push_back({f.type, f.row, f.prompt_col, f.field_col, f.prompt ? f.prompt : "",
-                                  f.data != nullptr, f.flags});
+                                  f.data != nullptr, f.flags, seen});
     }
     for (int i = 0; i <= t->last_label; ++i)
       FormTest::labels.push_back(t->labels[i].text ? t->labels[i].text : "");

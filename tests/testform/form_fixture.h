@@ -21,6 +21,22 @@ struct ScreenPicture {
   bool operator==(const ScreenPicture&) const = default;
 };
 
+// A subform or ticker of the transaction as the test run saw it.
+struct SeenItem {
+  int type, column, width;
+  uint16_t options;
+  std::string seed, title;
+};
+struct SeenSubform {
+  int screen_rows = 0, max_rows = 0, max_columns = 0, item_spacing = -1, row_spaces = 0;
+  int window_attr = 0, frame_attr = 0, normal_attr = 0, selected_field_attr = 0, selected_line_attr = 0,
+      protected_attr = 0;
+  uint16_t options = 0;
+  int no_echo = 0, separator = 0;
+  std::string frame;
+  std::vector<SeenItem> items;
+};
+
 // One field of the transaction as the test run saw it.
 struct SeenField {
   int type;
@@ -28,6 +44,7 @@ struct SeenField {
   std::string prompt;
   bool has_data;
   uint16_t flags;
+  SeenSubform subform;  // for a subform or ticker
 };
 
 class FormTest : public HeadlessTest {

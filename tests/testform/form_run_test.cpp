@@ -347,3 +347,88 @@ TEST_F(FormTest, TypedValuesAreNotKept) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FormTest, SubformTakesItsHeaderAndItems) {
+  std::vector<SubformItemDetail> items = {Item("STRING", 9, "XXXXX", "Name"), Item("INTEGER", 16, "999", "Qty\nOrd")};
+  items[0].seed = "ab";
+  items[0].options = SI_SKIP | SI_SEED | SI_NOECHO;
+  items[1].options = SI_MANDATORY | SI_RIGHTJUST;
+  FormObject* o = Subform(5, 5, items);
+  StoredSubform& h = o->subform->header;
+  h.screen_rows = 7;  // two title lines, separator and frame leave two rows
+  h.max_rows = 9;
+  h.max_columns = 40;
+  h.item_spacing = 4;  // the test lays items out by their own columns
+  h.row_spaces = 1;
+  h.window_attr = 31;
+  h.frame_attr = 32;
+  h.normal_attr = 33;
+  h.selected_field_attr = 34;
+  h.selected_line_attr = 35;
+  h.protected_attr = 36;
+  h.no_echo = '#';
+  h.separator = '=';
+  h.options = SO_FRAME | SO_SEPARATOR | SO_ROWNUMBERS | SO_TITLE_RIGHT | SO_TRUNCATE | (5 << 10);
+  std::strcpy(o->subform->frame_string, DOUBLEFRAME);
+  RunTest();
+  ASSERT_EQ(fields.size(), 1u);
+  const SeenSubform& s = fields[0].subform;
+  EXPECT_EQ(fields[0].row, 5);
+  EXPECT_EQ(fields[0].field_col, 5);
+  EXPECT_EQ(s.screen_rows, 7);
+  EXPECT_EQ(s.max_rows, 9);
+  EXPECT_EQ(s.max_columns, 40);
+  EXPECT_EQ(s.item_spacing, 0);
+  EXPECT_EQ(s.row_spaces, 1);
+  EXPECT_EQ((std::vector<int>{s.window_attr, s.frame_attr, s.normal_attr, s.selected_field_attr,
+                              s.selected_line_attr, s.protected_attr}),
+            (std::vector<int>{31, 32, 33, 34, 35, 36}));
+  EXPECT_EQ(s.no_echo, '#');
+  EXPECT_EQ(s.separator, '=');
+  EXPECT_EQ(s.frame, DOUBLEFRAME);
+  uint16_t shown = SO_FRAME | SO_SEPARATOR | SO_ROWNUMBERS | SO_TITLE_RIGHT | SO_TITLE_CENTRE | SO_TRUNCATE |
+                   SO_HIDETITLE | SO_AUTOSIZE | SO_CURSORWRAP;
+  EXPECT_EQ(s.options & shown, SO_FRAME | SO_SEPARATOR | SO_ROWNUMBERS | SO_TITLE_RIGHT | SO_TRUNCATE);
+  ASSERT_EQ(s.items.size(), 2u);
+  EXPECT_EQ(s.items[0].type, STRING);
+  EXPECT_EQ(s.items[0].column, 4);  // relative to the subform
+  EXPECT_EQ(s.items[0].seed, "ab");
+  EXPECT_EQ(s.items[0].options & 0xF7, SI_SKIP | SI_SEED | SI_NOECHO);
+  EXPECT_EQ(s.items[1].type, INTEGER);
+  EXPECT_EQ(s.items[1].column, 11);
+  EXPECT_EQ(s.items[1].title, "Qty\nOrd");
+  EXPECT_EQ(s.items[1].options & 0xF7, SI_MANDATORY | SI_RIGHTJUST);
+  // Ghost set: drawn into the test window before entry, the title's
+  // bottom line under the frame's top and the second line.
+  EXPECT_NE(during.chars[8].find("Name  Ord"), std::string::npos) << during.chars[8];
+}
+
+TEST_F(FormTest, TickerTakesTheFieldAttributesAndFlags) {
+  FormParameters& fp = slot().form;
+  fp.normal_field = 41;
+  fp.selected_field = 42;
+  fp.protected_field = 43;
+  FormObject* k = Ticker(3, 9, 6, "ABCDEFGHIJKLMNOP", Prompt(3, 2, "Tape:"));
+  k->field->flags |= FF_MANDATORY | FF_USEPREVIOUS;
+  RunTest();
+  ASSERT_EQ(fields.size(), 1u);
+  const SeenField& f = fields[0];
+  EXPECT_EQ(f.type, SUBFORM_FIELD);
+  EXPECT_EQ(f.prompt, "Tape:");
+  EXPECT_EQ(f.prompt_col, 2);
+  EXPECT_EQ(f.field_col, 9);
+  EXPECT_TRUE(f.flags & FF_MANDATORY);
+  EXPECT_TRUE(f.flags & FF_USEPREVIOUS);
+  EXPECT_EQ(f.subform.normal_attr, 41);
+  EXPECT_EQ(f.subform.selected_field_attr, 42);
+  EXPECT_EQ(f.subform.protected_attr, 43);
+  ASSERT_EQ(f.subform.items.size(), 1u);
+  EXPECT_EQ(f.subform.items[0].width, 16);
+  // Drawn into the test window: six cells of its text merged with its
+  // picture (A is an input position, the other letters stand as they are).
+  EXPECT_NE(during.chars[4].find("Tape:   BCDEF "), std::string::npos) << during.chars[4];
+}
+
+}  // namespace
