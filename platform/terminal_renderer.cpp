@@ -9,6 +9,7 @@ namespace plat {
 namespace {
 
 constexpr int kMaxGap = 12;  // longer gaps never beat a relative move
+constexpr size_t kMaxOrdered = 6;  // runs few enough to try orders for
 constexpr int kMaxScroll = 3;  // row shifts looked for
 constexpr int kScrollWorth = 48;  // changed cells a scroll must save to pay for itself
 
@@ -233,11 +234,79 @@ void TerminalRenderer::render(const Frame& f, std::string& out) {
   want_.resize(n);
   for (size_t i = 0; i < n; ++i) want_[i] = key(look_of(f.cells[i].ch, f.cells[i].colour, f.mono));
   scroll_rows(want_, out);
+  // The changed cells, as runs along the rows.
+  runs_.clear();
   for (int r = 0; r < f.rows; ++r) {
     const uint32_t* want = &want_[static_cast<size_t>(r) * f.cols];
     const uint32_t* shown = &shown_[static_cast<size_t>(r) * f.cols];
-    for (int c = 0; c < f.cols; ++c)
-      if (shown[c] != want[c]) put(r, c, want[c], out);
+    for (int c = 0; c < f.cols; ++c) {
+      if (shown[c] == want[c]) continue;
+      if (!runs_.empty() && runs_.back().row == r && runs_.back().last == c - 1) runs_.back().last = c;
+      else runs_.push_back(Run{r, c, c});
+    }
+  }
+  std::vector<int> order(runs_.size());
+  for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
+  if (runs_.size() < 2 || runs_.size() > kMaxOrdered) {
+    paint(order, f, want_cursor, out);
+    return;
+  }
+  // A few runs (a key typed, a cursor moved): the order matters. Painting
+  // the run that ends at the cursor last saves moving the cursor back, and
+  // painting the runs in the pen already set first saves a pen change.
+  std::vector<std::vector<int>> orders = {order};
+  int at_cursor = -1;
+  for (size_t i = 0; i < runs_.size(); ++i)
+    if (want_cursor && runs_[i].row == f.cursor_row && runs_[i].last + 1 == f.cursor_col) at_cursor = static_cast<int>(i);
+  auto cursor_last = [&](std::vector<int> o) {
+    if (at_cursor >= 0) {
+      o.erase(std::find(o.begin(), o.end(), at_cursor));
+      o.push_back(at_cursor);
+    }
+    return o;
+  };
+  orders.push_back(cursor_last(order));
+  std::vector<int> pen_first;
+  for (int pass = 0; pass < 2; ++pass)
+    for (int i : order) {
+      const Run& run = runs_[i];
+      bool same_pen = static_cast<int>(want_[static_cast<size_t>(run.row) * f.cols + run.first] >> 8) == pen_;
+      if (same_pen == (pass == 0)) pen_first.push_back(i);
+    }
+  orders.push_back(cursor_last(pen_first));
+  // Try each order from the same state and keep the shortest.
+  std::vector<uint32_t> old_cells;
+  for (const Run& run : runs_)
+    for (int c = run.first; c <= run.last; ++c) old_cells.push_back(shown_[static_cast<size_t>(run.row) * f.cols + c]);
+  auto restore_cells = [&] {
+    size_t k = 0;
+    for (const Run& run : runs_)
+      for (int c = run.first; c <= run.last; ++c) shown_[static_cast<size_t>(run.row) * f.cols + c] = old_cells[k++];
+  };
+  const int pen0 = pen_, row0 = cur_row_, col0 = cur_col_, on0 = cursor_on_, style0 = cursor_style_;
+  std::string best;
+  int best_pen = 0, best_row = 0, best_col = 0, best_on = 0, best_style = 0;
+  bool first = true;
+  for (const std::vector<int>& o : orders) {
+    restore_cells();
+    pen_ = pen0, cur_row_ = row0, cur_col_ = col0, cursor_on_ = on0, cursor_style_ = style0;
+    std::string trial;
+    paint(o, f, want_cursor, trial);
+    if (first || trial.size() < best.size()) {
+      best = std::move(trial);
+      best_pen = pen_, best_row = cur_row_, best_col = cur_col_, best_on = cursor_on_, best_style = cursor_style_;
+      first = false;
+    }
+  }
+  // Every order leaves the same cells; only the pen and cursor differ.
+  pen_ = best_pen, cur_row_ = best_row, cur_col_ = best_col, cursor_on_ = best_on, cursor_style_ = best_style;
+  out += best;
+}
+
+void TerminalRenderer::paint(const std::vector<int>& order, const Frame& f, bool want_cursor, std::string& out) {
+  for (int i : order) {
+    const Run& run = runs_[i];
+    for (int c = run.first; c <= run.last; ++c) put(run.row, c, want_[static_cast<size_t>(run.row) * f.cols + c], out);
   }
   if (want_cursor) {
     if (cursor_style_ != f.cursor_style) {

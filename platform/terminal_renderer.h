@@ -54,7 +54,14 @@ class TerminalRenderer {
   // instead of repainting it.
   void scroll_rows(const std::vector<uint32_t>& want, std::string& out);
 
+  // Paints the runs in this order, then places the cursor.
+  struct Run {
+    int row, first, last;
+  };
+  void paint(const std::vector<int>& order, const Frame& f, bool want_cursor, std::string& out);
+
   std::vector<uint32_t> want_;  // the frame's looks, as keys
+  std::vector<Run> runs_;       // this frame's changed cells
 
   std::vector<uint32_t> shown_;  // what each cell of the terminal shows
   int shown_rows_ = 0;

@@ -144,6 +144,27 @@ TEST_F(RendererTest, CursorIsPlacedShownAndShaped) {
   EXPECT_EQ(render(), "\x1b[?25l");
 }
 
+// A key typed in a form with the status bar following: the run in the pen
+// already set goes first, and the run that ends at the cursor last, so
+// there is one pen change and no move back to the cursor.
+TEST_F(RendererTest, TypedKeyPaintsInTheCheapestOrder) {
+  for (int r = 1; r < 24; ++r) text(r, 0, std::string(80, ' '), 0x1F);
+  text(24, 0, std::string(80, ' '), 0x30);
+  cursor_visible_ = true;
+  cursor_row_ = 3;
+  cursor_col_ = 4;
+  render();
+  text(3, 4, "u", 0x1F);
+  text(24, 20, "4", 0x30);
+  cursor_col_ = 5;
+  EXPECT_EQ(render(), "\x1b[25;21H4\x1b[4;5H\x1b[97;44mu");
+  // Next key: now the form's pen is set, so the form goes first.
+  text(3, 5, "v", 0x1F);
+  text(24, 20, "5", 0x30);
+  cursor_col_ = 6;
+  EXPECT_EQ(render(), "v\x1b[25;21H\x1b[30;46m5\x1b[4;7H");
+}
+
 TEST_F(RendererTest, CursorStyleForPcShapes) {
   struct Case {
     int start, end, style;
