@@ -36,8 +36,9 @@ ScreenPicture picture_of(const plat::Headless& h) {
     for (int col = 0; col < 80; ++col) c.push_back(h.colour_at(r, col));
     p.colours.push_back(c);
   }
-  p.cursor_row = h.cursor_row();
-  p.cursor_col = h.cursor_col();
+  // Where a hidden cursor stands does not show.
+  p.cursor_row = h.cursor_visible() ? h.cursor_row() : -1;
+  p.cursor_col = h.cursor_visible() ? h.cursor_col() : -1;
   for (HWND w = kzscreen.display_head; w; w = kzscreen.window_table[w].next) p.stacking.push_back(w);
   p.current = kzscreen.current ? kzscreen.current->handle : 0;
   if (WindowRecord* e = EditWindow() > 0 ? vrecord(EditWindow()) : nullptr) {
@@ -95,6 +96,25 @@ bool confirm_box(plat::Headless& h) {
 }
 
 }  // namespace
+
+std::string Differences(const ScreenPicture& a, const ScreenPicture& b) {
+  std::string out;
+  for (size_t r = 0; r < a.chars.size() && r < b.chars.size(); ++r) {
+    if (a.chars[r] != b.chars[r]) out += "row " + std::to_string(r) + ":\n  " + a.chars[r] + "\n  " + b.chars[r] + "\n";
+    else if (a.colours[r] != b.colours[r]) out += "colours of row " + std::to_string(r) + "\n";
+  }
+  auto pair = [](int x, int y) { return std::to_string(x) + "," + std::to_string(y); };
+  if (a.cursor_row != b.cursor_row || a.cursor_col != b.cursor_col)
+    out += "screen cursor " + pair(a.cursor_row, a.cursor_col) + " / " + pair(b.cursor_row, b.cursor_col) + "\n";
+  if (a.stacking != b.stacking) out += "window stacking\n";
+  if (a.current != b.current) out += "current window\n";
+  if (a.edit_cursor_row != b.edit_cursor_row || a.edit_cursor_col != b.edit_cursor_col)
+    out += "edit cursor " + pair(a.edit_cursor_row, a.edit_cursor_col) + " / " +
+           pair(b.edit_cursor_row, b.edit_cursor_col) + "\n";
+  if (a.view_row != b.view_row || a.view_col != b.view_col)
+    out += "view " + pair(a.view_row, a.view_col) + " / " + pair(b.view_row, b.view_col) + "\n";
+  return out;
+}
 
 std::string Collapse(const std::string& s) {
   std::string out;

@@ -83,5 +83,8 @@ class FormTest : public HeadlessTest {
   std::string EditCells(int row, int col, int len);
 };
 
+// What differs between two pictures, for failure messages ("" when equal).
+std::string Differences(const ScreenPicture& a, const ScreenPicture& b);
+
 // Collapses runs of blanks and trims, as a wrapped message reads.
 std::string Collapse(const std::string& s);

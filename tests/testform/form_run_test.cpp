@@ -98,7 +98,7 @@ TEST_F(FormTest, TestingTwiceLeavesNoBufferAndTheSameScreen) {
     RunTest();
     EXPECT_EQ(BufferLedger::allocations, 4) << "round " << round;
     EXPECT_TRUE(BufferLedger::live.empty()) << "round " << round;
-    EXPECT_EQ(Picture(), before) << "round " << round;
+    EXPECT_EQ(Differences(Picture(), before), "") << "round " << round;
   }
 }
 
@@ -249,11 +249,13 @@ TEST_P(WindowSizes, CopiesTheCommonBlockOnly) {
   Background(1, 1, "Corner");
   Background(24, 70, "FarEnd");
   Field(2, 8, "INTEGER", "999");
+  Field(20, 60, "STRING", "XXXXXXXXXX", Prompt(20, 50, "Far:"));  // outside a smaller form
   ScreenPicture before = Picture();
+  script = {'1', KEY_TAB, 'a', 'b', KEY_TAB, '2', KEY_TAB};
   RunTest();
   ASSERT_GT(feeder_calls, 0);
   EXPECT_NE(during.chars[2].find("Corner"), std::string::npos);
-  EXPECT_EQ(Picture(), before);
+  EXPECT_EQ(Differences(Picture(), before), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowSizes,
@@ -266,13 +268,13 @@ TEST_F(FormTest, RefusedWindowParametersAreReported) {
   RunTest();
   EXPECT_EQ(messages, (std::vector<std::string>{"Error on creating physical window"}));
   EXPECT_EQ(feeder_calls, 0);
-  EXPECT_EQ(Picture(), before);
+  EXPECT_EQ(Differences(Picture(), before), "");
   slot().window.phys_rows = 10;
   slot().window.log_rows = 0;  // no logical window of no rows
   messages.clear();
   RunTest();
   EXPECT_EQ(messages, (std::vector<std::string>{"Error on creating logical window"}));
-  EXPECT_EQ(Picture(), before);
+  EXPECT_EQ(Differences(Picture(), before), "");
 }
 
 TEST_F(FormTest, SubformOutlinesStayInTheEditWindowOnly) {
@@ -296,7 +298,7 @@ TEST_F(FormTest, SubformOutlinesStayInTheEditWindowOnly) {
   ASSERT_GT(feeder_calls, 0);
   EXPECT_EQ(during.chars[5].find('\xC4'), std::string::npos);
   EXPECT_EQ(EditCells(5, 3, 2), "\xC4\xC4");
-  EXPECT_EQ(Picture(), before);
+  EXPECT_EQ(Differences(Picture(), before), "");
 }
 
 TEST_F(FormTest, MemoWindowIsPutBackAsItWas) {
@@ -340,7 +342,7 @@ TEST_F(FormTest, TypedValuesAreNotKept) {
   vrefresh(EditWindow());
   ScreenPicture before = Picture();
   RunTest();
-  EXPECT_EQ(Picture(), before);
+  EXPECT_EQ(Differences(Picture(), before), "");
   EXPECT_GE(feeder_calls, 4);
   EXPECT_STREQ(f->field->display_text, "XXXXXX");
   EXPECT_EQ(EditCells(2, 8, 6), "XXXXXX");
