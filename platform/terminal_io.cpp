@@ -13,7 +13,7 @@
 #include <cstring>
 #include <string>
 
-#include "platform/platform.h"
+#include "platform/console_shift.h"
 
 namespace plat::tty {
 
@@ -283,21 +283,9 @@ void sleep_ms(int ms) {
 int linux_console_shift() {
   char arg = 6;  // TIOCLINUX subcode 6: shift state
   if (::ioctl(g.in, TIOCLINUX, &arg) != 0) return -1;
-  auto bits = static_cast<unsigned char>(arg);
-  int shift = 0;
-  // Kernel modifier bits: 0 shift, 1 altgr, 2 ctrl, 3 alt, 4 shiftl, 5 shiftr.
-  if (bits & (1 << 4)) shift |= kLeftShift;
-  if (bits & (1 << 5)) shift |= kRightShift;
-  if ((bits & 1) && !(bits & ((1 << 4) | (1 << 5)))) shift |= kLeftShift;
-  if (bits & (1 << 2)) shift |= kCtrl;
-  if (bits & ((1 << 1) | (1 << 3))) shift |= kAlt;
   char leds = 0;
-  if (::ioctl(g.in, KDGKBLED, &leds) == 0) {
-    if (leds & LED_SCR) shift |= kScrollLock;
-    if (leds & LED_NUM) shift |= kNumLock;
-    if (leds & LED_CAP) shift |= kCapsLock;
-  }
-  return shift;
+  int led_bits = ::ioctl(g.in, KDGKBLED, &leds) == 0 ? static_cast<unsigned char>(leds) : -1;
+  return bios_shift_from_linux(static_cast<unsigned char>(arg), led_bits);
 }
 
 }  // namespace plat::tty
