@@ -199,7 +199,10 @@ void TerminalBackend::handle_signals() {
 }
 
 void TerminalBackend::flush() {
-  if (tty::closed()) return;  // restored: the screen is not ours any more
+  if (tty::closed()) {  // restored: the screen is not ours any more
+    pending_.clear();
+    return;
+  }
   handle_signals();
   if (too_small_) {
     if (!pending_.empty()) tty::write_all(pending_);
