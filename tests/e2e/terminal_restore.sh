@@ -35,6 +35,15 @@ expect_same_tty_modes() {
   wait_for "TTY-MODES-SAME"
 }
 
+# screen_back_as SCREEN WHEN: the screen (with colours) becomes SCREEN again.
+screen_back_as() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until [ "$(capture -e)" = "$1" ]; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "the screen $2 differs from before"
+    sleep 0.1
+  done
+}
+
 start_program() {
   send_keys C-l
   run_in_shell "'$APP'"
@@ -48,8 +57,17 @@ start_program() {
   [ -n "$pid" ] || fail "cannot find the program's process"
 }
 
-# Ctrl-Z stops the program with the terminal back; fg brings its screen back.
+# Ctrl-Z stops the program with the terminal back; fg brings its screen
+# back exactly (colours too). The designer's screen is still between keys.
 start_program
+send_keys x
+wait_for "Ashgrove Casement Functions"
+send_keys Enter
+wait_for "To exit Scrivo Demo press <ALT>-Q"
+send_keys Enter
+wait_gone "To exit Scrivo Demo press <ALT>-Q"
+wait_for "Form1  *unnamed*"
+before=$(capture -e)
 
 # SIGINT is a break request: the program goes on.
 kill -INT "$pid"
@@ -60,22 +78,16 @@ expect_same_tty_modes
 send_keys C-l
 run_in_shell "fg"
 wait_flag alternate_on 1
-deadline=$((SECONDS + E2E_TIMEOUT))
-until screen_is_drawn; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the screen was not repainted after fg"
-  sleep 0.1
-done
+wait_for "Form1  *unnamed*"
+screen_back_as "$before" "after fg"
 
 # Too small a terminal: a notice, and everything back when it grows.
 resize_screen 60 20
-wait_for "Please enlarge the terminal to at least 80 x"
+wait_for "Please enlarge the terminal to at least 80 x 25"
 resize_screen 80 25
 wait_gone "Please enlarge the terminal"
-deadline=$((SECONDS + E2E_TIMEOUT))
-until screen_is_drawn; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the screen was not repainted after growing"
-  sleep 0.1
-done
+wait_for "Form1  *unnamed*"
+screen_back_as "$before" "after growing"
 
 # SIGTERM: the terminal is restored and the program dies of the signal.
 kill -TERM "$pid"
