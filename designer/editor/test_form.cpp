@@ -50,8 +50,9 @@ void run_entry(TestRun& run) {
                                 fp.alt_selected_field, fp.alt_protected_field};
   std::memcpy(a.normal, normal, sizeof normal);
   std::memcpy(a.alternate, alternate, sizeof alternate);
-  vread(run.transaction, run.window, 0);
+  int result = vread(run.transaction, run.window, 0);
   kzentry.attributes = saved;
+  if (result == KZ_NOMEMORY) ShowMessageBox(kOutOfMemoryMessage);
 }
 
 void free_buffers(TestRun& run) {

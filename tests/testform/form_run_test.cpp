@@ -259,7 +259,10 @@ TEST_P(WindowSizes, CopiesTheCommonBlockOnly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, WindowSizes,
-                         ::testing::Values(SizeCase{10, 40}, SizeCase{30, 100}, SizeCase{25, 80}, SizeCase{3, 12}));
+                         ::testing::Values(SizeCase{10, 40}, SizeCase{30, 100}, SizeCase{25, 80}, SizeCase{3, 12}),
+                         [](const ::testing::TestParamInfo<SizeCase>& i) {
+                           return "Rows" + std::to_string(i.param.log_rows) + "Cols" + std::to_string(i.param.log_cols);
+                         });
 
 TEST_F(FormTest, RefusedWindowParametersAreReported) {
   Field(2, 8, "INTEGER", "999");
