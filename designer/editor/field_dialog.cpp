@@ -147,9 +147,9 @@ bool build(FieldDialog& d, Built& b) {
     g->normal_attr = g->marked_attr = static_cast<int16_t>(colour(ColourRole::DialogPromptUnselected));
     g->accel_attr = static_cast<int16_t>(colour(ColourRole::DialogXcelerator));
   }
-  Control* sets[2] = {nullptr, nullptr};
+  // One set, so that every accelerator reaches its box from any of them.
+  Control* set = nullptr;
   for (const CheckBox& box : kBoxes) {
-    Control*& set = sets[box.col == 36 ? 0 : 1];
     Control* c = AddControl(box.label, box.accelerator, 1, CHECKBOX, box.row, box.col, set, b.checks,
                             &d.checks[box.index], nullptr);
     if (!c) return false;

@@ -130,3 +130,66 @@ TEST_F(EditorTest, ADuplicateNameIsAcceptedWithOneWarning) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(EditorTest, AltAttributeRedrawsTheFieldAndItsPromptInTheAlternates) {
+  AddPrompt(2, 0, "Qty:");
+  SelectMode(FIELD);
+  Goto(2, 5);
+  Type("999");
+  FormObject* f = CurrentSlot().typing;
+  screen->type_key(KEY_ESC);
+  for (char c : std::string("INTEGER")) screen->type_key(static_cast<unsigned char>(c));
+  screen->type_key(KEY_TAB);
+  screen->type_key('q');
+  screen->type_key(KEY_TAB);  // the check boxes
+  screen->type_key('A');      // Alt Attribute by its accelerator
+  screen->type_key(KEY_CTRL_ENTER);
+  Press(KEY_ENTER);
+  ASSERT_EQ(Objects().size(), 2u);
+  ASSERT_TRUE(f->field->flags & 0x0800);
+  const FormParameters& p = CurrentSlot().form;
+  WindowRecord* w = vrecord(EditWindow());
+  EXPECT_EQ(w->cell(2, 5)[1], p.alt_normal_field);
+  EXPECT_EQ(w->cell(2, 0)[1], p.alt_normal_prompt);
+}
+
+TEST_F(EditorTest, EditingAFieldStartsTheDialogFromItsValues) {
+  AddPrompt(1, 0, "Id:");
+  FormObject* f = AddField(1, 4, "9999", "LONG", "ident");
+  Goto(1, 5);
+  Press(KEY_ALT_A);
+  Press(KEY_ALT_B);
+  ASSERT_EQ(gEditor.op_state, OP_EDIT);
+  Type("99");  // from its last cell: a new template
+  screen->type_key(KEY_ESC);         // the pick list
+  screen->type_key(KEY_TAB);         // past the type and the name,
+  screen->type_key(KEY_CTRL_ENTER);  // both as they were
+  Press(KEY_ENTER);
+  EXPECT_EQ(gEditor.op_state, OP_NONE);
+  EXPECT_STREQ(f->type_name, "LONG");
+  EXPECT_STREQ(f->name, "ident");
+  EXPECT_STREQ(f->field->picture, "99");
+  EXPECT_EQ(f->width, 2);
+  EXPECT_EQ(Cells(1, 0, 8), "Id: 99  ");
+  EXPECT_EQ(f->paired, 1);
+}
+
+TEST_F(EditorTest, CancellingAnEditLeavesTheFieldAsItWas) {
+  FormObject* f = AddField(1, 4, "9999", "LONG", "ident");
+  Goto(1, 4);
+  Press(KEY_ALT_A);
+  Press(KEY_ALT_B);
+  Type("XX");
+  screen->type_key(KEY_ESC);  // the pick list
+  screen->type_key(KEY_ESC);  // the dialog
+  Press(KEY_ENTER);
+  EXPECT_EQ(gEditor.op_state, OP_NONE);
+  EXPECT_EQ(Objects().size(), 1u);
+  EXPECT_STREQ(f->field->picture, "9999");
+  EXPECT_EQ(f->width, 4);
+  EXPECT_EQ(Cells(1, 4, 4), "9999");
+}
+
+}  // namespace
