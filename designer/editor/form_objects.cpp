@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "designer/editor/subform_detail.h"
 #include "lib/screen/screen.h"
 
 namespace {
@@ -79,6 +80,7 @@ void FreeObject(FormObject* o) {
     delete[] o->atsay->text;
     delete o->atsay;
   }
+  delete o->subform;
   delete o;
 }
 
