@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/key_decoder.h"
+#include "platform/key_tables.h"
 #include "platform/platform.h"
 #include "platform/terminal_io.h"
 #include "platform/terminal_renderer.h"
@@ -100,7 +101,12 @@ class TerminalBackend : public Backend {
   std::string pending_;  // bells, sent with the next flush
   KeyDecoder decoder_;
   Clock::time_point last_byte_;
-  std::deque<uint16_t> keys_;
+  // Each key with the modifiers the terminal reported with it, so that the
+  // shift state follows the key being read, not the last one decoded.
+  struct QueuedKey {
+    uint16_t key, shift;
+  };
+  std::deque<QueuedKey> keys_;
   std::deque<MouseState> mouse_queue_;
   MouseState mouse_;
   int min_y_ = 0, max_y_ = kMaxRows * 8 - 1;
@@ -113,6 +119,7 @@ TerminalBackend::TerminalBackend() : cells_(static_cast<size_t>(kCols) * kMaxRow
   traits_ = traits_from_environment();
   mode_ = traits_.colour ? 3 : 7;
   tty::size(term_rows_, term_cols_);
+  decoder_.set_family(family_from_term(std::getenv("TERM")));
   renderer_.set_bright_is_bold(traits_.linux_console);
   tty::enter(input_modes_on(traits_.mouse), input_modes_off(), traits_.linux_console);
   check_size();
@@ -249,10 +256,20 @@ void TerminalBackend::take_events(std::vector<InputEvent>& events) {
       if (mouse_queue_.size() < kQueueLimit) mouse_queue_.push_back(m);
       continue;
     }
-    shift_ = e.shift;
+    uint16_t key = e.key;
+    uint16_t shift = e.shift;
+    if (traits_.linux_console) {
+      // The console sends cursor and function keys without modifiers: the
+      // real shift state tells Ctrl-Left from Left.
+      int real = tty::linux_console_shift();
+      if (real >= 0) {
+        shift = static_cast<uint16_t>(real);
+        key = apply_shift_state(key, shift);
+      }
+    }
     // Ctrl-Z suspends as it does in a shell; raw mode turned the signal off.
     // Only the key with Ctrl held: a typed or pasted arrow glyph is also 1Ah.
-    bool ctrl_z = (e.key & 0xFF) == kCtrlZChar && ((e.key >> 8) == 0 || (e.key >> 8) == 0x2C) && (e.shift & kCtrl);
+    bool ctrl_z = (key & 0xFF) == kCtrlZChar && ((key >> 8) == 0 || (key >> 8) == 0x2C) && (shift & kCtrl);
     if (ctrl_z) {
       flush();
       tty::suspend();
@@ -260,8 +277,8 @@ void TerminalBackend::take_events(std::vector<InputEvent>& events) {
       flush();
       continue;
     }
-    if (e.key == kInsertKey) insert_lock_ = !insert_lock_;
-    if (keys_.size() < kQueueLimit) keys_.push_back(e.key);
+    if (key == kInsertKey) insert_lock_ = !insert_lock_;
+    if (keys_.size() < kQueueLimit) keys_.push_back(QueuedKey{key, shift});
     else pending_ += '\a';  // a full keyboard buffer beeps, as on a PC
   }
   events.clear();
@@ -303,18 +320,19 @@ bool TerminalBackend::key_ready() {
   return !keys_.empty();
 }
 
-uint16_t TerminalBackend::peek_key() { return key_ready() ? keys_.front() : 0; }
+uint16_t TerminalBackend::peek_key() { return key_ready() ? keys_.front().key : 0; }
 
 uint16_t TerminalBackend::read_key() {
   if (!key_ready()) return 0;
-  uint16_t k = keys_.front();
+  uint16_t k = keys_.front().key;
+  shift_ = keys_.front().shift;
   keys_.pop_front();
   return k;
 }
 
 bool TerminalBackend::push_key(uint16_t key) {
   if (keys_.size() >= kQueueLimit) return false;
-  keys_.push_front(key);
+  keys_.push_front(QueuedKey{key, shift_});
   return true;
 }
 
