@@ -1,6 +1,7 @@
 // The typing handler: every key that reaches the edit window and is no
 // command, by operation state and current mode.
 #include <cstring>
+#include <new>
 
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/edit_work.h"
@@ -106,6 +107,12 @@ void type_char(int key) {
     return;
   }
   char ch = static_cast<char>(key);
+  try {
+    k.buffer.reserve(k.buffer.size() + 1);
+  } catch (const std::bad_alloc&) {
+    ShowMessageBox(kOutOfMemoryMessage);
+    return;
+  }
   if (gEditor.insert_mode) {
     int16_t keep = t->column;
     if (!ShiftRow(row, col, 1)) {
@@ -249,21 +256,30 @@ void BeginEdit(FormObject* o) {
   HWND h = EditWindow();
   WindowRecord* w = vrecord(h);
   if (!w) return;
+  // The text and the row are saved first: without memory the edit does
+  // not start.
+  try {
+    k.buffer = ObjectText(o);
+    k.edit_row = RowSnapshot{};
+    k.edit_row.row = o->row;
+    k.edit_row.cells.assign(w->cell(o->row, 0), w->cell(o->row, 0) + w->log_width * 2);
+    if (FormObject* head = CurrentSlot().objects) {
+      FormObject* it = head;
+      do {
+        if (it->row == o->row) k.edit_row.columns.emplace_back(it, it->column);
+        it = it->next;
+      } while (it != head);
+    }
+  } catch (const std::bad_alloc&) {
+    k.buffer.clear();
+    k.edit_row = RowSnapshot{};
+    ShowMessageBox(kOutOfMemoryMessage);
+    return;
+  }
   CursorAt(k.return_row, k.return_col);
-  k.buffer = ObjectText(o);
   o->width = static_cast<int16_t>(k.buffer.size());
   k.edit_width = o->width;
   k.edit_attribute = o->attribute;
-  k.edit_row = RowSnapshot{};
-  k.edit_row.row = o->row;
-  k.edit_row.cells.assign(w->cell(o->row, 0), w->cell(o->row, 0) + w->log_width * 2);
-  if (FormObject* head = CurrentSlot().objects) {
-    FormObject* it = head;
-    do {
-      if (it->row == o->row) k.edit_row.columns.emplace_back(it, it->column);
-      it = it->next;
-    } while (it != head);
-  }
   k.shift_count = 0;
   k.edit_first_key = true;
   k.dialog_mode = 3;
