@@ -373,3 +373,35 @@ TEST_F(Operations, BackgroundInclusionCarriesTheBlockTextWithAMove) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Operations, TheBlockMarkerCoversTheBlockAndShowsObjectsInAttribute15) {
+  AddPrompt(3, 4, "Name:");
+  Block(2, 2, 5, 12);
+  HWND m = Work().block_marker;
+  ASSERT_GT(m, 0);
+  WindowRecord* r = vrecord(m);
+  WindowRecord* w = vrecord(EditWindow());
+  EXPECT_EQ(r->log_height, 4);
+  EXPECT_EQ(r->log_width, 11);
+  EXPECT_EQ(r->screen_row, w->screen_row + 2);
+  EXPECT_EQ(r->screen_col, w->screen_col + 2);
+  EXPECT_EQ(r->cell(1, 2)[0], 'N');
+  EXPECT_EQ(r->cell(1, 2)[1], 15);
+  EXPECT_EQ(screen->char_at(w->screen_row + 3, w->screen_col + 4), 'N');
+  // A second Select while the marker is up rings the bell and changes
+  // nothing but the check mark.
+  int beeps = screen->beeps();
+  Press(KEY_ALT_A);
+  EXPECT_EQ(screen->beeps(), beeps + 1);
+  EXPECT_EQ(gEditor.selected_count, 1);
+  EXPECT_FALSE(SelectChecked());
+  // The marker moves with the cursor.
+  Press(KEY_DOWN);
+  EXPECT_EQ(r->screen_row, w->screen_row + 3);
+  Press(KEY_ESC);
+  EXPECT_EQ(Work().block_marker, 0);
+}
+
+}  // namespace
