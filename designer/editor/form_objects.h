@@ -95,7 +95,7 @@ FormObject* FindPromptFor(const FormObject* object);
 FormObject* PartnerOf(const FormObject* object);
 
 // Gives a copy (already placed at its target) its own detail records;
-// false when memory runs out. `numbered` counters come from the form.
+// false when memory runs out. New numbers come from the form's counters.
 bool CloneDetail(FormObject* copy, const FormObject* source);
 
 // --- the selection list ------------------------------------------------------
