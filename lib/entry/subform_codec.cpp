@@ -2,17 +2,11 @@
 // member by member at their offsets, words little-endian.
 #include <cstring>
 
+#include "lib/entry/stored_words.h"
+
 #include "lib/entry/special_fields.h"
 
 namespace {
-
-int16_t word_at(const uint8_t* b, size_t off) {
-  return static_cast<int16_t>(static_cast<uint16_t>(b[off] | (b[off + 1] << 8)));
-}
-void put_word(uint8_t* b, size_t off, int v) {
-  b[off] = static_cast<uint8_t>(v & 0xFF);
-  b[off + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
-}
 
 // Word members of the record from 20h on, in stored order.
 int16_t StoredSubform::*const kRecordWords[] = {
@@ -37,13 +31,13 @@ bool DecodeSubformRecord(const uint8_t* b, size_t size, StoredSubform& out) {
   out = StoredSubform();
   size_t off = kFirstWord;
   for (auto member : kRecordWords) {
-    out.*member = word_at(b, off);
+    out.*member = StoredWord(b, off);
     off += 2;
   }
   out.no_echo = b[kNoEcho];
   out.separator = b[kSeparator];
-  out.row_spaces = word_at(b, kRowSpaces);
-  out.options = static_cast<uint16_t>(word_at(b, kOptions));
+  out.row_spaces = StoredWord(b, kRowSpaces);
+  out.options = static_cast<uint16_t>(StoredWord(b, kOptions));
   return true;
 }
 
@@ -51,13 +45,13 @@ void EncodeSubformRecord(const StoredSubform& s, uint8_t* b) {
   std::memset(b, 0, kSubformRecordSize);
   size_t off = kFirstWord;
   for (auto member : kRecordWords) {
-    put_word(b, off, s.*member);
+    PutStoredWord(b, off, s.*member);
     off += 2;
   }
   b[kNoEcho] = s.no_echo;
   b[kSeparator] = s.separator;
-  put_word(b, kRowSpaces, s.row_spaces);
-  put_word(b, kOptions, s.options);
+  PutStoredWord(b, kRowSpaces, s.row_spaces);
+  PutStoredWord(b, kOptions, s.options);
 }
 
 StoredSubform StoredFormOf(const SubformRecord& r) {
@@ -88,21 +82,21 @@ StoredSubform StoredFormOf(const SubformRecord& r) {
 bool DecodeSubformItem(const uint8_t* b, size_t size, StoredSubformItem& out) {
   if (!b || size < kSubformItemSize) return false;
   out = StoredSubformItem();
-  out.type = word_at(b, kItemType);
-  out.column = word_at(b, kItemColumn);
-  out.width = word_at(b, kItemWidth);
-  out.title_extra = word_at(b, kItemExtra);
-  out.options = static_cast<uint16_t>(word_at(b, kItemOptions));
+  out.type = StoredWord(b, kItemType);
+  out.column = StoredWord(b, kItemColumn);
+  out.width = StoredWord(b, kItemWidth);
+  out.title_extra = StoredWord(b, kItemExtra);
+  out.options = static_cast<uint16_t>(StoredWord(b, kItemOptions));
   return true;
 }
 
 void EncodeSubformItem(const StoredSubformItem& item, uint8_t* b) {
   std::memset(b, 0, kSubformItemSize);
-  put_word(b, kItemType, item.type);
-  put_word(b, kItemColumn, item.column);
-  put_word(b, kItemWidth, item.width);
-  put_word(b, kItemExtra, item.title_extra);
-  put_word(b, kItemOptions, item.options);
+  PutStoredWord(b, kItemType, item.type);
+  PutStoredWord(b, kItemColumn, item.column);
+  PutStoredWord(b, kItemWidth, item.width);
+  PutStoredWord(b, kItemExtra, item.title_extra);
+  PutStoredWord(b, kItemOptions, item.options);
 }
 
 StoredSubformItem StoredFormOf(const SubformItem& item) {

@@ -2,16 +2,9 @@
 
 #include <cstring>
 
+#include "lib/entry/stored_words.h"
+
 namespace {
-
-int16_t word_at(const uint8_t* b, size_t off) {
-  return static_cast<int16_t>(static_cast<uint16_t>(b[off] | (b[off + 1] << 8)));
-}
-
-void put_word(uint8_t* b, size_t off, int v) {
-  b[off] = static_cast<uint8_t>(v & 0xFF);
-  b[off + 1] = static_cast<uint8_t>((v >> 8) & 0xFF);
-}
 
 bool attribute_ok(int a) { return a >= 0 && a <= 64; }
 bool justification_ok(int j) { return j == LEFTJUST || j == RIGHTJUST || j == CENTERJUST; }
@@ -58,84 +51,84 @@ enum : size_t {
 bool DecodeWindowRecord(const uint8_t* b, size_t size, StoredWindowRecord& r) {
   if (!b || size < kWindowRecordSize) return false;
   r = StoredWindowRecord();
-  for (int i = 0; i < 3; ++i) r.check_words[i] = word_at(b, static_cast<size_t>(i) * 2);
-  r.check = word_at(b, kCheck);
-  r.reserved_08 = word_at(b, 0x08);
-  r.reserved_0a = word_at(b, 0x0A);
-  r.element_size = word_at(b, kElementSize);
-  r.element_count = word_at(b, kElementCount);
-  r.shown = word_at(b, kShown);
-  r.frame_on = word_at(b, kFrameOn);
-  r.cursor_wanted = word_at(b, kCursorWanted);
-  r.char_wrap = word_at(b, kCharWrap);
-  r.autoscroll = word_at(b, kAutoscroll);
-  r.word_wrap = word_at(b, kWordWrap);
-  r.cursor_col = word_at(b, kCursorCol);
-  r.cursor_row = word_at(b, kCursorRow);
-  r.screen_col = word_at(b, kScreenCol);
-  r.screen_row = word_at(b, kScreenRow);
-  r.phys_cols = word_at(b, kPhysCols);
-  r.phys_rows = word_at(b, kPhysRows);
-  r.view_col = word_at(b, kViewCol);
-  r.view_row = word_at(b, kViewRow);
-  r.log_cols = word_at(b, kLogCols);
-  r.log_rows = word_at(b, kLogRows);
-  r.frame_attr = word_at(b, kFrameAttr);
-  r.title_attr[TI_TOP] = word_at(b, kTopTitleAttr);
-  r.clear_char = word_at(b, kClearChar);
-  r.clear_attr = word_at(b, kClearAttr);
-  r.default_attr = word_at(b, kDefaultAttr);
+  for (int i = 0; i < 3; ++i) r.check_words[i] = StoredWord(b, static_cast<size_t>(i) * 2);
+  r.check = StoredWord(b, kCheck);
+  r.reserved_08 = StoredWord(b, 0x08);
+  r.reserved_0a = StoredWord(b, 0x0A);
+  r.element_size = StoredWord(b, kElementSize);
+  r.element_count = StoredWord(b, kElementCount);
+  r.shown = StoredWord(b, kShown);
+  r.frame_on = StoredWord(b, kFrameOn);
+  r.cursor_wanted = StoredWord(b, kCursorWanted);
+  r.char_wrap = StoredWord(b, kCharWrap);
+  r.autoscroll = StoredWord(b, kAutoscroll);
+  r.word_wrap = StoredWord(b, kWordWrap);
+  r.cursor_col = StoredWord(b, kCursorCol);
+  r.cursor_row = StoredWord(b, kCursorRow);
+  r.screen_col = StoredWord(b, kScreenCol);
+  r.screen_row = StoredWord(b, kScreenRow);
+  r.phys_cols = StoredWord(b, kPhysCols);
+  r.phys_rows = StoredWord(b, kPhysRows);
+  r.view_col = StoredWord(b, kViewCol);
+  r.view_row = StoredWord(b, kViewRow);
+  r.log_cols = StoredWord(b, kLogCols);
+  r.log_rows = StoredWord(b, kLogRows);
+  r.frame_attr = StoredWord(b, kFrameAttr);
+  r.title_attr[TI_TOP] = StoredWord(b, kTopTitleAttr);
+  r.clear_char = StoredWord(b, kClearChar);
+  r.clear_attr = StoredWord(b, kClearAttr);
+  r.default_attr = StoredWord(b, kDefaultAttr);
   std::memcpy(r.frame, b + kFrame, kStoredFrameBytes);
   r.title_length[TI_TOP] = r.check_words[0];
   for (int i = 0; i < 3; ++i) {
-    r.title_length[TI_RIGHT + i] = word_at(b, kRightTitleLength + static_cast<size_t>(i) * 2);
-    r.title_attr[TI_RIGHT + i] = word_at(b, kRightTitleAttr + static_cast<size_t>(i) * 2);
+    r.title_length[TI_RIGHT + i] = StoredWord(b, kRightTitleLength + static_cast<size_t>(i) * 2);
+    r.title_attr[TI_RIGHT + i] = StoredWord(b, kRightTitleAttr + static_cast<size_t>(i) * 2);
   }
-  for (int i = 0; i < 4; ++i) r.title_just[i] = word_at(b, kTitleJust + static_cast<size_t>(i) * 2);
-  r.shadow_dir = word_at(b, kShadowDir);
-  r.shadow_char = word_at(b, kShadowChar);
-  r.shadow_attr = word_at(b, kShadowAttr);
+  for (int i = 0; i < 4; ++i) r.title_just[i] = StoredWord(b, kTitleJust + static_cast<size_t>(i) * 2);
+  r.shadow_dir = StoredWord(b, kShadowDir);
+  r.shadow_char = StoredWord(b, kShadowChar);
+  r.shadow_attr = StoredWord(b, kShadowAttr);
   return true;
 }
 
 void EncodeWindowRecord(const StoredWindowRecord& r, uint8_t* b) {
   std::memset(b, 0, kWindowRecordSize);
-  for (int i = 0; i < 3; ++i) put_word(b, static_cast<size_t>(i) * 2, r.check_words[i]);
-  put_word(b, kCheck, r.check);
-  put_word(b, 0x08, r.reserved_08);
-  put_word(b, 0x0A, r.reserved_0a);
-  put_word(b, kElementSize, r.element_size);
-  put_word(b, kElementCount, r.element_count);
-  put_word(b, kShown, r.shown);
-  put_word(b, kFrameOn, r.frame_on);
-  put_word(b, kCursorWanted, r.cursor_wanted);
-  put_word(b, kCharWrap, r.char_wrap);
-  put_word(b, kAutoscroll, r.autoscroll);
-  put_word(b, kWordWrap, r.word_wrap);
-  put_word(b, kCursorCol, r.cursor_col);
-  put_word(b, kCursorRow, r.cursor_row);
-  put_word(b, kScreenCol, r.screen_col);
-  put_word(b, kScreenRow, r.screen_row);
-  put_word(b, kPhysCols, r.phys_cols);
-  put_word(b, kPhysRows, r.phys_rows);
-  put_word(b, kViewCol, r.view_col);
-  put_word(b, kViewRow, r.view_row);
-  put_word(b, kLogCols, r.log_cols);
-  put_word(b, kLogRows, r.log_rows);
-  put_word(b, kFrameAttr, r.frame_attr);
-  put_word(b, kTopTitleAttr, r.title_attr[TI_TOP]);
-  put_word(b, kClearChar, r.clear_char);
-  put_word(b, kClearAttr, r.clear_attr);
-  put_word(b, kDefaultAttr, r.default_attr);
+  for (int i = 0; i < 3; ++i) PutStoredWord(b, static_cast<size_t>(i) * 2, r.check_words[i]);
+  PutStoredWord(b, kCheck, r.check);
+  PutStoredWord(b, 0x08, r.reserved_08);
+  PutStoredWord(b, 0x0A, r.reserved_0a);
+  PutStoredWord(b, kElementSize, r.element_size);
+  PutStoredWord(b, kElementCount, r.element_count);
+  PutStoredWord(b, kShown, r.shown);
+  PutStoredWord(b, kFrameOn, r.frame_on);
+  PutStoredWord(b, kCursorWanted, r.cursor_wanted);
+  PutStoredWord(b, kCharWrap, r.char_wrap);
+  PutStoredWord(b, kAutoscroll, r.autoscroll);
+  PutStoredWord(b, kWordWrap, r.word_wrap);
+  PutStoredWord(b, kCursorCol, r.cursor_col);
+  PutStoredWord(b, kCursorRow, r.cursor_row);
+  PutStoredWord(b, kScreenCol, r.screen_col);
+  PutStoredWord(b, kScreenRow, r.screen_row);
+  PutStoredWord(b, kPhysCols, r.phys_cols);
+  PutStoredWord(b, kPhysRows, r.phys_rows);
+  PutStoredWord(b, kViewCol, r.view_col);
+  PutStoredWord(b, kViewRow, r.view_row);
+  PutStoredWord(b, kLogCols, r.log_cols);
+  PutStoredWord(b, kLogRows, r.log_rows);
+  PutStoredWord(b, kFrameAttr, r.frame_attr);
+  PutStoredWord(b, kTopTitleAttr, r.title_attr[TI_TOP]);
+  PutStoredWord(b, kClearChar, r.clear_char);
+  PutStoredWord(b, kClearAttr, r.clear_attr);
+  PutStoredWord(b, kDefaultAttr, r.default_attr);
   std::memcpy(b + kFrame, r.frame, kStoredFrameBytes);
   for (int i = 0; i < 3; ++i) {
-    put_word(b, kRightTitleLength + static_cast<size_t>(i) * 2, r.title_length[TI_RIGHT + i]);
-    put_word(b, kRightTitleAttr + static_cast<size_t>(i) * 2, r.title_attr[TI_RIGHT + i]);
+    PutStoredWord(b, kRightTitleLength + static_cast<size_t>(i) * 2, r.title_length[TI_RIGHT + i]);
+    PutStoredWord(b, kRightTitleAttr + static_cast<size_t>(i) * 2, r.title_attr[TI_RIGHT + i]);
   }
-  for (int i = 0; i < 4; ++i) put_word(b, kTitleJust + static_cast<size_t>(i) * 2, r.title_just[i]);
-  put_word(b, kShadowDir, r.shadow_dir);
-  put_word(b, kShadowChar, r.shadow_char);
-  put_word(b, kShadowAttr, r.shadow_attr);
+  for (int i = 0; i < 4; ++i) PutStoredWord(b, kTitleJust + static_cast<size_t>(i) * 2, r.title_just[i]);
+  PutStoredWord(b, kShadowDir, r.shadow_dir);
+  PutStoredWord(b, kShadowChar, r.shadow_char);
+  PutStoredWord(b, kShadowAttr, r.shadow_attr);
 }
 
 void SealWindowRecord(StoredWindowRecord& r) {
