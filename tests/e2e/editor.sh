@@ -12,14 +12,7 @@ APP="$BIN_DIR/radizo"
 row_of() { capture | grep -nF -- "$1" | head -n 1 | cut -d: -f1 | awk '{print $1 - 1}'; }
 
 start_app "'$APP'"
-wait_for "Scrivo Version 2.0 Demo"
-send_keys x
-wait_for "Ashgrove Casement Functions"
-send_keys Enter
-wait_for "To exit Scrivo Demo press <ALT>-Q"
-send_keys Enter
-wait_gone "To exit Scrivo Demo press <ALT>-Q"
-wait_for "Form1  *unnamed*"
+designer_to_editor
 
 # A prompt on row 1: the status bar shows the definition while it is typed.
 send_keys Down
@@ -79,11 +72,5 @@ wait_for "    Row:  8,Col:  0"
 [ "$(capture | grep -cF 'Name: XXXXXXXX')" = "1" ] || fail "the copy's prompt is still there"
 screen_has "      XXXXXXXX" || fail "the copy's field went with its prompt"
 
-send_keys M-q
-wait_for "Are you sure you want to quit?"
-send_keys y
-wait_for "Casement Library"
-send_keys Enter
-status=$(wait_exit)
-[ "$status" = "0" ] || fail "exit status $status"
+designer_quit
 echo "PASS editor"

@@ -47,14 +47,7 @@ define_field() {
 }
 
 start_app "'$APP'"
-wait_for "Scrivo Version 2.0 Demo"
-send_keys x
-wait_for "Ashgrove Casement Functions"
-send_keys Enter
-wait_for "To exit Scrivo Demo press <ALT>-Q"
-send_keys Enter
-wait_gone "To exit Scrivo Demo press <ALT>-Q"
-wait_for "Form1  *unnamed*"
+designer_to_editor
 
 send_keys Down Down Right Right
 wait_for "Row:  2,Col:  2"
@@ -105,9 +98,4 @@ screen_has "Qty: 42" && fail "a typed value was kept"
 send_keys Escape
 wait_for "Form1  *unnamed*"
 
-send_keys M-q
-wait_for "Are you sure you want to quit?"
-send_keys y
-wait_for "the Ashgrove Casement Library"
-send_keys Enter
-[ "$(wait_exit)" = 0 ] || fail "quitting did not end with status 0"
+designer_quit
