@@ -278,6 +278,8 @@ void TerminalBackend::take_events(std::vector<InputEvent>& events) {
       continue;
     }
     if (key == kInsertKey) insert_lock_ = !insert_lock_;
+    // The insert lock too is as it stood when this key was typed.
+    if (insert_lock_) shift |= kInsertLock;
     if (keys_.size() < kQueueLimit) keys_.push_back(QueuedKey{key, shift});
     else pending_ += '\a';  // a full keyboard buffer beeps, as on a PC
   }
@@ -337,12 +339,11 @@ bool TerminalBackend::push_key(uint16_t key) {
 }
 
 uint16_t TerminalBackend::shift_state() {
-  uint16_t locks = insert_lock_ ? kInsertLock : 0;
   if (traits_.linux_console) {
     int s = tty::linux_console_shift();
-    if (s >= 0) return static_cast<uint16_t>(s) | locks;
+    if (s >= 0) return static_cast<uint16_t>(s) | (shift_ & kInsertLock);
   }
-  return shift_ | locks;
+  return shift_;
 }
 
 bool TerminalBackend::take_break() { return tty::take_break(); }
