@@ -15,8 +15,8 @@ inline constexpr const char* kWelcomeLines[6] = {
     "prompts, typed fields, memo, ticker and subform fields,",
     "atsays, background text and lines.  Define each object",
     "in its dialog and test the form as live data entry.",
-    "Menus open with F2 or the Alt key of their title; F1",
-    "gives help on what you are doing.",
+    "Menus open with F2 or the Alt key of their title, and",
+    "Esc closes them.",
 };
 inline constexpr char kWelcomeExit[] = "To exit Scrivo Demo press <ALT>-Q";
 
