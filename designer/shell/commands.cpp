@@ -3,6 +3,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/editor_commands.h"
 #include "designer/editor/test_form.h"
+#include "designer/shell/command_providers.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/editor_state.h"
 #include "designer/shell/menu_bar.h"
@@ -108,8 +109,12 @@ CommandHandler HandlerOf(CommandId c) {
     case CommandId::MiscStatusBar: return status_bar;
     case CommandId::MiscToolPalette: return tool_palette;
     case CommandId::MiscTestForm: return TestFormHandler();
-    default: return EditorHandlerOf(c);
+    default: break;
   }
+  for (auto provider : {EditorHandlerOf, ResourceHandlerOf, HelpHandlerOf, BackgroundHandlerOf,
+                        AttributeHandlerOf, FieldKindHandlerOf, ParameterHandlerOf, ScrapHandlerOf})
+    if (CommandHandler h = provider(c)) return h;
+  return nullptr;
 }
 
 bool IsToggle(CommandId c) {

@@ -3,6 +3,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/editor_commands.h"
 #include "designer/shell/commands.h"
+#include "designer/shell/command_providers.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/editor_state.h"
 #include "designer/shell/menu_bar.h"
@@ -112,7 +113,10 @@ int CommandForKey(uint16_t key) {
 
 void DispatchKey(uint16_t key) {
   gEditor.last_key = key;
-  if (key == KEY_F1) return;  // help comes with the help file
+  if (key == KEY_F1) {
+    ShowHelp();
+    return;
+  }
   if (!graphic_set_in_use()) {
     if (key == KEY_F2) {
       RunDesignerMenu();
@@ -127,6 +131,10 @@ void DispatchKey(uint16_t key) {
   }
   if (key == KEY_LEFT || key == KEY_RIGHT || key == KEY_UP || key == KEY_DOWN) {
     if (MoveCursorKey(key)) gEditor.palette_hit = -1;
+    return;
+  }
+  if (graphic_set_in_use()) {
+    GraphicSetKey(key);
     return;
   }
   int c = CommandForKey(key);
@@ -152,6 +160,12 @@ void PaletteClick(int row, int) {
     CommandId c = kDefine[row - 2];
     if (CommandHandler h = HandlerOf(c)) h(CommandItem(c));
     else vbeep();
+  } else if (row >= 10 && row <= 13) {
+    BackgroundPaletteClick(row);
+  } else if (row == 15 && gEditor.mode == TICKER) {
+    TickerPaletteClick(row);
+  } else if (row >= 16 && row <= 22) {
+    AttributePaletteClick(row);
   }
 }
 

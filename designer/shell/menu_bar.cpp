@@ -4,6 +4,7 @@
 
 #include "designer/dialogs/message_box.h"
 #include "designer/shell/commands.h"
+#include "designer/shell/command_providers.h"
 #include "designer/shell/editor_state.h"
 #include "designer/shell/menu_tree.h"
 #include "designer/shell/messages.h"
@@ -61,6 +62,7 @@ int BuildMenuBar() {
   m->options = static_cast<uint16_t>((m->options | MO_SHADOW | MO_KEYNAMES) & ~MO_MARKER);
   m->desc_row = static_cast<int16_t>(gEditor.screen_rows - 1);
   m->desc_col = 2;
+  if (MenuHelpHook help = DesignerMenuHelp()) SetMenuHelp(m, help);
   ApplyMenuColours();
   MenuItem* parents[3] = {nullptr, nullptr, nullptr};
   gEditor.opener_count = 0;
