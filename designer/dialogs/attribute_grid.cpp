@@ -1,0 +1,131 @@
+#include "designer/dialogs/attribute_grid.h"
+
+#include <cstdio>
+
+#include "designer/dialogs/message_box.h"
+#include "designer/dialogs/picker_events.h"
+#include "designer/shell/command_providers.h"
+#include "designer/shell/editor_state.h"
+#include "lib/input/input.h"
+
+namespace {
+
+constexpr int kRows = 20, kCols = 74;
+constexpr int kScreenRow = 4, kScreenCol = 3;
+constexpr int kWindowAttr = 2;
+constexpr int kFrameAttr = 4;
+constexpr int kCursorAttr = 5;
+constexpr int kCancelAttr = 1;
+constexpr int kPromptCol = 22;
+constexpr int kCancelRow = 18, kCancelCol = 59;
+constexpr int kPerColumn = 16;
+constexpr int kColumns = 4;
+constexpr int kNumberCols[kColumns] = {2, 20, 38, 56};
+constexpr int kNameOffset = 3;
+constexpr char kTitle[] = "<Current Logical Attributes>";
+constexpr char kCancelText[] = "   CANCEL   ";
+
+int first_column(int mode) { return mode == GRID_USER_ONLY ? 1 : 0; }
+int column_of(int pos) { return (pos - 1) / kPerColumn; }
+int row_of(int pos) { return (pos - 1) % kPerColumn + 1; }
+int entry(int column, int row) { return column * kPerColumn + row; }
+
+void draw_cursor(HWND w, int pos, bool on) {
+  if (pos == kGridCancel) {
+    vputs(w, kCancelRow, kCancelCol, on ? kCursorAttr : kCancelAttr, kCancelText);
+    return;
+  }
+  char number[12];
+  std::snprintf(number, sizeof number, "%2d", pos);
+  vputs(w, row_of(pos), kNumberCols[column_of(pos)], on ? kCursorAttr : kWindowAttr, number);
+}
+
+void draw_entries(HWND w) {
+  const AttributeSet& a = CurrentSlot().attributes;
+  for (int i = 1; i <= kAttributeCount; ++i) {
+    draw_cursor(w, i, false);
+    char name[kAttributeNameRoom];
+    std::snprintf(name, sizeof name, "%-12.12s", a.names[i]);
+    vputs(w, row_of(i), kNumberCols[column_of(i)] + kNameOffset, i, name);
+  }
+}
+
+}  // namespace
+
+int GridFirstEntry(int mode) { return entry(first_column(mode), 1); }
+
+int GridKeyMove(int mode, int pos, uint16_t key) {
+  const int first = first_column(mode), last = kColumns - 1;
+  if (pos == kGridCancel) {
+    switch (key) {
+      case KEY_UP:
+      case KEY_LEFT: return kAttributeCount;
+      case KEY_DOWN:
+      case KEY_RIGHT: return GridFirstEntry(mode);
+      default: return pos;
+    }
+  }
+  int col = column_of(pos), row = row_of(pos);
+  switch (key) {
+    case KEY_UP:
+      if (row > 1) return pos - 1;
+      return col == first ? kGridCancel : entry(col - 1, kPerColumn);
+    case KEY_DOWN:
+      if (row < kPerColumn) return pos + 1;
+      return col == last ? kGridCancel : entry(col + 1, 1);
+    case KEY_LEFT:
+      if (col > first) return entry(col - 1, row);
+      return row == 1 ? kGridCancel : entry(last, row - 1);
+    case KEY_RIGHT:
+      if (col < last) return entry(col + 1, row);
+      return row == kPerColumn ? kGridCancel : entry(first, row + 1);
+    default: return pos;
+  }
+}
+
+int GridMouseMove(int mode, int pos, int row, int col) {
+  int left_edge = mode == GRID_USER_ONLY ? 20 : 2;
+  if (row < 5 || row > 20 || col <= left_edge || col >= 74) return kGridCancel;
+  for (int c = first_column(mode); c < kColumns; ++c) {
+    int from = kScreenCol + kNumberCols[c];
+    if (col >= from && col <= from + 14) return entry(c, row - kScreenRow);
+  }
+  return pos;
+}
+
+int AttributeGrid(int mode, int prompt_attr, const char* prompt) {
+  HWND w = vcreate(kRows, kCols, kWindowAttr, 0);
+  if (w < 0) {
+    ReportWindowError(w);
+    return -1;
+  }
+  vlocate(w, kScreenRow, kScreenCol);
+  vframe(w, kFrameAttr, DOUBLEFRAME);
+  vtitle(w, TITLE_TOP, CENTERJUST, kFrameAttr, kTitle);
+  draw_entries(w);
+  if (prompt) vputs(w, 0, kPromptCol, prompt_attr, prompt);
+  vputs(w, kCancelRow, kCancelCol, kCancelAttr, kCancelText);
+  int pos = GridFirstEntry(mode);
+  draw_cursor(w, pos, true);
+  vshow(w, 1, 0);
+  bool chosen = false;
+  while (!chosen) {
+    PickerEvent e = NextPickerEvent();
+    int next = pos;
+    if (e.kind == PickerEvent::Key) {
+      if (e.key == KEY_ENTER) chosen = true;
+      else if (e.key == KEY_F1) ShowHelp();
+      else next = GridKeyMove(mode, pos, e.key);
+    } else if (e.kind == PickerEvent::Mouse) {
+      next = GridMouseMove(mode, pos, e.row, e.col);
+      chosen = e.left_released;
+    }
+    if (next != pos) {
+      draw_cursor(w, pos, false);
+      draw_cursor(w, next, true);
+      pos = next;
+    }
+  }
+  vdelete(w, 0);
+  return pos == kGridCancel ? -1 : pos;
+}

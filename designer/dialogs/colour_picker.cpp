@@ -1,0 +1,108 @@
+#include "designer/dialogs/colour_picker.h"
+
+#include <cstdio>
+
+#include "designer/dialogs/message_box.h"
+#include "designer/dialogs/picker_events.h"
+#include "designer/shell/command_providers.h"
+#include "designer/shell/editor_state.h"
+#include "lib/input/input.h"
+
+namespace {
+
+constexpr int kRows = 20, kCols = 22;
+constexpr int kScreenRow = 4, kScreenCol = 23;
+constexpr int kWindowAttr = 2;
+constexpr int kFrameAttr = 4;
+constexpr int kCursorAttr = 5;
+constexpr int kCancelAttr = 1;
+constexpr int kPromptCol = 3;
+constexpr int kNumberCol = 2, kSampleCol = 5;
+constexpr int kFirstSampleAttr = 16;  // the samples borrow attributes 16..31
+constexpr int kBackgroundHelp = 31, kForegroundHelp = 30;
+constexpr char kTitle[] = "<Create Attribute>";
+constexpr char kCancelText[] = "   CANCEL   ";
+constexpr char kBackgroundSample[] = "            ";
+constexpr char kForegroundSample[] = " FOREGROUND ";
+
+// The row of a position: choices from row 1, CANCEL after an empty row.
+int row_of(int count, int pos) { return pos == count ? count + 2 : pos + 1; }
+
+void draw_cursor(HWND w, int count, int pos, bool on) {
+  if (pos == count) {
+    vputs(w, row_of(count, pos), kSampleCol, on ? kCursorAttr : kCancelAttr, kCancelText);
+    return;
+  }
+  char number[12];
+  std::snprintf(number, sizeof number, "%2d", pos + 1);
+  vputs(w, row_of(count, pos), kNumberCol, on ? kCursorAttr : kWindowAttr, number);
+}
+
+}  // namespace
+
+int PickerKeyMove(int count, int pos, uint16_t key) {
+  if (key == KEY_DOWN) return pos == count ? 0 : pos + 1;
+  if (key == KEY_UP) return pos == 0 ? count : pos - 1;
+  return pos;
+}
+
+int PickerMouseMove(int count, int row) {
+  int first = kScreenRow + 1;
+  return row >= first && row < first + count ? row - first : count;
+}
+
+int ColourPicker(const char* prompt, int background) {
+  const bool back_mode = background < 0;
+  const int count = back_mode ? 8 : 16;
+  int16_t saved[kAttributeCount + 1];
+  for (int i = 0; i <= kAttributeCount; ++i) saved[i] = kzscreen.attr_map[i];
+  for (int i = 0; i < count; ++i)
+    vsetattr(kFirstSampleAttr + i, back_mode ? i * 16 + i : (background & 7) * 16 + i);
+  auto restore = [&saved] {
+    for (int i = kFirstSampleAttr; i < kAttributeCount; ++i) vsetattr(i, saved[i]);
+  };
+  HWND w = vcreate(kRows, kCols, kWindowAttr, 0);
+  if (w < 0) {
+    restore();
+    ReportWindowError(w);
+    return -1;
+  }
+  int saved_topic = gEditor.help_topic;
+  gEditor.help_topic = back_mode ? kBackgroundHelp : kForegroundHelp;
+  vlocate(w, kScreenRow, kScreenCol);
+  vframe(w, kFrameAttr, DOUBLEFRAME);
+  vtitle(w, TITLE_TOP, CENTERJUST, kFrameAttr, kTitle);
+  if (prompt) vputs(w, 0, kPromptCol, kWindowAttr, prompt);
+  for (int i = 0; i < count; ++i) {
+    draw_cursor(w, count, i, false);
+    vputs(w, row_of(count, i), kSampleCol, kFirstSampleAttr + i, back_mode ? kBackgroundSample : kForegroundSample);
+  }
+  draw_cursor(w, count, count, false);
+  int pos = 0;
+  draw_cursor(w, count, pos, true);
+  vshow(w, 1, 0);
+  bool chosen = false;
+  while (!chosen) {
+    PickerEvent e = NextPickerEvent();
+    int next = pos;
+    if (e.kind == PickerEvent::Key) {
+      if (e.key == KEY_ENTER) chosen = true;
+      else if (e.key == KEY_F1) ShowHelp();
+      else next = PickerKeyMove(count, pos, e.key);
+    } else if (e.kind == PickerEvent::Mouse) {
+      next = PickerMouseMove(count, e.row);
+      chosen = e.left_released;
+    }
+    if (next != pos) {
+      draw_cursor(w, count, pos, false);
+      draw_cursor(w, count, next, true);
+      pos = next;
+    }
+  }
+  gEditor.help_topic = saved_topic;
+  // The map first, so that what the window uncovers is drawn in its own
+  // colours again.
+  restore();
+  vdelete(w, 0);
+  return pos == count ? -1 : pos;
+}
