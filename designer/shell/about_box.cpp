@@ -1,0 +1,42 @@
+// The About box: a small credits window shown until a key or a click.
+#include "designer/shell/editor_state.h"
+#include "designer/shell/help.h"
+#include "designer/shell/help_texts.h"
+#include "lib/input/input.h"
+#include "lib/menus/menu.h"
+#include "lib/screen/screen.h"
+
+namespace {
+
+constexpr int kRows = 8, kCols = 30;
+constexpr int kShadowChar = 0xB1;
+constexpr int kRuleChar = 0xC4;
+
+}  // namespace
+
+int AboutHandler(MenuItem* item) {
+  if (item && (item->flags & MI_PROTECTED)) return 0;
+  int colour = settings().colour(ColourRole::DialogWindow);
+  int shadow = settings().colour(ColourRole::DialogShadow);
+  HWND w = vcreate(kRows, kCols, colour, 0);
+  if (w <= 0) return 0;
+  if (vlocate(w, 2, 47) || vframe(w, colour, SINGLEDOUBLEFRAME) ||
+      vshadow(w, shadow, kShadowChar, SHADOW_BOTTOMRIGHT)) {
+    vdelete(w, 0);
+    return 0;
+  }
+  vputs(w, 0, 1, colour, kAboutHeading);
+  vputs(w, 0, 23, colour, kAboutKey);
+  for (int c = 0; c < kCols; ++c) vputc(w, 1, c, colour, kRuleChar);
+  for (int i = 0; i < 6; ++i) vputs(w, 2 + i, 1, colour, kAboutCredits[i]);
+  vshow(w, 1, 0);
+  EventRecord& ev = gEditor.events;
+  for (;;) {
+    vgetevent(&ev);
+    if (ev.type == EVT_KEY) break;
+    if (ev.type == EVT_MOUSE && (ev.mouse_changes & MC_BUTTONS) && ev.mouse_buttons) break;
+  }
+  vdelete(w, 0);
+  if (EditWindow() > 0 && vrecord(EditWindow())) vpop(EditWindow());
+  return 0;
+}

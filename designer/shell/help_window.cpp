@@ -1,0 +1,93 @@
+// The help window: one topic of the help file, shown until a key or a
+// button press.
+#include <cstring>
+
+#include "designer/dialogs/message_box.h"
+#include "designer/shell/editor_state.h"
+#include "designer/shell/help.h"
+#include "designer/shell/help_file.h"
+#include "designer/shell/help_texts.h"
+#include "designer/shell/help_topics.h"
+#include "designer/shell/messages.h"
+#include "designer/shell/startup.h"
+#include "lib/input/input.h"
+#include "lib/screen/screen.h"
+
+namespace {
+
+constexpr int kWidth = 64;
+constexpr int kTextAttr = 7;
+constexpr int kTitleAttr = 15;
+constexpr int kRuleChar = 0xC4;
+constexpr int kShadowChar = 0xB0;
+
+// The help area's one state record.
+struct HelpState {
+  char title[kHelpTitleRoom] = {};
+};
+HelpState help;
+
+int screen_rows() { return gEditor.screen_rows > 0 ? gEditor.screen_rows : vrows(); }
+
+HWND create_help_window(int rows) {
+  HWND w = vcreate(rows, kWidth, kTextAttr, 0);
+  if (w <= 0) return 0;
+  if (vlocate(w, 2, 8) || vframe(w, kTextAttr, DOUBLEFRAME) ||
+      vtitle(w, TITLE_TOP, CENTERJUST, kTextAttr, kHelpWindowTitle) ||
+      vtitle(w, TITLE_BOTTOM, CENTERJUST, kTextAttr, kHelpWindowBottomTitle) ||
+      vshadow(w, kTitleAttr, kShadowChar, SHADOW_BOTTOMRIGHT)) {
+    vdelete(w, 0);
+    return 0;
+  }
+  return w;
+}
+
+void wait_for_dismissal() {
+  EventRecord& ev = gEditor.events;
+  for (;;) {
+    vgetevent(&ev);
+    if (ev.type == EVT_KEY) return;
+    if (ev.type == EVT_MOUSE && (ev.mouse_changes & MC_BUTTONS) && ev.mouse_buttons) return;
+  }
+}
+
+}  // namespace
+
+void SetHelpTitle(const char* title) {
+  std::strncpy(help.title, title ? title : "", sizeof help.title - 1);
+  help.title[sizeof help.title - 1] = '\0';
+}
+
+const char* HelpTitle() { return help.title; }
+
+void ShowHelpTopic(const char* topic, const char* title) {
+  if (title != help.title) SetHelpTitle(title);
+  HelpLookup found;
+  if (!ReadHelpTopic(HelpFilePath(), topic ? topic : "", found)) {
+    SetHelpTitle("");
+    ShowMessageBox(kHelpFileMissingMessage);
+    return;
+  }
+  int rows = screen_rows() - 5;
+  HWND w = rows > 2 ? create_help_window(rows) : 0;
+  if (!w) {
+    SetHelpTitle("");
+    ShowMessageBox(kOutOfMemoryMessage);
+    return;
+  }
+  vclear(w);
+  std::vector<std::string> lines;
+  if (found.found) lines = HelpTextRows(found.text, kWidth, rows - 2);
+  else lines = HelpTextRows(std::string("\n\n\n") + kHelpTopicMissingText, kWidth - 3, rows - 2);
+  int indent = found.found ? 0 : 3;
+  for (size_t i = 0; i < lines.size(); ++i)
+    if (!lines[i].empty()) vputs(w, static_cast<int>(i) + 2, indent, kTextAttr, lines[i].c_str());
+  if (help.title[0]) vputs(w, 0, 3, kTitleAttr, help.title);
+  for (int c = 0; c < kWidth; ++c) vputc(w, 1, c, kTextAttr, kRuleChar);
+  vshow(w, 1, 1);
+  wait_for_dismissal();
+  HWND edit = EditWindow();
+  vdelete(w, edit);
+  if (edit > 0 && vrecord(edit)) vcurrent(edit);
+  SetHelpTitle("");
+}
