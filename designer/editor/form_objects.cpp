@@ -19,6 +19,12 @@ void release_field(FormObject* o) {
   } else {
     delete[] f->display_text;
     f->display_text = nullptr;
+    // The memo window is the memo's half: a prompt left behind keeps none.
+    if (o->kind == MEMO && f->memo && f->users > 1) {
+      if (f->memo->window > 0) vdelete(f->memo->window, 0);
+      delete f->memo;
+      f->memo = nullptr;
+    }
   }
   if (--f->users > 0) return;
   delete[] f->prompt_text;
@@ -275,7 +281,13 @@ FormObject* FindPromptFor(const FormObject* object) {
   return nullptr;
 }
 
-bool CloneDetail(FormObject* copy, const FormObject* source) {
+namespace {
+
+// Gives the copy its own records. A FIELD, MEMO or TICKER copy shares the
+// record of `host` (a prompt copy or a prompt of the form) when one is
+// given. With `renumber` the copy takes new numbers from the form's
+// counters; otherwise it keeps its source's.
+bool copy_detail(FormObject* copy, const FormObject* source, FormObject* host, bool renumber) {
   FormParameters& p = form();
   bool ok = true;
   copy->field = nullptr;
@@ -290,7 +302,7 @@ bool CloneDetail(FormObject* copy, const FormObject* source) {
       copy->atsay->attribute = source->atsay->attribute;
       copy->atsay->text = dup_text(source->atsay->text, ok);
       if (!ok) return out_of_memory();
-      copy->number = p.atsay_count++;
+      if (renumber) copy->number = p.atsay_count++;
       return true;
     }
     case PROMPT: {
@@ -303,7 +315,7 @@ bool CloneDetail(FormObject* copy, const FormObject* source) {
       copy->field = f;
       f->prompt_text = dup_text(source->field->prompt_text, ok);
       if (!ok) return out_of_memory();
-      copy->number = p.next_field_number++;
+      if (renumber) copy->number = p.next_field_number++;
       return true;
     }
     case FIELD:
@@ -311,17 +323,6 @@ bool CloneDetail(FormObject* copy, const FormObject* source) {
     case MEMO: {
       if (!source->field) return true;
       const FieldDetail& s = *source->field;
-      FormObject* host = nullptr;
-      // Its own prompt was copied just before it: the two copies pair.
-      FormObject* before = copy->prev != copy ? copy->prev : nullptr;
-      const FormObject* sprev = source->prev_selected;
-      if (sprev && sprev != source && source != gEditor.selection && IsSelected(source) && sprev->kind == PROMPT && sprev->number == source->number &&
-          source->paired && before && before->kind == PROMPT && !before->paired && before->field)
-        host = before;
-      else if (source->kind == FIELD && (host = FindPromptFor(copy)) != nullptr && host->next != copy) {
-        UnlinkObject(copy);
-        LinkObjectAfter(copy, host);
-      }
       FieldDetail* f = host ? host->field : new (std::nothrow) FieldDetail{};
       if (!f) return out_of_memory();
       if (!host) {
@@ -360,7 +361,7 @@ bool CloneDetail(FormObject* copy, const FormObject* source) {
       if (host) {
         host->paired = copy->paired = 1;
         copy->number = host->number;
-      } else {
+      } else if (renumber) {
         copy->number = p.next_field_number++;
       }
       return true;
@@ -369,6 +370,36 @@ bool CloneDetail(FormObject* copy, const FormObject* source) {
       // Subform copies come with subform editing.
       return false;
   }
+}
+
+bool is_field_kind(const FormObject* o) { return o->kind == FIELD || o->kind == TICKER || o->kind == MEMO; }
+
+}  // namespace
+
+bool CloneDetail(FormObject* copy, const FormObject* source) {
+  FormObject* host = nullptr;
+  if (is_field_kind(source) && source->field) {
+    // Its own prompt was copied just before it: the two copies pair. The
+    // head of the selection or of the scrap has no object before it.
+    FormObject* before = copy->prev != copy ? copy->prev : nullptr;
+    const FormObject* sprev = source->prev_selected;
+    if (sprev && sprev != source && source != gEditor.selection && source != gEditor.scrap && IsSelected(source) &&
+        sprev->kind == PROMPT && sprev->number == source->number && source->paired && before &&
+        before->kind == PROMPT && !before->paired && before->field)
+      host = before;
+    else if (source->kind == FIELD && (host = FindPromptFor(copy)) != nullptr && host->next != copy) {
+      UnlinkObject(copy);
+      LinkObjectAfter(copy, host);
+    }
+  }
+  return copy_detail(copy, source, host, true);
+}
+
+bool CloneDetachedDetail(FormObject* copy, const FormObject* source, FormObject* prompt_copy) {
+  FormObject* host = nullptr;
+  if (is_field_kind(source) && prompt_copy && prompt_copy->kind == PROMPT && prompt_copy->field && !prompt_copy->paired)
+    host = prompt_copy;
+  return copy_detail(copy, source, host, false);
 }
 
 bool IsSelected(const FormObject* o) { return o->next_selected != nullptr; }

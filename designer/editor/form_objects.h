@@ -26,6 +26,7 @@ struct MemoDetail {
   int16_t rows = 0, cols = 0;
   int16_t frame = 0;
   int16_t wordwrap = 0, zoom = 0, autoscroll = 0;
+  char frame_string[12] = {};  // the window's frame text (the window keeps a pointer)
 };
 
 struct AtsayDetail {
@@ -97,6 +98,10 @@ FormObject* PartnerOf(const FormObject* object);
 // Gives a copy (already placed at its target) its own detail records;
 // false when memory runs out. New numbers come from the form's counters.
 bool CloneDetail(FormObject* copy, const FormObject* source);
+// The same for a copy kept outside every form (the scrap): it keeps its
+// source's number, touches no form, and a FIELD, MEMO or TICKER shares the
+// record of `prompt_copy` (the copy of its own prompt) when one is given.
+bool CloneDetachedDetail(FormObject* copy, const FormObject* source, FormObject* prompt_copy);
 
 // --- the selection list ------------------------------------------------------
 void SelectObject(FormObject* object);
