@@ -1,4 +1,11 @@
+#include "designer/editor/scrap.h"
 #include "designer/shell/command_providers.h"
 
-// The scrap is not offered yet.
-CommandHandler ScrapHandlerOf(CommandId) { return nullptr; }
+CommandHandler ScrapHandlerOf(CommandId c) {
+  switch (c) {
+    case CommandId::EditScrapCut: return CutToScrapCommand;
+    case CommandId::EditScrapCopy: return CopyToScrapCommand;
+    case CommandId::EditScrapPaste: return PasteFromScrapCommand;
+    default: return nullptr;
+  }
+}
