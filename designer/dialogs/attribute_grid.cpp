@@ -99,6 +99,8 @@ int AttributeGrid(int mode, int prompt_attr, const char* prompt) {
     ReportWindowError(w);
     return -1;
   }
+  vclearchar(w, ' ');
+  vclear(w);
   vlocate(w, kScreenRow, kScreenCol);
   vframe(w, kFrameAttr, DOUBLEFRAME);
   vtitle(w, TITLE_TOP, CENTERJUST, kFrameAttr, kTitle);

@@ -69,6 +69,8 @@ int ColourPicker(const char* prompt, int background) {
   }
   int saved_topic = gEditor.help_topic;
   gEditor.help_topic = back_mode ? kBackgroundHelp : kForegroundHelp;
+  vclearchar(w, ' ');
+  vclear(w);
   vlocate(w, kScreenRow, kScreenCol);
   vframe(w, kFrameAttr, DOUBLEFRAME);
   vtitle(w, TITLE_TOP, CENTERJUST, kFrameAttr, kTitle);

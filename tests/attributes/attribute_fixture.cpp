@@ -1,0 +1,106 @@
+#include "tests/attributes/attribute_fixture.h"
+
+#include "designer/dialogs/message_box.h"
+#include "designer/editor/edit_work.h"
+#include "designer/editor/form_objects.h"
+#include "designer/shell/commands.h"
+#include "designer/shell/designer_screen.h"
+#include "designer/shell/editor_state.h"
+#include "designer/shell/menu_bar.h"
+#include "designer/shell/slots.h"
+#include "lib/entry/transaction.h"
+#include "lib/input/input.h"
+#include "lib/menus/menu.h"
+#include "lib/screen/screen.h"
+
+std::string Squeezed(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == 0) c = ' ';
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+void AttributeTest::SetUp() {
+  HeadlessTest::SetUp();
+  ResetEntryState();
+  ClearSlots();
+  gEditor = EditorState{};
+  ResetEditWork();
+  ForgetMessageWindow();
+  ASSERT_GT(CreateMessageWindow(), 0);
+  gEditor.screen_rows = 25;
+  LoadDefaults(kzscreen.colour != 0, 25);
+  gEditor.quit_key = settings().key(CommandId::FileQuit);
+  ASSERT_EQ(BuildMenuBar(), 0);
+  vinitevent(EM_SHIFT | EM_MOUSE | EM_CELLS, &gEditor.events);
+  ASSERT_GE(CreatePalette(), 0);
+  ASSERT_GE(CreateStatusBar(), 0);
+  ShowPalette(true);
+  ASSERT_EQ(NewForm(), 0);
+  SetOperationState(OP_NONE);
+  // A picker waiting for a key nobody queued ends the test instead of
+  // hanging it; a message box is answered with Enter.
+  screen->set_starve_limit(2000);
+  screen->set_feeder([this](plat::Headless& h) {
+    if (!stages.empty()) {
+      Stage st = std::move(stages.front());
+      stages.pop_front();
+      if (st.look) st.look(h);
+      for (uint16_t k : st.keys) h.type_key(k);
+      for (auto [r, c] : st.clicks) {
+        h.queue_mouse(r, c, MB_LEFT);
+        h.queue_mouse(r, c, 0);
+      }
+      return true;
+    }
+    std::string text;
+    for (int r = 7; r < 10; ++r) text += h.text(r, 22, 36);
+    if (h.text(11, 22 + 15, 8) != "   OK   ") return false;
+    boxes.push_back(Squeezed(text));
+    h.type_key(KEY_ENTER);
+    return boxes.size() < 20;
+  });
+}
+
+void AttributeTest::TearDown() {
+  screen->set_feeder(nullptr);
+  ResetEditWork();
+  FreeMenuBar();
+  for (FormSlot& s : gSlots) {
+    FreeObjectList(s.objects);
+    s.objects = nullptr;
+  }
+  gEditor = EditorState{};
+  ForgetMessageWindow();
+  HeadlessTest::TearDown();
+}
+
+int AttributeTest::Run(CommandId c) {
+  CommandHandler h = HandlerOf(c);
+  EXPECT_NE(h, nullptr);
+  return h ? h(CommandItem(c)) : -2;
+}
+
+void AttributeTest::Keys(const std::vector<uint16_t>& keys) {
+  for (uint16_t k : keys) screen->type_key(k);
+}
+
+void AttributeTest::WhenWaiting(std::function<void(plat::Headless&)> look, std::vector<uint16_t> keys,
+                                std::vector<std::pair<int, int>> clicks) {
+  stages.push_back(Stage{std::move(look), std::move(keys), std::move(clicks)});
+}
+
+void AttributeTest::MoveTo(int row, int col) { screen->queue_mouse(row, col, 0); }
+
+void AttributeTest::Click(int row, int col) {
+  screen->queue_mouse(row, col, MB_LEFT);
+  screen->queue_mouse(row, col, 0);
+}
+
+std::string AttributeTest::Label(CommandId c) { return MenuItemText(CommandItem(c)); }
+
+std::string AttributeTest::At(int row, int col, int len) const { return screen->text(row, col, len); }
