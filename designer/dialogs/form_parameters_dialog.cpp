@@ -1,0 +1,434 @@
+// FORM PARAMETERS and DEFAULT PARAMETERS: one layout, bound either to the
+// current form's records or to the program's defaults, with their OK
+// checks.
+#include <cstdio>
+#include <cstring>
+#include <vector>
+
+#include "designer/dialogs/choose_attribute.h"
+#include "designer/dialogs/dialog_support.h"
+#include "designer/dialogs/message_box.h"
+#include "designer/dialogs/parameter_dialogs.h"
+#include "designer/dialogs/parameter_texts.h"
+#include "designer/editor/edit_work.h"
+#include "designer/editor/form_objects.h"
+#include "designer/editor/graphic_map.h"
+#include "designer/shell/designer_screen.h"
+#include "designer/shell/slots.h"
+#include "lib/menus/menu.h"
+
+ParameterEdit gParameterEdit;
+
+const char* WindowSizeRefusal(const WindowParameters& wp, int screen_rows, int screen_cols) {
+  if (wp.log_rows < wp.phys_rows || wp.log_cols < wp.phys_cols) return kPhysicalLargerThanLogicalMessage;
+  if (wp.phys_rows > screen_rows || wp.phys_cols > screen_cols) return kPhysicalLargerThanScreenMessage;
+  return nullptr;
+}
+
+bool ObjectsFitIn(const FormObject* head, int rows, int cols) {
+  if (!head) return true;
+  const FormObject* o = head;
+  do {
+    if (o->row < 0 || o->row >= rows || o->column < 0 || o->column + ObjectCells(o) > cols) return false;
+    o = o->next;
+  } while (o && o != head);
+  return true;
+}
+
+namespace {
+
+constexpr int kCols = 78;
+constexpr int kFormHelp = 7, kDefaultHelp = 12;
+constexpr int kTextRoom = 8;  // the frame and line-draw entries show eight characters
+
+struct AttributeRow {
+  int row;
+  const char* label;
+  int16_t FormParameters::*member;
+  const char* title;
+};
+const AttributeRow kAttributeRows[] = {
+    {2, "Norm Prompt:", &FormParameters::normal_prompt, "     Default Normal Prompt     "},
+    {3, "Sel Prompt:", &FormParameters::selected_prompt, "     Default Select Prompt      "},
+    {4, "Norm Field:", &FormParameters::normal_field, "      Default Normal Field      "},
+    {5, "Sel Field:", &FormParameters::selected_field, "      Default Select Field      "},
+    {6, "Prot Field:", &FormParameters::protected_field, "      Default Protect Field     "},
+    {7, "Alt Norm Prompt:", &FormParameters::alt_normal_prompt, "        Alt Normal Prompt       "},
+    {8, "Alt Sel Prompt:", &FormParameters::alt_selected_prompt, "        Alt Select Prompt       "},
+    {9, "Alt Norm Field:", &FormParameters::alt_normal_field, "        Alt Normal Field        "},
+    {10, "Alt Sel Field:", &FormParameters::alt_selected_field, "       Alt Select Field        "},
+    {11, "Alt Prot Field:", &FormParameters::alt_protected_field, "       Alt Protect Field        "},
+    {12, "Atsay:", &FormParameters::atsay, "         Default Atsay          "},
+    {13, "Title:", &FormParameters::title, "         Default Title          "},
+    {14, "Background:", &FormParameters::background, "       Default Background       "},
+    {15, "Line Draw:", &FormParameters::line_draw, "       Default Line Draw        "},
+};
+
+struct FlagBox {
+  const char* label;
+  char accelerator;
+  int16_t FormParameters::*member;
+};
+const FlagBox kFlagBoxes[] = {
+    {"[ ] Print Fixed", 'P', &FormParameters::print_fixed},   {"[ ] Print Fields", 'P', &FormParameters::print_fields},
+    {"[ ] Clear Window", 'C', &FormParameters::clear_window}, {"[ ] Auto Skip", 'A', &FormParameters::auto_skip},
+    {"[ ] Scrollable", 'S', &FormParameters::scrollable},
+};
+
+// What a "( )Set" button chooses for.
+struct SetTarget {
+  Control* control;
+  int field;  // the entry showing the value
+  int16_t* variable;
+  const char* title;
+};
+
+struct ParametersDialog {
+  bool defaults = false;
+  WindowParameters* wp = nullptr;
+  FormParameters* fp = nullptr;
+  TransactionRecord* t = nullptr;
+  std::vector<ControlGroup*> groups;
+  std::vector<SetTarget> sets;
+  std::vector<int> character_fields;  // entries that take graphic characters
+  int next_field = 0;
+  int next_label = 0;
+  // One-character and eight-character entries edit copies; the records
+  // take them when the dialog is accepted.
+  char window_clear[2] = {}, screen_clear[2] = {}, no_echo[2] = {};
+  char frame[kTextRoom + 1] = {}, line_draw[kTextRoom + 1] = {};
+  // The window as the dialog found it.
+  int16_t old_log_rows = 0, old_log_cols = 0, old_phys_rows = 0, old_phys_cols = 0;
+  int16_t old_clear_char = 0, old_clear_attr = 0;
+  bool resized = false;
+};
+ParametersDialog* gRun = nullptr;
+
+int set_pressed(Control* c) {
+  UnmarkSetButton(c);
+  ParametersDialog* d = gRun;
+  if (!d) return 0;
+  for (const SetTarget& s : d->sets) {
+    if (s.control != c) continue;
+    int topic = gEditor.help_topic;
+    int chosen = ChooseAttribute(s.title, *s.variable);
+    gEditor.help_topic = topic;
+    if (chosen >= 0) StoreChosenValue(d->t, s.field, static_cast<int16_t>(chosen));
+  }
+  return 0;
+}
+
+int field_attributes_pressed(Control* c) {
+  // The button stays the default only while it is pressed.
+  c->state &= static_cast<uint8_t>(~CS_MARKED);
+  int topic = gEditor.help_topic;
+  FieldAttributesDialog();
+  gEditor.help_topic = topic;
+  if (gRun) DrawControlGroup(c->group);
+  return 0;
+}
+
+// Alt keys and the other graphic keys type their characters into the
+// character entries.
+int read_key(void* argument, TransactionRecord* t) {
+  int key = StandardInput(argument, t);
+  ParametersDialog* d = gRun;
+  if (!d || key <= 0xFF) return key;
+  for (int f : d->character_fields)
+    if (f == t->current_field) {
+      int g = GraphicCharOf(static_cast<uint16_t>(key));
+      if (g > 0) return g;
+    }
+  return key;
+}
+
+// Copies the first eight characters of a record's text into an entry's
+// buffer.
+void take_text(char* to, const char* from) {
+  std::memset(to, 0, kTextRoom + 1);
+  std::strncpy(to, from, kTextRoom);
+}
+// The typed characters replace the first eight of the record's text; the
+// characters beyond the entry are kept, and a shortened entry is filled
+// with blanks so that no frame character is lost.
+void give_text(char* record_text, int room, const char* typed) {
+  size_t old_len = strnlen(record_text, room - 1);
+  size_t typed_len = strnlen(typed, kTextRoom);
+  size_t keep = old_len > kTextRoom ? kTextRoom : old_len;
+  if (typed_len > keep) keep = typed_len;
+  for (size_t i = 0; i < keep; ++i) record_text[i] = i < typed_len ? typed[i] : ' ';
+  if (old_len < keep) record_text[keep] = 0;
+}
+
+int16_t character_of(const char* entry) {
+  unsigned char c = static_cast<unsigned char>(entry[0]);
+  return static_cast<int16_t>(c ? c : ' ');
+}
+
+bool add_label(ParametersDialog& d, int row, int col, const char* text) {
+  return SetLabel(d.t, d.next_label++, row, col, DialogLabelAttribute(), text) >= 0;
+}
+
+int add_entry(ParametersDialog& d, int type, int row, int prompt_col, const char* prompt, int entry_col,
+              int width, const char* picture, void* data) {
+  int index = d.next_field++;
+  if (DefineField(d.t, index, type, row, prompt_col, prompt, entry_col, width, picture, data, 0) < 0) return -1;
+  d.t->fields[index].flags |= FF_EXTERNAL;
+  return index;
+}
+
+ControlGroup* add_group(ParametersDialog& d) {
+  ControlGroup* g = NewControlGroup(d.t, d.next_field++);
+  if (!g) return nullptr;
+  d.groups.push_back(g);
+  StyleGroup(g);
+  return g;
+}
+
+// An attribute entry with its "( )Set" button.
+bool add_attribute(ParametersDialog& d, int row, int prompt_col, const char* prompt, int entry_col, int set_col,
+                   int16_t* variable, const char* title) {
+  int field = add_entry(d, INTEGER, row, prompt_col, prompt, entry_col, 2, "99", variable);
+  if (field < 0) return false;
+  ControlGroup* g = add_group(d);
+  if (!g) return false;
+  Control* c = AddSetButton(g, row, set_col, nullptr, set_pressed);
+  if (!c) return false;
+  d.sets.push_back({c, field, variable, title});
+  return true;
+}
+
+int character_entry(ParametersDialog& d, int row, const char* prompt, char* buffer) {
+  int f = add_entry(d, STRING, row, 2, prompt, 22, 1, nullptr, buffer);
+  if (f >= 0) d.character_fields.push_back(f);
+  return f;
+}
+
+constexpr int kFieldCount = 6 + 3 + 17 * 2 + 2 + 2 + 1 + 1 + 1 + 1;
+constexpr int kLabelCount = 6;
+
+bool build(ParametersDialog& d) {
+  WindowParameters& wp = *d.wp;
+  FormParameters& fp = *d.fp;
+  d.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, nullptr, nullptr);
+  if (!d.t) return false;
+  const int shift = d.defaults ? 1 : 0;  // the section labels of the defaults stand further left
+  if (!add_label(d, 0, 5 - shift, "Logical Window:") || !add_label(d, 3, 4 - shift, "Physical Window:") ||
+      !add_label(d, 6, 2 - shift, "Physical Location:") ||
+      !add_label(d, 9, 7 - shift, "Set Window Characters and Attributes:") ||
+      !add_label(d, 0, 29, "Transaction Flags:") || !add_label(d, 0, 50, "Logical Attributes:"))
+    return false;
+  if (add_entry(d, INTEGER, 1, 15, "Rows:", 22, 3, "999", &wp.log_rows) < 0) return false;
+  if (add_entry(d, INTEGER, 2, 12, "Columns:", 22, 3, "999", &wp.log_cols) < 0) return false;
+  if (add_entry(d, INTEGER, 4, 15, "Rows:", 22, 3, "999", &wp.phys_rows) < 0) return false;
+  if (add_entry(d, INTEGER, 5, 12, "Columns:", 22, 3, "999", &wp.phys_cols) < 0) return false;
+  if (add_entry(d, INTEGER, 7, 2, "Screen Offset-Top:", 22, 2, "99", &wp.screen_row) < 0) return false;
+  if (add_entry(d, INTEGER, 8, 1, "Screen Offset-Left:", 22, 2, "99", &wp.screen_col) < 0) return false;
+  const char* clear_title = d.defaults ? "    Window Clear Attribute     " : "     Window Clear Attribute     ";
+  const char* frame_title = d.defaults ? "     Frame String Attribute     " : "     Frame String Attribute      ";
+  if (character_entry(d, 10, "Window Clear Char:", d.window_clear) < 0) return false;
+  if (!add_attribute(d, 10, 30, "Attr:", 36, 39, &wp.clear_attr, clear_title)) return false;
+  if (character_entry(d, 11, "Screen Clear Char:", d.screen_clear) < 0) return false;
+  if (!add_attribute(d, 11, 30, "Attr:", 36, 39, &fp.screen_clear_attr, "     Screen Clear Attribute     "))
+    return false;
+  if (character_entry(d, 12, "No Echo Char:", d.no_echo) < 0) return false;
+  ControlGroup* frame_box = add_group(d);
+  if (!frame_box || !AddControl("Frame: [ ]", 'F', 8, CHECKBOX, 13, 14, nullptr, frame_box, &wp.frame, nullptr))
+    return false;
+  if (!add_attribute(d, 13, 30, "Attr:", 36, 39, &wp.frame_attr, frame_title)) return false;
+  ControlGroup* flags = add_group(d);
+  if (!flags) return false;
+  Control* set = nullptr;
+  for (int i = 0; i < 5; ++i) {
+    Control* c = AddControl(kFlagBoxes[i].label, kFlagBoxes[i].accelerator, 1, CHECKBOX, 2 + i, 30, set, flags,
+                            &(fp.*kFlagBoxes[i].member), nullptr);
+    if (!c) return false;
+    if (!set) set = c;
+  }
+  for (const AttributeRow& a : kAttributeRows)
+    if (!add_attribute(d, a.row, 50, a.label, 67, 70, &(fp.*a.member), a.title)) return false;
+  if (add_entry(d, STRING, 16, 50, "Frame String:", 69, kTextRoom, "!!!!!!!!", d.frame) < 0) return false;
+  d.character_fields.push_back(d.next_field - 1);
+  if (add_entry(d, STRING, 17, 50, "LineDraw String:", 69, kTextRoom, "!!!!!!!!", d.line_draw) < 0) return false;
+  d.character_fields.push_back(d.next_field - 1);
+  ControlGroup* more = add_group(d);
+  if (!more) return false;
+  if (d.defaults) {
+    if (!AddControl(" Set Field Attributes ", 'F', 1, PUSHBUTTON, 16, 2, nullptr, more, nullptr,
+                    field_attributes_pressed))
+      return false;
+    // The memo and subform defaults have no dialog in this edition.
+  } else if (!AddControl(" Set Field Attributes... ", 'F', 1, PUSHBUTTON, 16, 7, nullptr, more, nullptr,
+                         field_attributes_pressed)) {
+    return false;
+  }
+  ControlGroup* buttons = add_group(d);
+  if (!buttons) return false;
+  Control* ok = AddControl("   OK   ", 'O', 3, PUSHBUTTON, 19, d.defaults ? 54 : 48, nullptr, buttons, nullptr,
+                           AcceptButton);
+  if (!ok || !AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 19, 67, ok, buttons, nullptr, CancelButton)) return false;
+  ok->state |= CS_MARKED;
+  buttons->current = ok;
+  d.t->input = read_key;
+  return true;
+}
+
+void free_built(ParametersDialog& d) {
+  for (ControlGroup* g : d.groups) FreeControlGroup(g);
+  d.groups.clear();
+  if (d.t) FreeTransaction(d.t);
+  d.t = nullptr;
+}
+
+// Both dialogs refuse a physical window larger than the logical one or
+// than the screen.
+bool sizes_acceptable(const WindowParameters& wp) {
+  const char* refusal = WindowSizeRefusal(wp, kzscreen.rows, kzscreen.columns);
+  if (!refusal) return true;
+  ShowMessageBox(refusal);
+  return false;
+}
+
+int check_defaults(TransactionRecord*) { return gRun && sizes_acceptable(*gRun->wp) ? 1 : 0; }
+
+int check_form(TransactionRecord*) {
+  ParametersDialog* d = gRun;
+  if (!d) return 0;
+  WindowParameters& wp = *d->wp;
+  FormSlot& slot = CurrentSlot();
+  slot.clear_attr = wp.clear_attr;
+  if (!sizes_acceptable(wp)) return 0;
+  // A resize already made for an earlier OK that was then refused stands.
+  if (wp.log_rows != d->old_log_rows || wp.log_cols != d->old_log_cols) {
+    if (!ObjectsFitIn(slot.objects, wp.log_rows, wp.log_cols)) {
+      ShowMessageBox(kFieldsOutsideMessage);
+      return 0;
+    }
+    WindowRecord* e = vrecord(slot.edit_window);
+    int old_rows = e ? e->log_height : d->old_log_rows, old_cols = e ? e->log_width : d->old_log_cols;
+    if (ResizeLogicalWindow(slot.edit_window, wp.log_rows, wp.log_cols, true, old_rows, old_cols) != KZSUCCESS)
+      return 0;
+    d->resized = true;
+    d->old_log_rows = wp.log_rows;
+    d->old_log_cols = wp.log_cols;
+  }
+  return 1;
+}
+
+// The cells the window's clearing left take the new clear character and
+// attribute.
+void recolour_cleared_cells(HWND h, int old_char, int old_attr, int new_char, int new_attr) {
+  WindowRecord* w = vrecord(h);
+  if (!w) return;
+  for (int r = 0; r < w->log_height; ++r)
+    for (int c = 0; c < w->log_width; ++c) {
+      uint8_t* cell = w->cell(r, c);
+      if (cell[0] == static_cast<uint8_t>(old_char) && cell[1] == static_cast<uint8_t>(old_attr)) {
+        cell[0] = static_cast<uint8_t>(new_char);
+        cell[1] = static_cast<uint8_t>(new_attr);
+      }
+    }
+  w->clear_attr = static_cast<int16_t>(new_attr);
+}
+
+// The records take the copies the entries edited.
+void store_entries(ParametersDialog& d) {
+  d.wp->clear_char = character_of(d.window_clear);
+  d.fp->screen_clear_char = character_of(d.screen_clear);
+  d.fp->no_echo_char = character_of(d.no_echo);
+  give_text(d.wp->frame_string, sizeof d.wp->frame_string, d.frame);
+  give_text(d.fp->line_draw_chars, sizeof d.fp->line_draw_chars, d.line_draw);
+}
+
+// Runs the dialog on the records; 1 OK, -1 Cancel or a failure to open.
+int run(ParametersDialog& d, int rows, const char* title, int help_topic) {
+  d.window_clear[0] = static_cast<char>(d.wp->clear_char);
+  d.screen_clear[0] = static_cast<char>(d.fp->screen_clear_char);
+  d.no_echo[0] = static_cast<char>(d.fp->no_echo_char);
+  take_text(d.frame, d.wp->frame_string);
+  take_text(d.line_draw, d.fp->line_draw_chars);
+  d.old_log_rows = d.wp->log_rows;
+  d.old_log_cols = d.wp->log_cols;
+  d.old_phys_rows = d.wp->phys_rows;
+  d.old_phys_cols = d.wp->phys_cols;
+  d.old_clear_char = d.wp->clear_char;
+  d.old_clear_attr = d.wp->clear_attr;
+  UseDialogColours(0);
+  HWND w = OpenDialogWindow(rows, kCols, 2, 1, title, false);
+  if (w < 0) {
+    UseDialogColours(1);
+    return -1;
+  }
+  if (!build(d)) {
+    int code = _kzerror;
+    free_built(d);
+    vdelete(w, 0);
+    UseDialogColours(1);
+    _kzerror = static_cast<int16_t>(code);
+    ReportDialogError();
+    return -1;
+  }
+  d.t->accept_check = d.defaults ? check_defaults : check_form;
+  ParameterEdit saved_edit = gParameterEdit;
+  gParameterEdit = {d.fp, d.defaults ? &settings().pictures : &CurrentSlot().pictures};
+  ParametersDialog* outer = gRun;
+  gRun = &d;
+  int topic = gEditor.help_topic;
+  gEditor.help_topic = help_topic;
+  int rc = vread(d.t, w, 0);
+  gEditor.help_topic = topic;
+  gRun = outer;
+  gParameterEdit = saved_edit;
+  free_built(d);
+  vdelete(w, 0);
+  UseDialogColours(1);
+  if (rc != KZSUCCESS) return -1;
+  store_entries(d);
+  return 1;
+}
+
+}  // namespace
+
+int FormParametersDialog(MenuItem* item) {
+  if (item && (item->flags & MI_PROTECTED)) return 0;
+  FormSlot& slot = CurrentSlot();
+  if (!slot.in_use()) return -1;
+  ParametersDialog d;
+  d.wp = &slot.window;
+  d.fp = &slot.form;
+  int16_t background = slot.form.background, line_draw = slot.form.line_draw;
+  int16_t clear_attr = slot.clear_attr;
+  int rc = run(d, 21, "FORM PARAMETERS", kFormHelp);
+  if (rc != 1) slot.clear_attr = clear_attr;
+  if (rc == 1) {
+    const WindowParameters& wp = slot.window;
+    bool physical = wp.phys_rows != d.old_phys_rows || wp.phys_cols != d.old_phys_cols;
+    bool clearing = wp.clear_char != d.old_clear_char || wp.clear_attr != d.old_clear_attr;
+    if (clearing)
+      recolour_cleared_cells(slot.edit_window, d.old_clear_char, d.old_clear_attr, wp.clear_char, wp.clear_attr);
+    if (d.resized || physical || clearing) {
+      RedrawObjects();
+      PlaceEditView(true);
+    }
+    MarkModified();
+  }
+  if (slot.form.background != background || slot.form.line_draw != line_draw) RedrawSubPalette();
+  return rc;
+}
+
+int DefaultParametersDialog() {
+  Settings& s = settings();
+  ParametersDialog d;
+  d.defaults = true;
+  d.wp = &s.window_parameters;
+  d.fp = &s.form_parameters;
+  // The memo and subform defaults fall under the same OK and Cancel.
+  MemoDefaults memo = s.memo;
+  SubformDefaults subform = s.subform;
+  int rc = run(d, 22, "DEFAULT PARAMETERS", kDefaultHelp);
+  if (rc != 1) {
+    s.memo = memo;
+    s.subform = subform;
+  }
+  return rc;
+}

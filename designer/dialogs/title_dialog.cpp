@@ -1,0 +1,151 @@
+// One title of a window (text, justification, attribute), and the four
+// Form Title commands that edit the current form's titles with it.
+#include <cstring>
+#include <new>
+#include <vector>
+
+#include "designer/dialogs/choose_attribute.h"
+#include "designer/dialogs/dialog_support.h"
+#include "designer/dialogs/message_box.h"
+#include "designer/dialogs/parameter_dialogs.h"
+#include "designer/shell/messages.h"
+#include "designer/shell/slots.h"
+
+TitleShadowVariables gTitleShadow;
+
+namespace {
+
+constexpr int kHelpTopic = 5, kAttributeHelpTopic = 28;
+constexpr int kTitleLength = 60;
+constexpr int kAttributeField = 2;
+
+struct TitleRun {
+  TransactionRecord* t = nullptr;
+  int16_t radios[3] = {};  // Left, Center, Right
+};
+TitleRun* gTitle = nullptr;
+
+int change_attribute(Control*) {
+  if (!gTitle) return 0;
+  int topic = gEditor.help_topic;
+  gEditor.help_topic = kAttributeHelpTopic;
+  int chosen = ChooseAttribute("              Title             ", gTitleShadow.title_attr);
+  gEditor.help_topic = topic;
+  if (chosen >= 0) StoreChosenValue(gTitle->t, kAttributeField, static_cast<int16_t>(chosen));
+  return 0;
+}
+
+}  // namespace
+
+int TitleDialog(const char* label, int entry_col, char* buffer) {
+  UseDialogColours(0);
+  HWND w = OpenDialogWindow(8, 76, 13, 2, nullptr, true);
+  if (w < 0) {
+    UseDialogColours(1);
+    return 0;
+  }
+  TitleRun run;
+  int16_t j = gTitleShadow.justification;
+  run.radios[j == 0 ? 0 : j == -3 ? 1 : 2] = 1;
+  TransactionRecord* t = NewTransaction(6, 0, nullptr, nullptr, nullptr, nullptr);
+  run.t = t;
+  std::vector<ControlGroup*> groups;
+  bool built = t && DefineField(t, 0, STRING, 1, 1, label, entry_col, kTitleLength, nullptr, buffer, 0) >= 0;
+  if (built) t->fields[0].flags |= FF_EXTERNAL;
+  ControlGroup* radios = built ? NewControlGroup(t, 1) : nullptr;
+  if (radios) groups.push_back(radios);
+  built = built && radios;
+  // Shown only: the cursor passes over it.
+  built = built && DefineField(t, kAttributeField, INTEGER, 4, 24, "Attribute", 34, 2, "99",
+                               &gTitleShadow.title_attr, 0) >= 0;
+  if (built) {
+    t->fields[kAttributeField].flags |= FF_EXTERNAL;
+    t->fields[kAttributeField].flags &= static_cast<uint16_t>(~(FF_SELECT | FF_EDIT));
+  }
+  ControlGroup* change = built ? NewControlGroup(t, 3) : nullptr;
+  if (change) groups.push_back(change);
+  ControlGroup* buttons = change ? NewControlGroup(t, 4) : nullptr;
+  if (buttons) groups.push_back(buttons);
+  Control* left = buttons ? AddControl("( )Left Justify", 'L', 1, RADIOBUTTON, 3, 3, nullptr, radios, &run.radios[0],
+                                       nullptr)
+                          : nullptr;
+  built = left && AddControl("( )Center Justify", 'C', 1, RADIOBUTTON, 4, 3, left, radios, &run.radios[1], nullptr) &&
+          AddControl("( )Right Justify", 'R', 1, RADIOBUTTON, 5, 3, left, radios, &run.radios[2], nullptr) &&
+          AddControl(" Change Attribute ", ' ', 1, PUSHBUTTON, 6, 24, nullptr, change, nullptr, change_attribute);
+  Control* ok = built ? AddControl("   OK   ", 'O', 3, PUSHBUTTON, 4, 48, nullptr, buttons, nullptr, AcceptButton)
+                      : nullptr;
+  built = ok && AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 4, 62, ok, buttons, nullptr, CancelButton);
+  if (!built) {
+    int code = _kzerror;
+    for (ControlGroup* g : groups) FreeControlGroup(g);
+    if (t) FreeTransaction(t);
+    vdelete(w, 0);
+    UseDialogColours(1);
+    _kzerror = static_cast<int16_t>(code);
+    ReportDialogError();
+    return -1;
+  }
+  for (ControlGroup* g : groups) StyleGroup(g);
+  // The Change Attribute button is not left as the dialog's default.
+  change->first->state &= static_cast<uint8_t>(~CS_ENDS_DIALOG);
+  ok->state |= CS_MARKED;
+  buttons->current = ok;
+  TitleRun* outer = gTitle;
+  gTitle = &run;
+  int topic = gEditor.help_topic;
+  gEditor.help_topic = kHelpTopic;
+  int rc = vread(t, w, 0);
+  gEditor.help_topic = topic;
+  gTitle = outer;
+  for (ControlGroup* g : groups) FreeControlGroup(g);
+  FreeTransaction(t);
+  vdelete(w, 0);
+  UseDialogColours(1);
+  if (rc != KZSUCCESS) return -1;
+  gTitleShadow.justification = run.radios[0] ? 0 : run.radios[1] ? -3 : -2;
+  return 1;
+}
+
+namespace {
+
+struct SideRow {
+  const char* label;
+  int entry_col;
+};
+// In WindowParameters' order: top, right, bottom, left.
+const SideRow kSides[4] = {{"Top Title:", 12}, {"Right Title:", 14}, {"Bottom Title:", 15}, {"Left Title:", 13}};
+
+}  // namespace
+
+int FormTitleCommand(int side) {
+  if (side < 0 || side > 3) return 0;
+  FormSlot& slot = CurrentSlot();
+  if (!slot.in_use()) return 0;
+  WindowParameters& wp = slot.window;
+  // The dialog edits a buffer of its own; the form keeps its text until
+  // the title is confirmed, and then takes a copy.
+  char* buffer = new (std::nothrow) char[kTitleBufferRoom];
+  if (!buffer) {
+    ShowMessageBox(kOutOfMemoryMessage);
+    return 0;
+  }
+  std::memset(buffer, 0, kTitleBufferRoom);
+  std::strncpy(buffer, wp.titles[side].c_str(), kTitleBufferRoom - 2);
+  gTitleShadow.justification = wp.title_just[side];
+  gTitleShadow.title_attr = wp.title_attr[side] < 0 ? slot.form.title : wp.title_attr[side];
+  int rc = TitleDialog(kSides[side].label, kSides[side].entry_col, buffer);
+  if (rc == 1) {
+    buffer[kTitleBufferRoom - 1] = 0;
+    try {
+      wp.titles[side].assign(buffer);
+      wp.title_just[side] = gTitleShadow.justification;
+      wp.title_attr[side] = gTitleShadow.title_attr;
+      MarkModified();
+    } catch (const std::bad_alloc&) {
+      ShowMessageBox(kOutOfMemoryMessage);
+    }
+  }
+  // A title confirmed empty leaves the side without a title.
+  delete[] buffer;
+  return 0;
+}
