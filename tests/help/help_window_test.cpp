@@ -1,0 +1,142 @@
+// The help window over the headless screen: what it shows, how it goes
+// away, and what a missing or odd help file gives.
+#include <gtest/gtest.h>
+
+#include "designer/shell/command_providers.h"
+#include "designer/shell/editor_state.h"
+#include "designer/shell/help.h"
+#include "designer/shell/help_texts.h"
+#include "lib/input/input.h"
+#include "tests/help/help_fixture.h"
+
+namespace {
+
+// The help window's interior starts at screen row 2, column 8.
+constexpr int kTop = 2, kLeft = 8;
+
+TEST_F(HelpTest, ShowsTheTopicUnderItsTitleAndRestoresTheScreen) {
+  std::vector<std::string> before = Rows();
+  std::vector<std::string> shown;
+  uint8_t title_colour = 0, text_colour = 0;
+  bool ok = Run({{"Field mode text.", {}}, {"", {'x'}}}, [&] { ShowHelpTopic("Main_field", " FIELD MODE "); });
+  // Look at the screen from inside: a second run stops at the first wait.
+  ASSERT_TRUE(ok) << failure;
+  EXPECT_EQ(Rows(), before);
+  ok = Run({{"Field mode text.", {}}}, [&] { ShowHelpTopic("Main_field", " FIELD MODE "); });
+  EXPECT_FALSE(ok);
+  shown = Rows();
+  title_colour = screen->colour_at(kTop, kLeft + 3);
+  text_colour = screen->colour_at(kTop + 2, kLeft);
+  EXPECT_EQ(screen->char_at(kTop - 1, kLeft - 1), 0xC9);
+  EXPECT_EQ(screen->char_at(kTop - 1, kLeft + 64), 0xBB);
+  EXPECT_NE(shown[kTop - 1].find("Scrivo Help"), std::string::npos);
+  EXPECT_NE(shown[kTop + 20].find("Hit any key to exit"), std::string::npos);
+  EXPECT_EQ(screen->text(kTop, kLeft + 3, 12), " FIELD MODE ");
+  for (int c = 0; c < 64; ++c) EXPECT_EQ(screen->char_at(kTop + 1, kLeft + c), 0xC4) << c;
+  // The file's first two lines lie under the title and the rule.
+  EXPECT_EQ(shown[kTop].find("FIELD MODE\n"), std::string::npos);
+  EXPECT_EQ(screen->text(kTop + 2, kLeft, 16), "Field mode text.");
+  EXPECT_EQ(screen->text(kTop + 3, kLeft, 26), "Second line of field mode.");
+  EXPECT_NE(title_colour, text_colour);
+  // The shadow: character B0h right of the frame.
+  EXPECT_EQ(screen->char_at(kTop + 5, kLeft + 65), 0xB0);
+}
+
+TEST_F(HelpTest, AButtonPressAlsoDismisses) {
+  std::vector<std::string> before = Rows();
+  EXPECT_TRUE(Run({{"Field mode text.", {}, {10, 10}}}, [] { ShowHelpTopic("Main_field", " FIELD MODE "); }))
+      << failure;
+  EXPECT_EQ(Rows(), before);
+}
+
+TEST_F(HelpTest, MissingHelpFileSaysSoAndShowsNoWindow) {
+  UseHelpFile(nullptr);
+  std::vector<std::string> before = Rows();
+  EXPECT_TRUE(Run({{"Cannot find help file - QX.HLP", {KEY_ENTER}}},
+                  [] { ShowHelpTopic("Main_field", " FIELD MODE "); }))
+      << failure;
+  EXPECT_EQ(Rows(), before);
+  EXPECT_STREQ(HelpTitle(), "");
+}
+
+struct OddFile {
+  const char* name;
+  const char* contents;
+  const char* topic;
+  const char* expect;
+};
+
+class OddFiles : public HelpTest, public ::testing::WithParamInterface<OddFile> {};
+
+TEST_P(OddFiles, ClearDisplayAndTheScreenComesBack) {
+  UseHelpFile(GetParam().contents);
+  std::vector<std::string> before = Rows();
+  EXPECT_TRUE(Run({{GetParam().expect, {KEY_ESC}}}, [] { ShowHelpTopic(GetParam().topic, " T "); })) << failure;
+  EXPECT_EQ(Rows(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, OddFiles,
+    ::testing::Values(OddFile{"empty_file", "", "Main_field", kHelpTopicMissingText},
+                      OddFile{"absent_topic", kTestHelpFile, "Nowhere", kHelpTopicMissingText},
+                      OddFile{"no_end_marker", "A\nx\nx\nlast words", "A", "last words"},
+                      OddFile{"binary", "A\nx\nx\n\x01\x02\x1b[2J\x7f" "ok\n\n", "A", "ok"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HelpTest, LongLinesStayInsideTheWindow) {
+  ASSERT_FALSE(Run({{"end", {}}}, [] { ShowHelpTopic("Long", " LONG "); }));
+  for (int r = kTop; r < kTop + 20; ++r) EXPECT_EQ(screen->char_at(r, kLeft + 64), 0xBA) << r;
+  EXPECT_EQ(screen->text(kTop + 2, kLeft, 4), "word");
+  EXPECT_EQ(screen->text(kTop + 3, kLeft, 4), "word");
+}
+
+// ShowHelp: the topic of the current situation.
+struct SituationCase {
+  const char* name;
+  int number, op_state, mode;
+  const char* title;
+  const char* text;
+  int number_after;
+};
+
+class Situations : public HelpTest, public ::testing::WithParamInterface<SituationCase> {};
+
+TEST_P(Situations, ShowHelpPicksTheTopic) {
+  const SituationCase& c = GetParam();
+  gEditor.help_topic = c.number;
+  gEditor.op_state = c.op_state;
+  gEditor.mode = c.mode;
+  ASSERT_FALSE(Run({{c.text, {}}}, [] { ShowHelp(); }));
+  EXPECT_EQ(screen->text(kTop, kLeft + 3, static_cast<int>(std::string(c.title).size())), c.title);
+  EXPECT_EQ(gEditor.help_topic, c.number_after);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, Situations,
+    ::testing::Values(SituationCase{"field_mode", 1, OP_NONE, FIELD, " FIELD MODE ", "Field mode text.", 1},
+                      SituationCase{"selecting", 1, OP_SELECT, FIELD, " SELECT OBJECT(S) ", "Selecting text.", 63},
+                      SituationCase{"field_dialog", 17, OP_NONE, PROMPT, " FIELD DIALOG ", "The field dialog text.", 17},
+                      SituationCase{"background", 1, OP_DEFINE, BKGRND, " BACKGROUND MODE", "Background mode text.", 1}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(HelpTest, TheTitleBufferIsEmptiedAfterEachShowing) {
+  gEditor.help_topic = 17;
+  EXPECT_TRUE(Run({{"The field dialog text.", {'x'}}}, [] { ShowHelp(); })) << failure;
+  EXPECT_STREQ(HelpTitle(), "");
+}
+
+TEST_F(HelpTest, MenuHelpInAFieldTypeListShowsTheDialogsTopic) {
+  gEditor.help_topic = 17;
+  ASSERT_FALSE(Run({{"The field dialog text.", {}}}, [] { MenuHelp(nullptr); }));
+  EXPECT_EQ(screen->text(kTop, kLeft + 3, 14), " FIELD DIALOG ");
+}
+
+TEST_F(HelpTest, MenuHelpWithoutAMenuShowsTopicNone) {
+  gEditor.help_topic = 1;
+  ASSERT_FALSE(Run({{"Nothing in particular.", {}}}, [] { MenuHelp(nullptr); }));
+  EXPECT_EQ(gEditor.help_topic, 0);
+  // An empty title: nothing but blanks on the title row.
+  EXPECT_EQ(screen->text(kTop, kLeft, 20).find_first_not_of(std::string(" \0", 2)), std::string::npos);
+}
+
+}  // namespace
