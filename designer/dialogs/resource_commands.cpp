@@ -1,4 +1,128 @@
-#include "designer/shell/command_providers.h"
+// File > Load ("Load Existing Form") and File > Read Window ("Read In
+// Window File").
+#include <cstdio>
+#include <cstring>
+#include <string>
 
-// Load and Read Window are not offered yet.
-CommandHandler ResourceHandlerOf(CommandId) { return nullptr; }
+#include "designer/dialogs/file_pick.h"
+#include "designer/dialogs/message_box.h"
+#include "designer/dialogs/resource_reader.h"
+#include "designer/dialogs/resource_texts.h"
+#include "designer/editor/form_objects.h"
+#include "designer/shell/command_providers.h"
+#include "designer/shell/designer_screen.h"
+#include "designer/shell/menu_bar.h"
+#include "designer/shell/messages.h"
+#include "designer/shell/slots.h"
+#include "lib/entry/window_file.h"
+#include "lib/menus/menu.h"
+
+namespace {
+
+constexpr size_t kPathRoom = 128;
+
+bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
+
+void discard_objects() {
+  FormSlot& s = CurrentSlot();
+  gEditor.selection = nullptr;
+  gEditor.selected_count = 0;
+  FormObject* objects = s.objects;
+  s.objects = nullptr;
+  s.typing = nullptr;
+  FreeObjectList(objects);
+}
+
+void show_again() {
+  PlaceEditView(true);
+  SelectMode(gEditor.mode);
+  RefreshSlotLabels();
+}
+
+int load_form(MenuItem* item) {
+  if (disabled(item)) return 0;
+  FormSlot& s = CurrentSlot();
+  if (s.in_use()) PlaceEditView(false);
+  bool named = std::strcmp(s.file_name, kUnnamed) != 0;
+  char path[kPathRoom];
+  std::string mask = std::string("*.") + settings().resource_extension;
+  int chosen = ChooseFile(path, sizeof path, mask.c_str());
+  if (chosen == 1) {
+    if (named) {
+      vclear(s.edit_window);
+      discard_objects();
+    }
+    bool loaded = LoadResourceFile(path) == 0;
+    FormSlot& now = CurrentSlot();
+    if (loaded) std::snprintf(now.file_name, sizeof now.file_name, "%s", DisplayFileName(FileNameLeaf(path)).c_str());
+    else std::snprintf(now.file_name, sizeof now.file_name, "%s", kUnnamed);
+    ClearModified();
+    WriteSlotName();
+  } else if (chosen == 0) {
+    ShowMessageBox(kNoResourceFilesMessage);
+  }
+  show_again();
+  return 0;
+}
+
+// The window is read before the old one goes, so that a file that cannot
+// be read leaves the form with a window to edit.
+int read_window(MenuItem* item) {
+  if (disabled(item)) return 0;
+  FormSlot& s = CurrentSlot();
+  vclear(s.edit_window);
+  discard_objects();
+  char path[kPathRoom];
+  int chosen = ChooseFile(path, sizeof path, "*.win");
+  if (chosen == 0) ShowMessageBox(kNoWindowFilesMessage);
+  if (chosen != 1) {
+    show_again();
+    return 0;
+  }
+  int h = vreadwindow(0, WF_HIDDEN, path);
+  if (h <= 0) {
+    ShowMessageBox(h == KZ_NOMEMORY ? kOutOfMemoryMessage : kWindowFileReadErrorMessage);
+    show_again();
+    return 0;
+  }
+  PlaceEditView(false);
+  vdelete(s.edit_window, 0);
+  s.edit_window = static_cast<HWND>(h);
+  WindowRecord* w = vrecord(s.edit_window);
+  WindowParameters& wp = s.window;
+  wp.screen_col = w->screen_col;
+  wp.screen_row = w->screen_row;
+  wp.phys_cols = w->phys_width;
+  wp.phys_rows = w->phys_height;
+  wp.first_col = w->view_col;
+  wp.first_row = w->view_row;
+  wp.log_cols = w->log_width;
+  wp.log_rows = w->log_height;
+  wp.frame = (w->options & WO_FRAMED) ? 1 : 0;
+  wp.frame_attr = w->frame_attr;
+  for (int i = 0; i < 4; ++i) {
+    wp.title_attr[i] = w->title_attr[i];
+    wp.title_just[i] = w->title_just[i];
+  }
+  wp.shadow_char = w->shadow_char;
+  wp.shadow_attr = w->shadow_attr;
+  wp.clear_char = w->clear_char;
+  wp.clear_attr = w->clear_attr;
+  wp.shadow_direction = static_cast<int16_t>((w->options & WO_SHADOW_MASK) >> 2);
+  std::snprintf(wp.frame_string, sizeof wp.frame_string, "%s", w->frame ? w->frame : "");
+  for (int i = 0; i < 4; ++i) wp.titles[i] = w->titles[i] ? w->titles[i] : "";
+  vusecursor(s.edit_window, 1);
+  show_again();
+  MarkModified();
+  return 0;
+}
+
+}  // namespace
+
+CommandHandler ResourceHandlerOf(CommandId c) {
+  switch (c) {
+    case CommandId::FileLoad: return load_form;
+    case CommandId::FileReadWindow: return read_window;
+    default: return nullptr;
+  }
+}
