@@ -1,5 +1,31 @@
+// Control > Define > Memo and Ticker, and the TICKER sub-palette's Start
+// box.
+#include "designer/editor/edit_work.h"
 #include "designer/shell/command_providers.h"
+#include "designer/shell/designer_screen.h"
+#include "lib/menus/menu.h"
 
-// Memo and ticker definitions are not offered yet.
-CommandHandler FieldKindHandlerOf(CommandId) { return nullptr; }
-void TickerPaletteClick(int) {}
+namespace {
+
+bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
+
+template <ObjectKind Kind>
+int define_mode(MenuItem* item) {
+  if (disabled(item)) return 0;
+  SelectMode(Kind);
+  return 0;
+}
+
+}  // namespace
+
+CommandHandler FieldKindHandlerOf(CommandId c) {
+  switch (c) {
+    case CommandId::ControlDefineMemo: return define_mode<MEMO>;
+    case CommandId::ControlDefineTicker: return define_mode<TICKER>;
+    default: return nullptr;
+  }
+}
+
+void TickerPaletteClick(int row) {
+  if (row == 15 && gEditor.mode == TICKER) StartTickerAtCursor();
+}

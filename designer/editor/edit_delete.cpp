@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "designer/dialogs/message_box.h"
+#include "designer/dialogs/ticker_dialog.h"
 #include "designer/editor/edit_work.h"
 #include "designer/editor/object_commands.h"
 #include "designer/shell/messages.h"
@@ -30,12 +31,17 @@ int EditCommand(MenuItem* item) {
   switch (o->kind) {
     case PROMPT:
     case FIELD:
+    case MEMO:
     case ATSAY:
       EndSelection();
       BeginEdit(o);
       return 0;
+    case TICKER:
+      EndSelection();
+      EditTicker(o);
+      return 0;
     default:
-      // Memo, ticker and subform changes come with their dialogs.
+      // Subform changes come with subform editing.
       vbeep();
       return 0;
   }

@@ -90,3 +90,5 @@ void RestoreEdit();       // Esc in the edit state
 void FinishTyping();      // Enter
 void BeginEdit(FormObject* o);
 void EndTyping();         // the define or edit state ends
+// A ticker placed at the cursor and its dialog (Enter in TICKER mode).
+void StartTickerAtCursor();

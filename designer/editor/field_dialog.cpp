@@ -6,7 +6,9 @@
 #include <cstring>
 #include <new>
 
+#include "designer/dialogs/memo_dialog.h"
 #include "designer/dialogs/message_box.h"
+#include "designer/dialogs/ticker_dialog.h"
 #include "designer/editor/edit_work.h"
 #include "designer/shell/messages.h"
 #include "designer/shell/settings.h"
@@ -105,12 +107,7 @@ MenuRecord* build_pick_list(FieldDialog& d) {
 
 void initial_checks(FieldDialog& d, const FormObject* o) {
   if (d.mode == 1) {
-    const FormParameters& p = CurrentSlot().form;
-    const int16_t values[16] = {p.skip_field,  p.right_justify, p.mandatory,    p.edit_enable,   p.select_enable,
-                                p.no_echo,     p.use_previous,  p.strip_picture, p.use_external, p.alt_attribute,
-                                p.print_fixed, p.print_fields,  p.clear_window, p.auto_skip,     p.scrollable,
-                                p.refresh};
-    std::memcpy(d.checks, values, sizeof d.checks);
+    DefaultCheckValues(d.checks);
     return;
   }
   for (const CheckBox& b : kBoxes) d.checks[b.index] = (o->field->flags >> b.bit) & 1;
@@ -165,6 +162,15 @@ bool build(FieldDialog& d, Built& b) {
 }
 
 }  // namespace
+
+void DefaultCheckValues(int16_t checks[16]) {
+  const FormParameters& p = CurrentSlot().form;
+  const int16_t values[16] = {p.skip_field,  p.right_justify, p.mandatory,    p.edit_enable,   p.select_enable,
+                              p.no_echo,     p.use_previous,  p.strip_picture, p.use_external, p.alt_attribute,
+                              p.print_fixed, p.print_fields,  p.clear_window, p.auto_skip,     p.scrollable,
+                              p.refresh};
+  std::memcpy(checks, values, sizeof values);
+}
 
 int DefineFieldDialog() {
   FormObject* o = CurrentSlot().typing;
@@ -229,10 +235,8 @@ int DefineFieldDialog() {
   return 1;
 }
 
-namespace {
-
-// The first object, other than this one, whose name equals its name.
-bool name_clashes(const FormObject* o) {
+// Another object, than this one, whose name equals its name.
+bool ObjectNameClashes(const FormObject* o) {
   if (!o->name[0]) return false;
   FormObject* head = CurrentSlot().objects;
   FormObject* it = head;
@@ -244,17 +248,19 @@ bool name_clashes(const FormObject* o) {
   return false;
 }
 
-}  // namespace
-
 void CompleteFieldDefinition() {
   FormObject* o = CurrentSlot().typing;
   if (!o || !o->field) return;
+  if (o->kind == TICKER) {
+    CompleteTickerDefinition();
+    return;
+  }
   EditWork& k = Work();
   int mode = k.dialog_mode;
   int row, col;
   CursorAt(row, col);
   k.dialog_redraw = false;
-  if (DefineFieldDialog() != 1) {
+  if ((o->kind == MEMO ? MemoWindowDialog() : DefineFieldDialog()) != 1) {
     if (mode == 3) {
       RestoreEdit();
     } else {
@@ -287,7 +293,7 @@ void CompleteFieldDefinition() {
   if (k.dialog_redraw && o->paired && o->prev && o->prev->kind == PROMPT && o->prev->field == o->field)
     DrawObject(o->prev);
   if (w && o->column + o->width < w->log_width) PutCursor(o->row, o->column + o->width);
-  if (name_clashes(o)) {
+  if (ObjectNameClashes(o)) {
     char message[96];
     std::snprintf(message, sizeof message, kDuplicateObjectNameWarning, o->name);
     ShowMessageBox(message);

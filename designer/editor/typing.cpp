@@ -4,6 +4,7 @@
 #include <new>
 
 #include "designer/dialogs/message_box.h"
+#include "designer/editor/background.h"
 #include "designer/editor/edit_work.h"
 #include "designer/editor/editor_commands.h"
 #include "designer/editor/field_dialog.h"
@@ -183,36 +184,6 @@ void delete_key() {
   PutCursor(row, col);
 }
 
-void background_key(int key) {
-  WindowRecord* w = edit();
-  if (!w) return;
-  int row = w->cursor_row, col = w->cursor_col;
-  if (key == KEY_ENTER) {
-    PutCursor(row + 1 < w->log_height ? row + 1 : row, 0);
-    return;
-  }
-  if (key == KEY_BACKSPACE) {
-    if (col == 0 || ObjectAt(row, col - 1)) {
-      vbeep();
-      return;
-    }
-    BlankCells(row, col - 1, 1);
-    PutCursor(row, col - 1);
-    MarkModified();
-    return;
-  }
-  if (!printable(key) || ObjectAt(row, col)) {
-    vbeep();
-    return;
-  }
-  if (gEditor.insert_mode && !ShiftRow(row, col, 1)) return;
-  const FormParameters& p = CurrentSlot().form;
-  int attr = gEditor.background_choice == CHOICE_CURRENT ? p.current_background : p.background;
-  vputc(EditWindow(), row, col, attr, key);
-  PutCursor(row, col + 1);
-  MarkModified();
-}
-
 }  // namespace
 
 void DiscardTyping() {
@@ -324,10 +295,24 @@ void FinishTyping() {
       CompleteFieldDefinition();
       if (settings().auto_prompt_after_field) SelectMode(PROMPT);
       break;
+    case MEMO:
+      CompleteFieldDefinition();
+      break;
     default:
       vbeep();
       break;
   }
+}
+
+void StartTickerAtCursor() {
+  int state = gEditor.op_state;
+  int row, col;
+  CursorAt(row, col);
+  if (CurrentSlot().typing || SelectionExists() || state == OP_DEFINE || state == OP_EDIT || ObjectAt(row, col)) {
+    vbeep();
+    return;
+  }
+  if (start_object()) CompleteFieldDefinition();
 }
 
 void TypingKey(int key) {
@@ -355,6 +340,7 @@ void TypingKey(int key) {
   switch (gEditor.mode) {
     case PROMPT:
     case FIELD:
+    case MEMO:
     case ATSAY:
       if (SelectionExists() && state != OP_DEFINE && state != OP_EDIT) {
         vbeep();
@@ -368,10 +354,14 @@ void TypingKey(int key) {
       else vbeep();
       return;
     case BKGRND:
-      background_key(key);
+      TypeBackgroundKey(key);
+      return;
+    case TICKER:
+      if (key == KEY_ENTER) StartTickerAtCursor();
+      else vbeep();
       return;
     default:
-      // Memo, ticker and subform definitions come with their dialogs.
+      // Subform definitions come with their own editing.
       vbeep();
       return;
   }

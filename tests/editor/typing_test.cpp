@@ -178,9 +178,9 @@ TEST_F(Typing, TheSelectStateTakesOnlyEsc) {
   EXPECT_EQ(gEditor.op_state, OP_NONE);
 }
 
-TEST_F(Typing, TheMemoTickerAndSubformModesAreNotOfferedYet) {
-  EXPECT_TRUE(CommandDisabled(CommandId::ControlDefineMemo));
-  EXPECT_TRUE(CommandDisabled(CommandId::ControlDefineTicker));
+TEST_F(Typing, TheMemoAndTickerModesAreOfferedTheSubformModeNotYet) {
+  EXPECT_FALSE(CommandDisabled(CommandId::ControlDefineMemo));
+  EXPECT_FALSE(CommandDisabled(CommandId::ControlDefineTicker));
   EXPECT_TRUE(CommandDisabled(CommandId::ControlDefineSubForm));
 }
 

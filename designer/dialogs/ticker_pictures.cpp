@@ -1,0 +1,274 @@
+// The three ways of building a ticker's picture: typed in full, one
+// character repeated, or a template repeated.
+#include <cstring>
+#include <new>
+#include <string>
+
+#include "designer/dialogs/definition_window.h"
+#include "designer/dialogs/field_kind_texts.h"
+#include "designer/dialogs/message_box.h"
+#include "designer/dialogs/ticker_dialog.h"
+#include "designer/editor/form_objects.h"
+#include "designer/shell/messages.h"
+#include "designer/shell/settings.h"
+#include "lib/entry/special_fields.h"
+#include "lib/menus/dialog.h"
+
+const char* TickerWidthProblem(int max_width, int screen_width, bool manual) {
+  if (max_width == 0 || screen_width == 0) return manual ? kTickerWidthsMissingManual : kTickerWidthsMissingRepeat;
+  if (max_width < 0) return kTickerWidthInvalid;
+  if (screen_width > 76) return manual ? kTickerOnscreenTooLargeManual : kTickerOnscreenTooLargeRepeat;
+  if (max_width < screen_width) return kTickerScreenWiderThanMaximum;
+  return nullptr;
+}
+
+std::string RepeatedCharacterText(const char* typed, int max_width) {
+  std::string taken;
+  for (const char* p = typed; p && *p && *p != ' '; ++p) taken += *p;
+  if (taken.empty() || max_width <= 0) return {};
+  if (static_cast<int>(taken.size()) > max_width) taken.resize(max_width);
+  taken.append(max_width - taken.size(), taken.back());
+  return taken;
+}
+
+std::string RepeatedTemplateText(const char* tmpl, int max_width, bool* truncated) {
+  std::string t = tmpl ? tmpl : "";
+  // Blanks after the template are the entry's padding, not the template.
+  while (!t.empty() && t.back() == ' ') t.pop_back();
+  if (truncated) *truncated = !t.empty() && max_width % static_cast<int>(t.size()) != 0;
+  std::string out;
+  if (t.empty() || max_width <= 0) return out;
+  while (static_cast<int>(out.size()) < max_width) out += t;
+  out.resize(max_width);
+  return out;
+}
+
+namespace {
+
+constexpr int kLabelRow = 0;
+
+FieldDetail* field() { return Ticker().ticker ? Ticker().ticker->field : nullptr; }
+
+bool widths_ok(bool manual) {
+  const TickerWork& k = Ticker();
+  if (const char* m = TickerWidthProblem(k.max_width, k.screen_width, manual)) {
+    ShowMessageBox(m);
+    return false;
+  }
+  return true;
+}
+
+// Runs a built transaction in the window with the builder's help topic.
+int run(TransactionRecord* t, HWND w, int topic) {
+  int saved = gEditor.help_topic;
+  gEditor.help_topic = topic;
+  int rc = vread(t, w, 0);
+  gEditor.help_topic = saved;
+  return rc;
+}
+
+bool add_buttons(TransactionRecord* t, int index, ControlGroup*& g, int ok_col, int cancel_col) {
+  g = NewControlGroup(t, index);
+  if (!g) return false;
+  UseDefinitionColours(g);
+  Control* ok = AddControl("   OK   ", 'O', 3, PUSHBUTTON, 6, ok_col, nullptr, g, nullptr, AcceptButton);
+  if (!ok || !AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 6, cancel_col, ok, g, nullptr, CancelButton)) return false;
+  ok->state |= CS_MARKED;
+  g->current = ok;
+  return true;
+}
+
+// The manual builder's run: its new picture and the entry's ticker.
+struct Manual {
+  char* picture = nullptr;
+  char* text = nullptr;  // the entry's buffer
+  SubformRecord* ticker = nullptr;
+  int max_width = 0;
+};
+Manual* gManual = nullptr;
+
+std::string entry_text() {
+  Manual& m = *gManual;
+  std::string s;
+  if (m.ticker) {
+    std::string b(m.max_width + 1, '\0');
+    GetTickerText(m.ticker, b.data(), b.size());
+    s = b.c_str();
+  } else {
+    s = m.text;
+  }
+  while (!s.empty() && s.back() == ' ') s.pop_back();
+  return s;
+}
+
+int manual_accept(TransactionRecord*) {
+  Manual& m = *gManual;
+  std::string s = entry_text();
+  std::memcpy(m.picture, s.c_str(), s.size() + 1);
+  if (s.empty()) {
+    ShowMessageBox(kNoPictureMessage);
+    return 0;
+  }
+  int n = static_cast<int>(s.size());
+  if (n < m.max_width) ShowMessageBox(kPictureTruncatedWarning);
+  if (n < Ticker().screen_width) {
+    ShowMessageBox(kTickerScreenWiderThanPictureError);
+    return 0;
+  }
+  m.max_width = n;
+  return 1;
+}
+
+}  // namespace
+
+int ManualPicture() {
+  FieldDetail* f = field();
+  if (!f || !widths_ok(true)) return -1;
+  TickerWork& k = Ticker();
+  Manual m;
+  m.max_width = k.max_width;
+  std::string mask(m.max_width, '!');
+  m.picture = new (std::nothrow) char[m.max_width + 1];
+  m.text = new (std::nothrow) char[m.max_width + 1];
+  if (!m.picture || !m.text) {
+    delete[] m.picture;
+    delete[] m.text;
+    ShowMessageBox(kOutOfMemoryMessage);
+    return -1;
+  }
+  std::memset(m.picture, 0, m.max_width + 1);
+  if (f->picture) std::strncpy(m.picture, f->picture, m.max_width);
+  std::memcpy(m.text, m.picture, m.max_width + 1);
+  auto free_new = [&] {
+    delete[] m.picture;
+    delete[] m.text;
+  };
+  UseDialogColours(0);
+  HWND w = OpenDefinitionWindow(8, 78, 14, 1);
+  if (w < 0) {
+    UseDialogColours(1);
+    free_new();
+    return -1;
+  }
+  int attr = settings().colour(ColourRole::DialogWindow);
+  TransactionRecord* t = NewTransaction(2, 2, nullptr, nullptr, manual_accept, nullptr);
+  ControlGroup* g = nullptr;
+  bool built = t != nullptr;
+  if (built) {
+    // The library's ticker wants a picture wider than its place; a picture
+    // no wider than the screen width is an ordinary entry.
+    if (m.max_width > k.screen_width) {
+      m.ticker = NewTicker(t, 0, 3, 2, nullptr, 2, k.screen_width, mask.c_str(), m.text, 0);
+      built = m.ticker != nullptr;
+    } else {
+      built = DefineField(t, 0, STRING, 3, 2, nullptr, 2, m.max_width, mask.c_str(), m.text, 0) >= 0;
+    }
+  }
+  if (built) {
+    if (!m.ticker) t->fields[0].flags |= FF_EXTERNAL;
+    SetLabel(t, 0, kLabelRow, 16, attr, "Manual Picture Input");
+    SetLabel(t, 1, 1, 2, attr, "Input Ticker Field Picture:");
+    built = add_buttons(t, 1, g, 36, 50);
+  }
+  if (!built) {
+    int code = _kzerror;
+    if (g) FreeControlGroup(g);
+    if (t) FreeTransaction(t);
+    if (m.ticker) FreeSubform(m.ticker);
+    vdelete(w, 0);
+    UseDialogColours(1);
+    free_new();
+    _kzerror = static_cast<int16_t>(code);
+    ReportDialogError();
+    return -1;
+  }
+  gManual = &m;
+  int rc = run(t, w, 20);
+  gManual = nullptr;
+  FreeControlGroup(g);
+  FreeTransaction(t);
+  if (m.ticker) FreeSubform(m.ticker);
+  vdelete(w, 0);
+  UseDialogColours(1);
+  delete[] m.text;
+  if (rc != KZSUCCESS) {
+    delete[] m.picture;
+    return -1;
+  }
+  delete[] f->picture;
+  f->picture = m.picture;
+  if (k.max_width != m.max_width) k.max_changed = 1;
+  k.max_width = static_cast<int16_t>(m.max_width);
+  return 1;
+}
+
+namespace {
+
+// The repeated-character and repeated-template builders differ only in
+// their texts, the entry's row and what they make of the typed text.
+int repeated(bool character) {
+  FieldDetail* f = field();
+  if (!f || !widths_ok(false)) return -1;
+  TickerWork& k = Ticker();
+  int n = k.max_width < 10 ? k.max_width : 10;
+  std::string mask(n, '!');
+  char typed[11] = {};
+  UseDialogColours(0);
+  HWND w = OpenDefinitionWindow(8, 60, 14, 2);
+  if (w < 0) {
+    UseDialogColours(1);
+    return -1;
+  }
+  int attr = settings().colour(ColourRole::DialogWindow);
+  TransactionRecord* t = NewTransaction(2, 3, nullptr, nullptr, nullptr, nullptr);
+  ControlGroup* g = nullptr;
+  bool built = t && DefineField(t, 0, STRING, character ? 4 : 3, 2, nullptr, 2, n, mask.c_str(), typed, 0) >= 0;
+  if (built) {
+    t->fields[0].flags |= FF_MANDATORY;
+    if (character) {
+      SetLabel(t, 0, 0, 14, attr, "Repeated Character Input");
+      SetLabel(t, 1, 1, 2, attr, "Input Ticker Field Picture:");
+      SetLabel(t, 2, 2, 3, attr, "(last character used to fill to end of string)");
+    } else {
+      SetLabel(t, 0, 0, 14, attr, "Repeated Template Input");
+      SetLabel(t, 1, 1, 2, attr, "Input Ticker Field Picture:");
+    }
+    built = add_buttons(t, 1, g, 36, 50);
+  }
+  if (!built) {
+    int code = _kzerror;
+    if (g) FreeControlGroup(g);
+    if (t) FreeTransaction(t);
+    vdelete(w, 0);
+    UseDialogColours(1);
+    _kzerror = static_cast<int16_t>(code);
+    ReportDialogError();
+    return -1;
+  }
+  int rc = run(t, w, character ? 21 : 22);
+  FreeControlGroup(g);
+  FreeTransaction(t);
+  vdelete(w, 0);
+  UseDialogColours(1);
+  if (rc != KZSUCCESS) return -1;
+  bool truncated = false;
+  std::string text = character ? RepeatedCharacterText(typed, k.max_width)
+                               : RepeatedTemplateText(typed, k.max_width, &truncated);
+  // A text that starts with a blank takes no character: nothing to build.
+  if (text.empty()) return -1;
+  char* p = new (std::nothrow) char[k.max_width + 1];
+  if (!p) {
+    ShowMessageBox(kOutOfMemoryMessage);
+    return -1;
+  }
+  if (truncated) ShowMessageBox(kTickerTemplateWarning);
+  std::memcpy(p, text.c_str(), text.size() + 1);
+  delete[] f->picture;
+  f->picture = p;
+  return 1;
+}
+
+}  // namespace
+
+int RepeatedCharacterPicture() { return repeated(true); }
+int RepeatedTemplatePicture() { return repeated(false); }
