@@ -1,0 +1,165 @@
+// FORM PARAMETERS: the OK checks, what a refused or cancelled dialog
+// leaves, and what an accepted one changes on the edit window.
+#include <gtest/gtest.h>
+
+#include "designer/dialogs/parameter_dialogs.h"
+#include "designer/shell/settings.h"
+#include "lib/input/input.h"
+#include "lib/menus/menu.h"
+#include "tests/parameters/parameters_fixture.h"
+
+namespace {
+
+constexpr uint16_t kTab = KEY_TAB, kAccept = KEY_CTRL_ENTER, kEsc = KEY_ESC;
+
+// Keys that move from the first entry (logical rows) to entry `index`.
+std::vector<uint16_t> to_entry(int from, int index) { return std::vector<uint16_t>(index - from, kTab); }
+
+std::vector<uint16_t> join(std::initializer_list<std::vector<uint16_t>> parts) {
+  std::vector<uint16_t> out;
+  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
+  return out;
+}
+
+struct SizeCase {
+  const char* name;
+  int log_rows, log_cols, phys_rows, phys_cols;
+  bool field_on_last_row;
+  const char* message;  // "" when accepted
+};
+
+class FormSizeTest : public ParametersTest, public ::testing::WithParamInterface<SizeCase> {};
+
+TEST_P(FormSizeTest, OkCheck) {
+  const SizeCase& c = GetParam();
+  if (c.field_on_last_row) Field(24, 10, "last", "XXXX");
+  WindowRecord* e = vrecord(EditWindow());
+  const int old_rows = e->log_height, old_cols = e->log_width;
+  const WindowParameters before = slot().window;
+  Script({join({Retype(std::to_string(c.log_rows)), to_entry(0, 1), Retype(std::to_string(c.log_cols)),
+                to_entry(1, 2), Retype(std::to_string(c.phys_rows)), to_entry(2, 3),
+                Retype(std::to_string(c.phys_cols)), {kAccept}}),
+          {kEsc}});
+  int rc = FormParametersDialog(nullptr);
+  e = vrecord(EditWindow());
+  const WindowParameters& wp = slot().window;
+  if (c.message[0]) {
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0], c.message);
+    EXPECT_EQ(rc, -1);
+    // Refused, then cancelled: the records and the window as they were.
+    EXPECT_EQ(wp.log_rows, before.log_rows);
+    EXPECT_EQ(wp.log_cols, before.log_cols);
+    EXPECT_EQ(wp.phys_rows, before.phys_rows);
+    EXPECT_EQ(wp.phys_cols, before.phys_cols);
+    EXPECT_EQ(e->log_height, old_rows);
+    EXPECT_EQ(e->log_width, old_cols);
+    EXPECT_FALSE(slot().modified);
+  } else {
+    EXPECT_TRUE(messages.empty()) << messages[0];
+    EXPECT_EQ(rc, 1);
+    EXPECT_EQ(wp.log_rows, c.log_rows);
+    EXPECT_EQ(wp.phys_rows, c.phys_rows);
+    EXPECT_EQ(e->log_height, c.log_rows);
+    EXPECT_EQ(e->log_width, c.log_cols);
+    EXPECT_TRUE(slot().modified);
+  }
+  EXPECT_EQ(groups_left(), c.message[0] ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, FormSizeTest,
+    ::testing::Values(
+        SizeCase{"LogicalRowsBelowPhysical", 20, 80, 21, 78, false,
+                 "Physical window cannot be larger than logical window"},
+        SizeCase{"LogicalColumnsBelowPhysical", 25, 60, 23, 70, false,
+                 "Physical window cannot be larger than logical window"},
+        SizeCase{"PhysicalRowsBeyondScreen", 40, 80, 30, 78, false, "Physical window cannot be larger than screen"},
+        SizeCase{"PhysicalColumnsBeyondScreen", 25, 100, 23, 90, false,
+                 "Physical window cannot be larger than screen"},
+        SizeCase{"FieldOutsideShrunkWindow", 24, 80, 20, 78, true,
+                 "Error - Field(s) will extend outside bounds of new window"},
+        SizeCase{"TooManyCellsToResize", 200, 200, 23, 78, false, "Error when resizing logical window"},
+        SizeCase{"ShrinkWithNothingOutside", 24, 80, 20, 78, false, ""},
+        SizeCase{"GrowWithFieldKept", 30, 90, 20, 60, true, ""}),
+    [](const ::testing::TestParamInfo<SizeCase>& i) { return std::string(i.param.name); });
+
+TEST_F(ParametersTest, GrowingKeepsTheFormsCells) {
+  Field(24, 10, "last", "XXXX");
+  Script({join({Retype("30"), {kTab}, Retype("90"), {kAccept}})});
+  ASSERT_EQ(FormParametersDialog(nullptr), 1);
+  EXPECT_EQ(EditCells(24, 10, 4), "XXXX");
+  EXPECT_EQ(EditCells(29, 86, 4), "    ");
+}
+
+// Changing only the screen offsets leaves the edit window alone; changing
+// the physical size redraws the objects.
+TEST_F(ParametersTest, OnlyScreenOffsetsChangedDoesNotRedraw) {
+  Prompt(2, 3, "Name:");
+  WindowRecord* e = vrecord(EditWindow());
+  e->cell(2, 3)[0] = 'Z';
+  Script({join({to_entry(0, 4), Retype("3"), {kTab}, Retype("4"), {kAccept}})});
+  ASSERT_EQ(FormParametersDialog(nullptr), 1);
+  EXPECT_EQ(slot().window.screen_row, 3);
+  EXPECT_EQ(slot().window.screen_col, 4);
+  EXPECT_EQ(EditCells(2, 3, 5), "Zame:");
+}
+
+TEST_F(ParametersTest, PhysicalSizeChangedRedrawsObjects) {
+  Prompt(2, 3, "Name:");
+  WindowRecord* e = vrecord(EditWindow());
+  e->cell(2, 3)[0] = 'Z';
+  Script({join({to_entry(0, 2), Retype("15"), {kAccept}})});
+  ASSERT_EQ(FormParametersDialog(nullptr), 1);
+  EXPECT_EQ(EditCells(2, 3, 5), "Name:");
+  EXPECT_EQ(vrecord(EditWindow())->phys_height, 15);
+}
+
+// Typed values of every kind (numbers, characters, check boxes) go back
+// when the dialog is left with Esc.
+TEST_F(ParametersTest, CancelPutsTypedValuesBack) {
+  const WindowParameters wp = slot().window;
+  const int16_t clear_attr = slot().clear_attr;
+  Script({join({Retype("30"), to_entry(0, 4), Retype("5"), {kTab, kTab}, Retype("#"), {kTab}, Retype("7"),
+                {kEsc}})});
+  EXPECT_EQ(FormParametersDialog(nullptr), -1);
+  EXPECT_EQ(slot().window.log_rows, wp.log_rows);
+  EXPECT_EQ(slot().window.screen_row, wp.screen_row);
+  EXPECT_EQ(slot().window.clear_char, wp.clear_char);
+  EXPECT_EQ(slot().window.clear_attr, wp.clear_attr);
+  EXPECT_EQ(slot().clear_attr, clear_attr);
+  EXPECT_FALSE(slot().modified);
+}
+
+TEST_F(ParametersTest, CharacterEntriesReachTheRecords) {
+  // Window clear char is entry 6, screen clear char 9, no-echo char 12.
+  Script({join({to_entry(0, 6), Retype("."), to_entry(6, 9), Retype("-"), {kTab, kTab}, {kTab}, Retype("?"),
+                {kAccept}})});
+  ASSERT_EQ(FormParametersDialog(nullptr), 1);
+  EXPECT_EQ(slot().window.clear_char, '.');
+  EXPECT_EQ(slot().form.screen_clear_char, '-');
+  EXPECT_EQ(slot().form.no_echo_char, '?');
+  // The edit window's cleared cells show the new clear character.
+  EXPECT_EQ(EditCells(10, 40, 3), "...");
+}
+
+TEST_F(ParametersTest, FrameStringKeepsItsLastCharacters) {
+  const std::string before = slot().window.frame_string;
+  ASSERT_EQ(before.size(), 11u);
+  // Frame string entry: after 6 + 3 + 2*3 + 1 + 1 + 1 + 14*2 entries.
+  Script({join({to_entry(0, 45), Retype("ABC"), {kAccept}})});
+  ASSERT_EQ(FormParametersDialog(nullptr), 1);
+  const std::string after = slot().window.frame_string;
+  EXPECT_EQ(after.size(), 11u);
+  EXPECT_EQ(after.substr(0, 8), "ABC     ");
+  EXPECT_EQ(after.substr(8), before.substr(8));
+}
+
+TEST_F(ParametersTest, DisabledItemDoesNothing) {
+  MenuItem item{};
+  item.flags = MI_PROTECTED;
+  EXPECT_EQ(FormParametersDialog(&item), 0);
+  EXPECT_EQ(groups_left(), 0);
+}
+
+}  // namespace

@@ -1,0 +1,154 @@
+#include "tests/parameters/parameters_fixture.h"
+
+#include <cstring>
+
+#include "designer/dialogs/message_box.h"
+#include "designer/editor/edit_work.h"
+#include "designer/shell/designer_screen.h"
+#include "designer/shell/menu_bar.h"
+#include "designer/shell/settings.h"
+#include "designer/shell/slots.h"
+#include "lib/entry/entry.h"
+#include "lib/input/input.h"
+
+namespace {
+
+char* copy_text(const char* s) {
+  char* c = new char[std::strlen(s) + 1];
+  std::strcpy(c, s);
+  return c;
+}
+
+}  // namespace
+
+std::string Collapse(const std::string& s) {
+  std::string out;
+  for (char c : s) {
+    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+    out += c;
+  }
+  while (!out.empty() && out.back() == ' ') out.pop_back();
+  return out;
+}
+
+void ParametersTest::SetUp() {
+  HeadlessTest::SetUp();
+  kzinput = InputState{};
+  kzentry.events_ready = false;
+  ResetEntryState();
+  LoadDefaults(true, 25);
+  ClearSlots();
+  gEditor = EditorState{};
+  gEditor.screen_rows = 25;
+  ASSERT_GT(CreateMessageWindow(), 0);
+  kzscreen.back_char = 0xB0;
+  kzscreen.back_attr = 1;
+  vbackground();
+  ASSERT_EQ(BuildMenuBar(), 0);
+  ASSERT_EQ(CreatePalette(), 0);
+  ASSERT_EQ(CreateStatusBar(), 0);
+  ShowPalette(true);
+  ASSERT_EQ(NewForm(), 0);
+  SetOperationState(OP_NONE);
+  screen->set_starve_limit(2000);
+  screen->set_feeder([this](plat::Headless& h) {
+    WindowRecord* m = vrecord(MessageWindowHandle());
+    if (m && (m->options & WO_SHOWN)) {
+      std::string text;
+      for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < m->log_width; ++c) {
+          uint8_t ch = m->cell(r, c)[0];
+          text += ch ? static_cast<char>(ch) : ' ';
+        }
+      messages.push_back(Collapse(text));
+      h.type_key(KEY_ENTER);
+      return true;
+    }
+    if (script_.empty()) return false;
+    for (uint16_t k : script_.front()) h.type_key(k);
+    script_.erase(script_.begin());
+    return true;
+  });
+}
+
+void ParametersTest::TearDown() {
+  for (FormSlot& s : gSlots) {
+    FreeObjectList(s.objects);
+    s.objects = nullptr;
+  }
+  FreeMenuBar();
+  ResetEntryState();
+  HeadlessTest::TearDown();
+  ForgetMessageWindow();
+}
+
+void ParametersTest::Script(std::vector<std::vector<uint16_t>> groups) { script_ = std::move(groups); }
+
+FormSlot& ParametersTest::slot() { return CurrentSlot(); }
+
+FormObject* ParametersTest::Prompt(int row, int col, const char* text) {
+  FormObject* o = NewObject();
+  o->kind = PROMPT;
+  o->row = static_cast<int16_t>(row);
+  o->column = static_cast<int16_t>(col);
+  o->width = static_cast<int16_t>(std::strlen(text));
+  o->field = new FieldDetail{};
+  o->field->prompt_text = copy_text(text);
+  o->field->users = 1;
+  o->number = slot().form.next_field_number++;
+  DrawObject(o);
+  return o;
+}
+
+FormObject* ParametersTest::Field(int row, int col, const char* name, const char* picture, FormObject* prompt) {
+  FormObject* o = NewObject();
+  o->kind = FIELD;
+  o->row = static_cast<int16_t>(row);
+  o->column = static_cast<int16_t>(col);
+  o->width = static_cast<int16_t>(std::strlen(picture));
+  std::strcpy(o->name, name);
+  std::strcpy(o->type_name, "STRING");
+  if (prompt) {
+    o->field = prompt->field;
+    ++o->field->users;
+    o->number = prompt->number;
+    o->paired = prompt->paired = 1;
+  } else {
+    o->field = new FieldDetail{};
+    o->field->users = 1;
+    o->number = slot().form.next_field_number++;
+  }
+  o->field->display_text = copy_text(picture);
+  o->field->picture = copy_text(picture);
+  o->field->flags = 0x0030;
+  ++slot().form.field_count;
+  DrawObject(o);
+  return o;
+}
+
+FormObject* ParametersTest::Atsay(int row, int col, const char* text) {
+  FormObject* o = NewObject();
+  o->kind = ATSAY;
+  o->row = static_cast<int16_t>(row);
+  o->column = static_cast<int16_t>(col);
+  o->width = static_cast<int16_t>(std::strlen(text));
+  o->atsay = new AtsayDetail{};
+  o->atsay->attribute = 1;
+  o->atsay->text = copy_text(text);
+  o->number = slot().form.atsay_count++;
+  DrawObject(o);
+  return o;
+}
+
+std::string ParametersTest::EditCells(int row, int col, int len) {
+  WindowRecord* e = vrecord(EditWindow());
+  std::string s;
+  for (int c = col; c < col + len; ++c) s += static_cast<char>(e->cell(row, c)[0]);
+  return s;
+}
+
+std::vector<uint16_t> ParametersTest::Retype(const std::string& text) {
+  std::vector<uint16_t> keys{0x0B};
+  for (unsigned char c : text) keys.push_back(c);
+  return keys;
+}
