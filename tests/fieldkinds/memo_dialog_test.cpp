@@ -1,0 +1,149 @@
+// The memo window dialog, through the editor's MEMO mode: its window made
+// from the form's defaults, the checks of its shape, Cancel.
+#include <gtest/gtest.h>
+
+#include "designer/dialogs/field_kind_texts.h"
+#include "designer/dialogs/memo_dialog.h"
+#include "designer/shell/designer_screen.h"
+#include "designer/shell/messages.h"
+#include "lib/input/input.h"
+#include "tests/fieldkinds/fieldkinds_fixture.h"
+
+namespace {
+
+constexpr uint16_t kClear = 0x0B;
+
+TEST(MemoShapes, TheWindowMustFitTheFormBelowItsField) {
+  MemoShape five{5, 20, 5, 20, 0, 0};
+  // 15 + 5 + 0 > 19 on a 20-row form; at row 14 it fits.
+  EXPECT_STREQ(MemoWindowProblem(five, false, 15, 0, 20, 80), kMemoBeyondForm);
+  EXPECT_EQ(MemoWindowProblem(five, false, 14, 0, 20, 80), nullptr);
+  EXPECT_STREQ(MemoWindowProblem(five, true, 14, 0, 20, 80), kMemoBeyondForm);
+  EXPECT_STREQ(MemoWindowProblem(five, false, 0, 60, 20, 80), kMemoBeyondForm);
+}
+
+TEST(MemoShapes, TheChecksComeInTheirOrder) {
+  EXPECT_STREQ(MemoWindowProblem({4, 20, 5, 20, 0, 0}, false, 0, 0, 25, 80), kMemoPhysicalLarger);
+  EXPECT_STREQ(MemoWindowProblem({0, 0, 0, 0, 0, 0}, false, 0, 0, 25, 80), kMemoInvalidWindow);
+  // Offset from Top 1 with 8 logical and 8 physical rows: refused here,
+  // accepted as defaults, which look at the offset alone.
+  MemoShape s{8, 8, 8, 8, 1, 0};
+  EXPECT_STREQ(MemoWindowProblem(s, false, 0, 0, 25, 80), kMemoOffsetOutside);
+  EXPECT_EQ(MemoDefaultsProblem(s), nullptr);
+  EXPECT_STREQ(MemoDefaultsProblem({8, 8, 8, 8, 8, 0}), kMemoOffsetOutside);
+  EXPECT_STREQ(MemoDefaultsProblem({8, 8, 9, 8, 0, 0}), kMemoPhysicalLarger);
+}
+
+bool Met(const std::vector<std::string>& boxes, const char* message) {
+  for (const std::string& b : boxes)
+    if (b == Squeeze(message)) return true;
+  return false;
+}
+
+class MemoTest : public FieldKindsTest {
+ protected:
+  FormObject* Define(int row, int col, const std::string& text) {
+    SelectMode(MEMO);
+    Goto(row, col);
+    for (unsigned char c : text) Press(c);
+    Press(KEY_ENTER);
+    for (FormObject* o : Objects())
+      if (o->kind == MEMO) return o;
+    return nullptr;
+  }
+  // Tab from the name to an entry (1 logical rows .. 6 offset from left).
+  void QueueNumber(int tabs, const std::string& value) {
+    for (int i = 0; i < tabs; ++i) Queue({KEY_TAB});
+    Queue({kClear});
+    Queue(value);
+  }
+};
+
+TEST_F(MemoTest, OkMakesTheMemoWithItsWindowFromTheDefaults) {
+  Queue("notes");
+  Queue({KEY_CTRL_ENTER});
+  FormObject* m = Define(2, 5, "Notes");
+  ASSERT_NE(m, nullptr);
+  EXPECT_STREQ(m->name, "notes");
+  EXPECT_STREQ(m->field->display_text, "Notes");
+  EXPECT_EQ(m->width, 5);
+  ASSERT_NE(m->field->memo, nullptr);
+  WindowRecord* w = vrecord(m->field->memo->window);
+  ASSERT_NE(w, nullptr);
+  const MemoDefaults& d = CurrentSlot().memo;
+  EXPECT_EQ(w->log_height, d.log_rows);
+  EXPECT_EQ(w->log_width, d.log_cols);
+  EXPECT_EQ(w->phys_height, d.phys_rows);
+  EXPECT_EQ(m->field->memo->frame, d.frame);
+  EXPECT_EQ(Cells(2, 5, 5), "Notes");
+  EXPECT_EQ(gEditor.op_state, OP_NONE);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(MemoTest, TheShapeTypedIsTheWindowsAndZoomIsToldOnce) {
+  Queue("notes");
+  QueueNumber(1, "5");
+  QueueNumber(1, "20");
+  QueueNumber(1, "5");
+  QueueNumber(1, "20");
+  // Offsets, attribute, clear char, frame box, frame string, frame
+  // attribute, then the options: Zoom.
+  for (int i = 0; i < 8; ++i) Queue({KEY_TAB});
+  Queue("Z");
+  Queue({KEY_CTRL_ENTER});
+  FormObject* m = Define(2, 5, "Notes");
+  ASSERT_NE(m, nullptr);
+  WindowRecord* w = vrecord(m->field->memo->window);
+  EXPECT_EQ(w->log_height, 5);
+  EXPECT_EQ(w->log_width, 20);
+  EXPECT_EQ(w->phys_height, 5);
+  EXPECT_EQ(w->phys_width, 20);
+  EXPECT_EQ(m->field->memo->rows, 5);
+  EXPECT_EQ(m->field->memo->cols, 20);
+  EXPECT_EQ(m->field->memo->zoom, 1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], Squeeze(kMemoZoomNotShown));
+}
+
+TEST_F(MemoTest, AWindowBeyondTheFormIsRefusedAndCancelLeavesNothing) {
+  std::vector<uint8_t> before = FormCells();
+  WindowRecord* e = vrecord(EditWindow());
+  Queue("notes");
+  Queue({KEY_CTRL_ENTER});
+  answers = {KEY_ENTER, KEY_ESC};
+  FormObject* m = Define(e->log_height - 3, 5, "Notes");
+  EXPECT_EQ(m, nullptr);
+  EXPECT_TRUE(Met(boxes, kMemoBeyondForm));
+  EXPECT_TRUE(Objects().empty());
+  EXPECT_EQ(FormCells(), before);
+}
+
+TEST_F(MemoTest, AMemoWindowThatCannotBeMadeLeavesNoHalfMadeMemo) {
+  std::vector<uint8_t> before = FormCells();
+  int windows = kzscreen.window_count;
+  CurrentSlot().memo.log_rows = 0;
+  FormObject* m = Define(2, 5, "Notes");
+  EXPECT_EQ(m, nullptr);
+  ASSERT_FALSE(boxes.empty());
+  EXPECT_EQ(boxes[0], Squeeze(kWindowCreateErrorMessage));
+  EXPECT_TRUE(Objects().empty());
+  EXPECT_EQ(FormCells(), before);
+  EXPECT_EQ(kzscreen.window_count, windows);
+  EXPECT_EQ(gEditor.op_state, OP_NONE);
+}
+
+TEST_F(MemoTest, AMemoPairedWithAPromptThatIsCancelledTakesItsWindowWithIt) {
+  SelectMode(PROMPT);
+  Goto(3, 0);
+  for (unsigned char c : std::string("Note:")) Press(c);
+  Press(KEY_ENTER);
+  int windows = kzscreen.window_count;
+  Queue({KEY_ESC});
+  FormObject* m = Define(3, 7, "xx");
+  EXPECT_EQ(m, nullptr);
+  ASSERT_EQ(Objects().size(), 1u);
+  EXPECT_EQ(Objects()[0]->field->memo, nullptr);
+  EXPECT_EQ(kzscreen.window_count, windows);
+}
+
+}  // namespace
