@@ -2,6 +2,7 @@
 // Cursor and Scroll Form commands, keeping the cursor in view.
 #include "designer/editor/editor_commands.h"
 
+#include "designer/editor/background.h"
 #include "designer/editor/edit_work.h"
 #include "lib/input/input.h"
 #include "lib/menus/menu.h"
@@ -194,6 +195,12 @@ int MoveCursorKey(int key) {
   if (!w) return 0;
   int r = w->cursor_row, c = w->cursor_col;
   FormObject* typing = CurrentSlot().typing;
+  // With line drawing on, the arrows of BKGRND mode draw (or delete) on
+  // the cell they leave; while a selection is made they only move.
+  bool arrow = key == KEY_LEFT || key == KEY_RIGHT || key == KEY_UP || key == KEY_DOWN;
+  if (arrow && gEditor.mode == BKGRND && gEditor.line_draw && !typing && gEditor.op_state != OP_SELECT &&
+      !SelectionExists() && !LineDrawStep(key))
+    return 0;
   switch (key) {
     case KEY_LEFT:
       if (typing && c <= typing->column) {

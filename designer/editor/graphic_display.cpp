@@ -1,0 +1,54 @@
+// Display Graphic: the table of keys that type the PC's graphic
+// characters while the graphic set is in use.
+#include <cstring>
+
+#include "designer/dialogs/message_box.h"
+#include "designer/editor/background.h"
+#include "designer/editor/background_texts.h"
+#include "designer/editor/graphic_map.h"
+#include "designer/shell/editor_state.h"
+#include "lib/menus/menu.h"
+
+namespace {
+
+constexpr int kRowsPerColumn = 18;
+constexpr int kColumnStep = 10;
+constexpr int kTableRows = 20;  // eighteen entries, a gap, the prompt
+constexpr int kTableCols = 43;
+
+bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
+
+}  // namespace
+
+int DisplayGraphicCommand(MenuItem* item) {
+  if (disabled(item)) return 0;
+  int attr = settings().colour(ColourRole::MessageWindow);
+  HWND w = vcreate(kTableRows, kTableCols, attr, 0);
+  if (w < 0) {
+    ReportWindowError(w);
+    return 0;
+  }
+  int top = (gEditor.screen_rows - kTableRows - 2) / 2;
+  vlocate(w, top < 1 ? 1 : top + 1, (80 - kTableCols) / 2);
+  vframe(w, attr, SINGLEFRAME);
+  vtitle(w, TITLE_TOP, CENTERJUST, attr, kKeyCodesTitle);
+  const GraphicKeyEntry* table = GraphicKeyTable();
+  for (int i = 0; i < kGraphicKeyCount; ++i) {
+    int row = i % kRowsPerColumn, col = 1 + (i / kRowsPerColumn) * kColumnStep;
+    vputs(w, row, col, attr, table[i].name);
+    int ch = GraphicCharOf(table[i].key);
+    vputc(w, row, col + static_cast<int>(std::strlen(table[i].name)) + 1, attr, ch);
+  }
+  vputs(w, 19, (kTableCols - static_cast<int>(std::strlen(kPressAnyKey))) / 2, attr, kPressAnyKey);
+  vshow(w, 1, 0);
+  // The next key or button press closes the table; it is not executed.
+  EventRecord& ev = gEditor.events;
+  for (;;) {
+    vgetevent(&ev);
+    if (ev.type == EVT_KEY) break;
+    if (ev.type == EVT_MOUSE && (ev.mouse_changes & MC_BUTTONS) && ev.mouse_buttons) break;
+  }
+  vdelete(w, 0);
+  if (HWND e = EditWindow()) vpop(e);
+  return 0;
+}

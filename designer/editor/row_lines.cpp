@@ -1,0 +1,114 @@
+// Insert Line and Delete Line: whole rows of the form move, with the
+// objects on them; objects pushed off the form are destroyed after a
+// question.
+#include <vector>
+
+#include "designer/dialogs/message_box.h"
+#include "designer/editor/background.h"
+#include "designer/editor/background_texts.h"
+#include "designer/editor/edit_work.h"
+#include "designer/editor/subform_detail.h"
+#include "designer/shell/slots.h"
+#include "lib/menus/menu.h"
+
+namespace {
+
+bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
+
+std::vector<FormObject*> objects() {
+  std::vector<FormObject*> v;
+  FormObject* head = CurrentSlot().objects;
+  if (!head) return v;
+  FormObject* o = head;
+  do {
+    v.push_back(o);
+    o = o->next;
+  } while (o != head);
+  return v;
+}
+
+bool any_on_row(int row) {
+  for (FormObject* o : objects())
+    if (o->row == row) return true;
+  return false;
+}
+
+void move_object(FormObject* o, int rows) {
+  BlankCells(o->row, o->column, ObjectCells(o));
+  o->row = static_cast<int16_t>(o->row + rows);
+  if (o->kind == SUBFORM && o->subform) o->subform->header.row = o->row;
+}
+
+// Row `from` copied onto row `to`: the characters, in the form's
+// background attribute.
+void copy_row(WindowRecord* w, int from, int to) {
+  int attr = CurrentSlot().window.clear_attr;
+  for (int c = 0; c < w->log_width; ++c) {
+    w->cell(to, c)[0] = w->cell(from, c)[0];
+    w->cell(to, c)[1] = static_cast<uint8_t>(attr);
+  }
+}
+
+void finish(HWND h, int row, int col) {
+  RedrawObjects();
+  MarkModified();
+  PutCursor(row, col);
+  vrefresh(h);
+}
+
+}  // namespace
+
+void BlankRowFrom(int row, int from) {
+  WindowRecord* w = vrecord(EditWindow());
+  if (!w || row < 0 || row >= w->log_height) return;
+  const WindowParameters& wp = CurrentSlot().window;
+  for (int c = from < 0 ? 0 : from; c < w->log_width; ++c) {
+    w->cell(row, c)[0] = static_cast<uint8_t>(wp.clear_char);
+    w->cell(row, c)[1] = static_cast<uint8_t>(wp.clear_attr);
+  }
+}
+
+int InsertLineCommand(MenuItem* item) {
+  if (disabled(item)) return 0;
+  HWND h = EditWindow();
+  WindowRecord* w = vrecord(h);
+  if (!w) return 0;
+  if (RowCommandRefused()) return 0;
+  int row = w->cursor_row, col = w->cursor_col;
+  int last = w->log_height - 1;
+  if (any_on_row(last) && !AskYesNo(kInsertLineQuestion, 0)) return 0;
+  LeaveSelectionForRows();
+  for (FormObject* o : objects()) {
+    if (o->row == last) {
+      BlankCells(o->row, o->column, ObjectCells(o));
+      DestroyObject(o);
+    } else if (o->row > row) {
+      move_object(o, 1);
+    }
+  }
+  for (int r = last - 1; r >= row + 1; --r) copy_row(w, r, r + 1);
+  if (row + 1 <= last) BlankRowFrom(row + 1, 0);
+  finish(h, row, col);
+  return 0;
+}
+
+int DeleteLineCommand(MenuItem* item) {
+  if (disabled(item)) return 0;
+  HWND h = EditWindow();
+  WindowRecord* w = vrecord(h);
+  if (!w) return 0;
+  if (RowCommandRefused()) return 0;
+  int row = w->cursor_row, col = w->cursor_col;
+  int last = w->log_height - 1;
+  if (any_on_row(row) && !AskYesNo(kDeleteLineQuestion, 0)) return 0;
+  LeaveSelectionForRows();
+  for (FormObject* o : objects()) {
+    if (o->row == row) DestroyObject(o);
+    else if (o->row > row) move_object(o, -1);
+  }
+  vclearchar(h, CurrentSlot().window.clear_char);
+  for (int r = row + 1; r <= last; ++r) copy_row(w, r, r - 1);
+  BlankRowFrom(last, 0);
+  finish(h, row, col);
+  return 0;
+}

@@ -1,0 +1,209 @@
+// Typing background text in BKGRND mode, and the graphic character set:
+// the keys of both, objects and selections in the way, insert mode.
+#include <gtest/gtest.h>
+
+#include "designer/editor/background.h"
+#include "designer/shell/commands.h"
+#include "designer/shell/designer_screen.h"
+#include "designer/shell/menu_bar.h"
+#include "lib/input/input.h"
+#include "lib/menus/menu.h"
+#include "tests/editor/editor_fixture.h"
+
+namespace {
+
+class BackgroundTyping : public EditorTest {
+ protected:
+  void SetUp() override {
+    EditorTest::SetUp();
+    SelectMode(BKGRND);
+    CurrentSlot().form.background = 21;
+    CurrentSlot().form.current_background = 22;
+    CurrentSlot().window.clear_attr = 9;
+  }
+  uint8_t AttrAt(int row, int col) const { return vrecord(EditWindow())->cell(row, col)[1]; }
+  uint8_t At(int row, int col) const { return vrecord(EditWindow())->cell(row, col)[0]; }
+  void FillRow(int row) {
+    WindowRecord* w = vrecord(EditWindow());
+    for (int c = 0; c < w->log_width; ++c) w->cell(row, c)[0] = '#';
+  }
+};
+
+TEST_F(BackgroundTyping, CharactersTakeTheChosenBackgroundAttribute) {
+  Goto(3, 3);
+  Type("ab");
+  EXPECT_EQ(Cells(3, 3, 2), "ab");
+  EXPECT_EQ(AttrAt(3, 3), 21);
+  gEditor.background_choice = CHOICE_CURRENT;
+  Type("c");
+  EXPECT_EQ(AttrAt(3, 5), 22);
+  EXPECT_EQ(Col(), 6);
+}
+
+TEST_F(BackgroundTyping, AnObjectOrASelectionInTheWaySoundsTheBell) {
+  AddAtsay(4, 4, "Obj");
+  SelectMode(BKGRND);
+  Goto(4, 5);
+  int beeps = screen->beeps();
+  Press('z');
+  EXPECT_EQ(screen->beeps(), beeps + 1);
+  EXPECT_EQ(Cells(4, 4, 3), "Obj");
+}
+
+TEST_F(BackgroundTyping, InsertModeShiftsTheRowAndAFullRowIsRefused) {
+  Goto(2, 0);
+  Type("bc");
+  Goto(2, 0);
+  Press(KEY_INS);
+  ASSERT_TRUE(gEditor.insert_mode);
+  Press('a');
+  EXPECT_EQ(Cells(2, 0, 3), "abc");
+  FillRow(6);
+  Goto(6, 3);
+  int beeps = screen->beeps();
+  Press('x');
+  EXPECT_EQ(screen->beeps(), beeps + 1);
+  EXPECT_EQ(At(6, 3), '#');
+  EXPECT_EQ(Col(), 3);
+}
+
+TEST_F(BackgroundTyping, BackspaceBlanksInOverstrikeAndPullsInInsertMode) {
+  Goto(2, 0);
+  Type("abc");
+  Press(KEY_BACKSPACE);
+  EXPECT_EQ(Cells(2, 0, 3), "ab ");
+  EXPECT_EQ(AttrAt(2, 2), 9);
+  EXPECT_EQ(Col(), 2);
+  Goto(2, 1);
+  Press(KEY_INS);
+  Press(KEY_BACKSPACE);
+  EXPECT_EQ(Cells(2, 0, 2), "b ");
+  EXPECT_EQ(Col(), 0);
+  // Nothing at column 0.
+  int beeps = screen->beeps();
+  Press(KEY_BACKSPACE);
+  EXPECT_EQ(Cells(2, 0, 1), "b");
+  EXPECT_EQ(screen->beeps(), beeps);
+}
+
+TEST_F(BackgroundTyping, BackspaceNextToAnObjectDoesNothing) {
+  AddAtsay(4, 0, "Obj");
+  SelectMode(BKGRND);
+  Goto(4, 3);
+  Press(KEY_BACKSPACE);
+  EXPECT_EQ(Cells(4, 0, 3), "Obj");
+  EXPECT_EQ(Col(), 3);
+}
+
+TEST_F(BackgroundTyping, DelPullsTheRestOfTheRowLeft) {
+  Goto(2, 0);
+  Type("abcd");
+  Goto(2, 1);
+  Press(KEY_DEL);
+  EXPECT_EQ(Cells(2, 0, 4), "acd ");
+  EXPECT_EQ(Col(), 1);
+  WindowRecord* w = vrecord(EditWindow());
+  Goto(2, w->log_width - 1);
+  Type("q");
+  Goto(2, w->log_width - 1);
+  Press(KEY_DEL);
+  EXPECT_EQ(At(2, w->log_width - 1), ' ');
+}
+
+TEST_F(BackgroundTyping, EscDoesNothing) {
+  Goto(2, 2);
+  int beeps = screen->beeps();
+  Press(KEY_ESC);
+  EXPECT_EQ(screen->beeps(), beeps);
+  EXPECT_EQ(At(2, 2), ' ');
+  EXPECT_EQ(Col(), 2);
+}
+
+// --- the graphic character set ----------------------------------------------
+
+class GraphicSet : public BackgroundTyping {
+ protected:
+  void SetUp() override {
+    BackgroundTyping::SetUp();
+    Press(KEY_CTRL_F4);
+    Goto(3, 0);
+  }
+};
+
+TEST_F(GraphicSet, CtrlF4FlipsTheFlagTheLabelAndTheCheckMark) {
+  EXPECT_TRUE(gEditor.graphic_set);
+  EXPECT_TRUE(CommandItem(CommandId::MiscGraphicSet)->flags & MI_ALTERNATE);
+  EXPECT_EQ(screen->char_at(10, 2), 'X');
+  Press(KEY_CTRL_F4);  // through the graphic-set path
+  EXPECT_FALSE(gEditor.graphic_set);
+  EXPECT_FALSE(CommandItem(CommandId::MiscGraphicSet)->flags & MI_ALTERNATE);
+  EXPECT_EQ(screen->char_at(10, 2), ' ');
+}
+
+TEST_F(GraphicSet, AltKeysTypeGraphicCharactersInsteadOfCommands) {
+  Press(KEY_ALT_F);
+  Press(KEY_ALT_Q);   // no quit question
+  Press(KEY_ALT_I);   // no Insert Line
+  Press(KEY_ALT_1);   // no Define Prompt
+  Press(0x01);        // Ctrl-A keeps its code
+  Press(KEY_ENTER);   // written, the cursor does not go to the next row
+  Press(KEY_CTRL_LEFT);
+  EXPECT_EQ(Cells(3, 0, 7), std::string("\xC6\xD1\xC9\xB1\x01\x0D\xC0"));
+  EXPECT_EQ(AttrAt(3, 0), 21);
+  EXPECT_EQ(Row(), 3);
+  EXPECT_EQ(Col(), 7);
+  EXPECT_EQ(gEditor.mode, BKGRND);
+  EXPECT_TRUE(boxes.empty());
+  EXPECT_FALSE(gEditor.quit_confirmed);
+}
+
+TEST_F(GraphicSet, UntranslatedKeysAreIgnored) {
+  int beeps = screen->beeps();
+  Press(KEY_F3);
+  Press(KEY_DEL);
+  EXPECT_EQ(screen->beeps(), beeps);
+  EXPECT_EQ(At(3, 0), ' ');
+  EXPECT_EQ(Col(), 0);
+}
+
+TEST_F(GraphicSet, ArrowsStillMoveAndObjectsStillRefuse) {
+  AddAtsay(5, 1, "Obj");
+  SelectMode(BKGRND);
+  Goto(5, 0);
+  Press(KEY_RIGHT);
+  EXPECT_EQ(Col(), 1);
+  int beeps = screen->beeps();
+  Press(KEY_ALT_A);
+  EXPECT_EQ(screen->beeps(), beeps + 1);
+  EXPECT_EQ(Cells(5, 1, 3), "Obj");
+}
+
+TEST_F(GraphicSet, LineDrawKeysRunTheirCommands) {
+  Press(KEY_CTRL_F5);
+  EXPECT_TRUE(gEditor.line_draw);
+  EXPECT_TRUE(CommandItem(CommandId::MiscLineDraw)->flags & MI_ALTERNATE);
+  Press(KEY_CTRL_F6);
+  EXPECT_TRUE(gEditor.draw_delete);
+  Press(KEY_CTRL_F5);
+  EXPECT_FALSE(gEditor.line_draw);
+  EXPECT_FALSE(CommandItem(CommandId::MiscLineDraw)->flags & MI_ALTERNATE);
+}
+
+TEST_F(GraphicSet, OnlyInBkgrndMode) {
+  SelectMode(PROMPT);
+  Goto(6, 0);
+  Press('A');
+  ASSERT_NE(CurrentSlot().typing, nullptr);  // an ordinary prompt
+  Press(KEY_ESC);
+  EXPECT_EQ(gEditor.op_state, OP_NONE);
+}
+
+TEST_F(GraphicSet, InsertModeShiftsAsTypingDoes) {
+  Type("b");
+  Goto(3, 0);
+  gEditor.insert_mode = true;  // Ins itself is no key of the graphic set
+  Press(KEY_ALT_B);
+  EXPECT_EQ(Cells(3, 0, 2), std::string("\xC2") + "b");
+}
+
+}  // namespace
