@@ -6,20 +6,11 @@
 #include "designer/shell/settings.h"
 #include "lib/input/input.h"
 #include "lib/menus/menu.h"
+#include "tests/parameters/keys.h"
 #include "tests/parameters/parameters_fixture.h"
 
 namespace {
 
-constexpr uint16_t kTab = KEY_TAB, kAccept = KEY_CTRL_ENTER, kEsc = KEY_ESC;
-
-// Keys that move from the first entry (logical rows) to entry `index`.
-std::vector<uint16_t> to_entry(int from, int index) { return std::vector<uint16_t>(index - from, kTab); }
-
-std::vector<uint16_t> join(std::initializer_list<std::vector<uint16_t>> parts) {
-  std::vector<uint16_t> out;
-  for (const auto& p : parts) out.insert(out.end(), p.begin(), p.end());
-  return out;
-}
 
 struct SizeCase {
   const char* name;
@@ -36,8 +27,8 @@ TEST_P(FormSizeTest, OkCheck) {
   WindowRecord* e = vrecord(EditWindow());
   const int old_rows = e->log_height, old_cols = e->log_width;
   const WindowParameters before = slot().window;
-  Script({join({Retype(std::to_string(c.log_rows)), to_entry(0, 1), Retype(std::to_string(c.log_cols)),
-                to_entry(1, 2), Retype(std::to_string(c.phys_rows)), to_entry(2, 3),
+  Script({Join({Retype(std::to_string(c.log_rows)), Tabs(0, 1), Retype(std::to_string(c.log_cols)),
+                Tabs(1, 2), Retype(std::to_string(c.phys_rows)), Tabs(2, 3),
                 Retype(std::to_string(c.phys_cols)), {kAccept}}),
           {kEsc}});
   int rc = FormParametersDialog(nullptr);
@@ -86,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ParametersTest, GrowingKeepsTheFormsCells) {
   Field(24, 10, "last", "XXXX");
-  Script({join({Retype("30"), {kTab}, Retype("90"), {kAccept}})});
+  Script({Join({Retype("30"), {kTab}, Retype("90"), {kAccept}})});
   ASSERT_EQ(FormParametersDialog(nullptr), 1);
   EXPECT_EQ(EditCells(24, 10, 4), "XXXX");
   EXPECT_EQ(EditCells(29, 86, 4), "    ");
@@ -98,7 +89,7 @@ TEST_F(ParametersTest, OnlyScreenOffsetsChangedDoesNotRedraw) {
   Prompt(2, 3, "Name:");
   WindowRecord* e = vrecord(EditWindow());
   e->cell(2, 3)[0] = 'Z';
-  Script({join({to_entry(0, 4), Retype("3"), {kTab}, Retype("4"), {kAccept}})});
+  Script({Join({Tabs(0, 4), Retype("3"), {kTab}, Retype("4"), {kAccept}})});
   ASSERT_EQ(FormParametersDialog(nullptr), 1);
   EXPECT_EQ(slot().window.screen_row, 3);
   EXPECT_EQ(slot().window.screen_col, 4);
@@ -109,7 +100,7 @@ TEST_F(ParametersTest, PhysicalSizeChangedRedrawsObjects) {
   Prompt(2, 3, "Name:");
   WindowRecord* e = vrecord(EditWindow());
   e->cell(2, 3)[0] = 'Z';
-  Script({join({to_entry(0, 2), Retype("15"), {kAccept}})});
+  Script({Join({Tabs(0, 2), Retype("15"), {kAccept}})});
   ASSERT_EQ(FormParametersDialog(nullptr), 1);
   EXPECT_EQ(EditCells(2, 3, 5), "Name:");
   EXPECT_EQ(vrecord(EditWindow())->phys_height, 15);
@@ -120,7 +111,7 @@ TEST_F(ParametersTest, PhysicalSizeChangedRedrawsObjects) {
 TEST_F(ParametersTest, CancelPutsTypedValuesBack) {
   const WindowParameters wp = slot().window;
   const int16_t clear_attr = slot().clear_attr;
-  Script({join({Retype("30"), to_entry(0, 4), Retype("5"), {kTab, kTab}, Retype("#"), {kTab}, Retype("7"),
+  Script({Join({Retype("30"), Tabs(0, 4), Retype("5"), {kTab, kTab}, Retype("#"), {kTab}, Retype("7"),
                 {kEsc}})});
   EXPECT_EQ(FormParametersDialog(nullptr), -1);
   EXPECT_EQ(slot().window.log_rows, wp.log_rows);
@@ -133,7 +124,7 @@ TEST_F(ParametersTest, CancelPutsTypedValuesBack) {
 
 TEST_F(ParametersTest, CharacterEntriesReachTheRecords) {
   // Window clear char is entry 6, screen clear char 9, no-echo char 12.
-  Script({join({to_entry(0, 6), Retype("."), to_entry(6, 9), Retype("-"), {kTab, kTab}, {kTab}, Retype("?"),
+  Script({Join({Tabs(0, 6), Retype("."), Tabs(6, 9), Retype("-"), {kTab, kTab}, {kTab}, Retype("?"),
                 {kAccept}})});
   ASSERT_EQ(FormParametersDialog(nullptr), 1);
   EXPECT_EQ(slot().window.clear_char, '.');
@@ -147,7 +138,7 @@ TEST_F(ParametersTest, FrameStringKeepsItsLastCharacters) {
   const std::string before = slot().window.frame_string;
   ASSERT_EQ(before.size(), 11u);
   // Frame string entry: after 6 + 3 + 2*3 + 1 + 1 + 1 + 14*2 entries.
-  Script({join({to_entry(0, 45), Retype("ABC"), {kAccept}})});
+  Script({Join({Tabs(0, 45), Retype("ABC"), {kAccept}})});
   ASSERT_EQ(FormParametersDialog(nullptr), 1);
   const std::string after = slot().window.frame_string;
   EXPECT_EQ(after.size(), 11u);

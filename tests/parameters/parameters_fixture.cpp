@@ -65,6 +65,9 @@ void ParametersTest::SetUp() {
       return true;
     }
     if (script_.empty()) return false;
+    std::vector<std::string> rows;
+    for (int r = 0; r < 25; ++r) rows.push_back(h.row_text(r));
+    snapshots.push_back(rows);
     for (uint16_t k : script_.front()) h.type_key(k);
     script_.erase(script_.begin());
     return true;

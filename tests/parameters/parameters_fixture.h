@@ -18,6 +18,8 @@ class ParametersTest : public HeadlessTest {
   void Script(std::vector<std::vector<uint16_t>> groups);
   // The text of each message box shown, blanks collapsed.
   std::vector<std::string> messages;
+  // The screen (all rows, one string each) as it was before each group.
+  std::vector<std::vector<std::string>> snapshots;
   int groups_left() const { return static_cast<int>(script_.size()); }
 
   FormSlot& slot();
