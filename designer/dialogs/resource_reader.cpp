@@ -196,14 +196,14 @@ void read_titles(Load& l, const StoredWindowRecord& r) {
     int n = i == 0 ? r.top_title_length() : r.title_length[i];
     if (n == 0) continue;
     std::vector<char> text(static_cast<size_t>(n));
-    if (!l.in.Read(text.data(), text.size())) throw RES_READ;
+    if (!l.in.Read(text.data(), text.size())) throw static_cast<int>(RES_READ);
     wp.titles[i].assign(text.data(), strnlen(text.data(), text.size() - 1));
   }
 }
 
 void read_parameters(Load& l, bool compressed) {
   uint8_t block[kParameterBlockSize];
-  if (!l.in.Read(block, sizeof block)) throw RES_READ;
+  if (!l.in.Read(block, sizeof block)) throw static_cast<int>(RES_READ);
   FormParameters& p = CurrentSlot().form;
   DecodeFormParameters(std::span<const uint8_t>(block, kFormParametersSize), p);
   p.file_compressed = compressed ? 1 : 0;
@@ -215,11 +215,11 @@ void read_parameters(Load& l, bool compressed) {
 
 void read_objects(Load& l) {
   int16_t w = 0;
-  if (!l.in.Word(w)) throw RES_READ;
-  if (static_cast<uint16_t>(w) != TAG_OBJECTS) throw RES_CORRUPT;
+  if (!l.in.Word(w)) throw static_cast<int>(RES_READ);
+  if (static_cast<uint16_t>(w) != TAG_OBJECTS) throw static_cast<int>(RES_CORRUPT);
   l.objects_begun = true;
   for (;;) {
-    if (!l.in.Word(w)) throw RES_READ;
+    if (!l.in.Word(w)) throw static_cast<int>(RES_READ);
     int rc = 0;
     switch (static_cast<uint16_t>(w)) {
       case TAG_END: return;
@@ -228,7 +228,7 @@ void read_objects(Load& l) {
       case TAG_MEMO: rc = ReadFieldRecord(l.in, MEMO); break;
       case TAG_SUBFORM: rc = ReadSubformRecord(l.in); break;
       case TAG_TICKER: rc = ReadFieldRecord(l.in, TICKER); break;
-      default: throw RES_CORRUPT;
+      default: throw static_cast<int>(RES_CORRUPT);
     }
     if (rc != 0) throw rc;
   }
@@ -238,9 +238,9 @@ void read_image(Load& l, const StoredWindowRecord& r) {
   WindowRecord* w = vrecord(EditWindow());
   size_t bytes = static_cast<size_t>(WindowImageBytes(r));
   std::vector<uint8_t> image(bytes);
-  if (!l.in.Read(image.data(), bytes)) throw RES_READ;
+  if (!l.in.Read(image.data(), bytes)) throw static_cast<int>(RES_READ);
   for (size_t i = 1; i < bytes; i += 2)
-    if (image[i] > 64) throw RES_CORRUPT;
+    if (image[i] > 64) throw static_cast<int>(RES_CORRUPT);
   std::memcpy(w->buffer.data(), image.data(), bytes);
 }
 

@@ -1,0 +1,524 @@
+// Loading resource files: the check words, every stored length and value
+// the reader must not trust, truncation anywhere, the object records and
+// what they become, counters, attributes and the temporary file.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "designer/dialogs/resource_reader.h"
+#include "designer/editor/subform_detail.h"
+#include "designer/shell/messages.h"
+#include "lib/entry/stored_words.h"
+#include "lib/screen/screen.h"
+#include "tests/resource/resource_fixture.h"
+
+namespace {
+
+const std::string kCorrupt = Squeeze(kResourceCorruptedMessage);
+const std::string kReadError = Squeeze(kReadErrorMessage);
+const std::string kBadCheck = Squeeze(kBadChecksumMessage);
+
+FieldSpec field(int number, int row, int col, const std::string& name, const std::string& picture) {
+  FieldSpec f;
+  f.number = number;
+  f.row = row;
+  f.col = col;
+  f.name = name;
+  f.picture = picture;
+  f.width = static_cast<int>(picture.size());
+  return f;
+}
+
+FieldSpec prompted(FieldSpec f, int col, const std::string& prompt) {
+  f.has_prompt = true;
+  f.prompt_col = col;
+  f.prompt = prompt;
+  return f;
+}
+
+SubformSpec subform(int number) {
+  SubformSpec s;
+  s.header.row = 12;
+  s.header.column = 4;
+  s.header.screen_rows = 3;
+  s.header.max_rows = 10;
+  s.header.max_columns = 30;
+  s.header.item_count = static_cast<int16_t>(number);
+  s.header.options = SO_FRAME;
+  s.name = "Lines";
+  s.frame = SINGLEFRAME;
+  ItemSpec a;
+  a.type = 1;
+  a.column = 4;
+  a.width = 5;
+  a.template_text = "99999";
+  a.title = "Qty";
+  ItemSpec b;
+  b.column = 10;
+  b.width = 10;
+  b.template_text = "XXXXXXXXXX";
+  b.seed = "none";
+  b.title = "Item\nname";
+  s.items = {a, b};
+  return s;
+}
+
+// A form with one of each object kind.
+FormFileSpec sample() {
+  FormFileSpec f;
+  f.AddField(prompted(field(0, 2, 12, "Customer", "XXXXXXXXXX"), 2, "Customer:"));
+  f.AddAtsay({0, 0, 20, 6, "Heading"});
+  FieldSpec memo = prompted(field(1, 4, 12, "Notes", "<notes>"), 2, "Notes:");
+  memo.kind = 2;
+  memo.flags = 0x0200;  // Zoom
+  f.AddField(memo);
+  FieldSpec ticker = field(2, 6, 12, "Scroll", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX");
+  ticker.kind = 3;
+  ticker.width = 10;
+  ticker.flags = 0xFFFF;
+  f.AddField(ticker);
+  f.AddSubform(subform(3));
+  f.Write(18, 0, "Background");
+  return f;
+}
+
+bool empty_usable_form() {
+  const FormSlot& s = CurrentSlot();
+  const FormParameters& p = s.form;
+  return s.objects == nullptr && vrecord(s.edit_window) != nullptr && p.next_field_number == 0 &&
+         p.object_count == 0 && p.prompt_count == 0 && p.field_count == 0;
+}
+
+using ReaderTest = ResourceTest;
+
+TEST_F(ReaderTest, SampleLoadsEveryKindInFileOrderWithItsCounters) {
+  ASSERT_EQ(LoadBytes(sample().Build()), 0);
+  EXPECT_TRUE(boxes.empty()) << boxes[0];
+  auto objects = Objects();
+  ASSERT_EQ(objects.size(), 7u);
+  const int kinds[] = {PROMPT, FIELD, ATSAY, PROMPT, MEMO, TICKER, SUBFORM};
+  for (size_t i = 0; i < 7; ++i) EXPECT_EQ(objects[i]->kind, kinds[i]) << i;
+  FormObject* f = objects[1];
+  EXPECT_STREQ(f->name, "Customer");
+  EXPECT_STREQ(f->type_name, "STRING");
+  EXPECT_EQ(objects[0]->field, f->field);
+  EXPECT_TRUE(objects[0]->paired && f->paired);
+  EXPECT_EQ(objects[0]->width, 9);
+  EXPECT_EQ(objects[0]->column, 2);
+  EXPECT_EQ(Cells(2, 2, 20), "Customer: XXXXXXXXXX");
+  EXPECT_EQ(Cells(0, 20, 7), "Heading");
+  EXPECT_EQ(Cells(18, 0, 10), "Background");
+  // The memo's window, its Zoom from bit 9.
+  FormObject* memo = objects[4];
+  ASSERT_TRUE(memo->field->memo);
+  EXPECT_GT(memo->field->memo->window, 0);
+  EXPECT_EQ(memo->field->memo->zoom, 1);
+  EXPECT_EQ(vrecord(memo->field->memo->window)->log_width, 20);
+  // The ticker keeps only its bits, its screen width and its picture.
+  FormObject* ticker = objects[5];
+  EXPECT_EQ(ticker->field->flags, 0x0787);
+  EXPECT_EQ(ticker->field->screen_width, 10);
+  EXPECT_EQ(Cells(6, 12, 11), "XXXXXXXXXX ");
+  // The subform's number, place, name, frame and items.
+  FormObject* sf = objects[6];
+  EXPECT_EQ(sf->number, 3);
+  EXPECT_EQ(sf->attribute, 3);
+  ASSERT_TRUE(sf->subform);
+  EXPECT_STREQ(sf->subform->name, "Lines");
+  EXPECT_STREQ(sf->subform->frame_string, SINGLEFRAME);
+  ASSERT_EQ(sf->subform->items.size(), 2u);
+  EXPECT_STREQ(sf->subform->items[0].type_name, "INTEGER");
+  EXPECT_EQ(sf->subform->items[1].title, "Item\nname");
+  EXPECT_EQ(sf->subform->items[1].seed, "none");
+  const FormParameters& p = CurrentSlot().form;
+  EXPECT_EQ(p.next_field_number, 4);
+  EXPECT_EQ(p.prompt_count, 2);
+  EXPECT_EQ(p.field_count, 3);
+  EXPECT_EQ(p.memo_count, 1);
+  EXPECT_EQ(p.atsay_count, 1);
+  EXPECT_EQ(p.subform_count, 1);
+  EXPECT_EQ(p.object_count, 5);
+  EXPECT_EQ(CurrentSlot().window.titles[0], "Form");
+  EXPECT_EQ(CurrentSlot().window.log_rows, 20);
+  EXPECT_EQ(vrecord(EditWindow())->log_height, 20);
+}
+
+TEST_F(ReaderTest, CompressedFileLoadsTheSameAndSetsTheCompressedWord) {
+  for (int stored : {0, 1}) {
+    for (bool compressed : {false, true}) {
+      FormFileSpec f = sample();
+      f.params.file_compressed = static_cast<int16_t>(stored);
+      f.compressed = compressed;
+      ASSERT_EQ(LoadBytes(f.Build()), 0) << compressed;
+      EXPECT_EQ(Objects().size(), 7u);
+      EXPECT_EQ(CurrentSlot().form.file_compressed, compressed ? 1 : 0);
+      EXPECT_EQ(Cells(2, 2, 20), "Customer: XXXXXXXXXX");
+      FreeObjectList(CurrentSlot().objects);
+      CurrentSlot().objects = nullptr;
+    }
+  }
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ReaderTest, HeaderCheckWordOffByOneIsRefusedBeforeAnyChange) {
+  ASSERT_EQ(LoadBytes(sample().Build()), 0);
+  size_t before = Objects().size();
+  for (size_t at : {4u, 6u, 8u, 10u}) {
+    Bytes b = sample().Build();
+    b[at] = static_cast<uint8_t>(b[at] + 1);
+    boxes.clear();
+    EXPECT_EQ(LoadBytes(b), -1);
+    ASSERT_EQ(boxes.size(), 1u) << at;
+    EXPECT_EQ(boxes[0], kBadCheck);
+    EXPECT_EQ(Objects().size(), before);
+  }
+}
+
+TEST_F(ReaderTest, WindowRecordCheckWordIsChecked) {
+  for (bool compressed : {false, true}) {
+    FormFileSpec f = sample();
+    f.compressed = compressed;
+    f.header_words[0] = 9;
+    Bytes plain = f.Build();
+    // The record check of the plain body sits at 30 + 6.
+    FormFileSpec g = sample();
+    Bytes body = g.Build();
+    body[36] ^= 1;
+    if (compressed) {
+      Bytes rest(body.begin() + 30, body.end());
+      Bytes packed = LzssCompress(rest);
+      body.resize(30);
+      body[12] = 1;
+      body.insert(body.end(), packed.begin(), packed.end());
+    }
+    boxes.clear();
+    EXPECT_EQ(LoadBytes(body), -1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], kBadCheck);
+    (void)plain;
+  }
+}
+
+TEST_F(ReaderTest, TruncationAtEveryByteIsAReadErrorAndLeavesAnEmptyForm) {
+  for (bool compressed : {false, true}) {
+    FormFileSpec f = sample();
+    Bytes whole = f.Build();
+    for (size_t cut = 0; cut < whole.size(); ++cut) {
+      Bytes b(whole.begin(), whole.begin() + static_cast<long>(cut));
+      if (compressed) {
+        // Cut the expanded body: compress what is left of it.
+        if (cut < 30) continue;
+        Bytes rest(b.begin() + 30, b.end());
+        Bytes packed = LzssCompress(rest);
+        b.resize(30);
+        b[12] = 1;
+        b.insert(b.end(), packed.begin(), packed.end());
+      }
+      boxes.clear();
+      ASSERT_EQ(LoadBytes(b), -1) << "cut at " << cut;
+      ASSERT_EQ(boxes.size(), 1u) << "cut at " << cut;
+      ASSERT_EQ(boxes[0], kReadError) << "cut at " << cut;
+      if (cut >= 30 + kWindowRecordSize) ASSERT_TRUE(empty_usable_form()) << "cut at " << cut;
+    }
+  }
+}
+
+TEST_F(ReaderTest, CompressedEmptyBodyFailsAtTheWindowRecord) {
+  Bytes b = sample().Build();
+  b.resize(30);
+  b[12] = 1;
+  EXPECT_EQ(LoadBytes(b), -1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], kReadError);
+}
+
+TEST_F(ReaderTest, FlagByteAtTheEndOfTheCompressedBodyEndsCleanly) {
+  FormFileSpec f = sample();
+  f.compressed = true;
+  Bytes b = f.Build();
+  b.push_back(0x00);
+  EXPECT_EQ(LoadBytes(b), 0);
+  EXPECT_TRUE(boxes.empty());
+}
+
+TEST_F(ReaderTest, UnknownTagAnywhereIsCorruptAndLeavesNoObjects) {
+  for (int position = 0; position < 3; ++position) {
+    FormFileSpec f;
+    for (int i = 0; i < 3; ++i) {
+      if (i == position) PutWord(f.objects, 0x0700);
+      f.AddField(field(i, i, 12, "F" + std::to_string(i), "XXX"));
+    }
+    boxes.clear();
+    EXPECT_EQ(LoadBytes(f.Build()), -1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], kCorrupt);
+    EXPECT_TRUE(empty_usable_form());
+  }
+}
+
+TEST_F(ReaderTest, PromptOfTheFirstFieldBecomesTheListHead) {
+  FormFileSpec f;
+  f.AddField(prompted(field(0, 3, 10, "A", "XXX"), 1, "Name:"));
+  ASSERT_EQ(LoadBytes(f.Build()), 0);
+  FormObject* head = CurrentSlot().objects;
+  ASSERT_TRUE(head);
+  EXPECT_EQ(head->kind, PROMPT);
+  EXPECT_EQ(head->next->kind, FIELD);
+  EXPECT_EQ(head->next->next, head);
+  EXPECT_EQ(head->prev, head->next);
+  EXPECT_EQ(head->field->users, 2);
+  EXPECT_STREQ(head->field->prompt_text, "Name:");
+  EXPECT_EQ(head->number, head->next->number);
+}
+
+TEST_F(ReaderTest, DuplicateNamesWarnOnceAndTheLoadSucceeds) {
+  FormFileSpec f;
+  f.AddField(field(0, 1, 10, "Same", "XXX"));
+  f.AddField(field(1, 2, 10, "Same", "XXX"));
+  f.AddField(field(2, 3, 10, "Other", "XXX"));
+  f.AddField(field(3, 4, 10, "Other", "XXX"));
+  f.AddAtsay({0, 5, 1, 6, "Twin"});
+  f.AddAtsay({1, 6, 1, 6, "Twin"});
+  ASSERT_EQ(LoadBytes(f.Build()), 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Warning-Duplicate object name 'Same'");
+  EXPECT_EQ(Objects().size(), 6u);
+}
+
+TEST_F(ReaderTest, AtsaysAndEmptyNamesNeverClash) {
+  FormFileSpec f;
+  f.AddField(field(0, 1, 10, "", "XXX"));
+  f.AddField(field(1, 2, 10, "", "XXX"));
+  f.AddAtsay({0, 5, 1, 6, "Twin"});
+  f.AddAtsay({1, 6, 1, 6, "Twin"});
+  SubformSpec a = subform(2), b = subform(3);
+  b.header.row = 15;
+  b.name = "Lines2";
+  f.AddSubform(a);
+  f.AddSubform(b);
+  ASSERT_EQ(LoadBytes(f.Build()), 0);
+  EXPECT_TRUE(boxes.empty());
+  // Subforms take part by the name in their record.
+  FormFileSpec g;
+  g.AddSubform(subform(0));
+  g.AddField(field(1, 2, 10, "Lines", "XXX"));
+  ASSERT_EQ(LoadBytes(g.Build()), 0);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Warning-Duplicate object name 'Lines'");
+}
+
+TEST_F(ReaderTest, TickerWithoutPromptStillCounts) {
+  FormFileSpec f;
+  FieldSpec t = field(0, 1, 10, "T", "XXXXXXXXXXXXXXXXXXXX");
+  t.kind = 3;
+  t.width = 5;
+  f.AddField(t);
+  ASSERT_EQ(LoadBytes(f.Build()), 0);
+  EXPECT_EQ(CurrentSlot().form.next_field_number, 1);
+  EXPECT_EQ(CurrentSlot().form.field_count, 1);
+  EXPECT_EQ(CurrentSlot().form.prompt_count, 0);
+  EXPECT_EQ(Objects().size(), 1u);
+}
+
+TEST_F(ReaderTest, TickerWithoutPictureHasNone) {
+  FormFileSpec f;
+  FieldSpec t = field(0, 1, 10, "T", "");
+  t.kind = 3;
+  t.width = 5;
+  t.has_picture = false;
+  f.AddField(t);
+  ASSERT_EQ(LoadBytes(f.Build()), 0);
+  EXPECT_EQ(Objects()[0]->field->picture, nullptr);
+}
+
+TEST_F(ReaderTest, UserAttributesGoIntoTheRunningMapAndStandardOnesDoNot) {
+  FormFileSpec f;
+  for (int i = 0; i <= 64; ++i) f.colours[i] = static_cast<uint8_t>(0x40 + i);
+  int16_t before[17];
+  for (int i = 0; i <= 16; ++i) before[i] = kzscreen.attr_map[i];
+  ASSERT_EQ(LoadBytes(f.Build()), 0);
+  for (int i = 0; i <= 16; ++i) EXPECT_EQ(kzscreen.attr_map[i], before[i]) << i;
+  for (int i = 17; i <= 64; ++i) EXPECT_EQ(kzscreen.attr_map[i], 0x40 + i) << i;
+}
+
+TEST_F(ReaderTest, StoredCountersAreRecounted) {
+  FormFileSpec f;
+  f.params.next_field_number = 40;
+  f.params.object_count = 99;
+  f.params.reserved_counter = 7;
+  f.AddField(field(0, 1, 10, "A", "XXX"));
+  ASSERT_EQ(LoadBytes(f.Build()), 0);
+  EXPECT_EQ(CurrentSlot().form.next_field_number, 1);
+  EXPECT_EQ(CurrentSlot().form.object_count, 1);
+  EXPECT_EQ(CurrentSlot().form.reserved_counter, 0);
+}
+
+// --- values the reader must not trust -----------------------------------------
+
+struct BadFile {
+  const char* what;
+  void (*damage)(FormFileSpec&);
+};
+
+const BadFile kBadFiles[] = {
+    {"name of 33 bytes", [](FormFileSpec& f) { f.AddField(field(0, 1, 1, std::string(32, 'n'), "X")); }},
+    {"type code 0",
+     [](FormFileSpec& f) {
+       FieldSpec s = field(0, 1, 1, "A", "X");
+       s.type = 0;
+       f.AddField(s);
+     }},
+    {"type code 15",
+     [](FormFileSpec& f) {
+       FieldSpec s = field(0, 1, 1, "A", "X");
+       s.type = 15;
+       f.AddField(s);
+     }},
+    {"field beyond the last row", [](FormFileSpec& f) { f.AddField(field(0, 20, 1, "A", "X")); }},
+    {"field past the right edge", [](FormFileSpec& f) { f.AddField(field(0, 1, 58, "A", "XXXX")); }},
+    {"negative column", [](FormFileSpec& f) { f.AddField(field(0, 1, -1, "A", "X")); }},
+    {"prompt past the right edge",
+     [](FormFileSpec& f) { f.AddField(prompted(field(0, 1, 1, "A", "X"), 55, "Too long:")); }},
+    {"negative string length",
+     [](FormFileSpec& f) {
+       PutWord(f.objects, 0x0200);
+       for (int w : {0, 11, 1, 0, 1, 1}) PutWord(f.objects, w);
+       PutWord(f.objects, -2);
+     }},
+    {"wrong field end word",
+     [](FormFileSpec& f) {
+       f.AddField(field(0, 1, 1, "A", "X"));
+       f.objects[f.objects.size() - 2] = 0x98;
+     }},
+    {"atsay without text",
+     [](FormFileSpec& f) {
+       PutWord(f.objects, 0x0300);
+       for (int w : {0, 1, 1, 6}) PutWord(f.objects, w);
+       PutAbsent(f.objects);
+       PutWord(f.objects, 0x0399);
+     }},
+    {"atsay attribute 65", [](FormFileSpec& f) { f.AddAtsay({0, 1, 1, 65, "x"}); }},
+    {"item seed of 81 bytes",
+     [](FormFileSpec& f) {
+       SubformSpec s = subform(0);
+       s.items[0].seed = std::string(80, 's');
+       f.AddSubform(s);
+     }},
+    {"item template of 81 bytes",
+     [](FormFileSpec& f) {
+       SubformSpec s = subform(0);
+       s.items[0].template_text = std::string(80, 't');
+       f.AddSubform(s);
+     }},
+    {"item title of 67 bytes",
+     [](FormFileSpec& f) {
+       SubformSpec s = subform(0);
+       s.items[0].title = std::string(66, 'T');
+       f.AddSubform(s);
+     }},
+    {"item type code 15",
+     [](FormFileSpec& f) {
+       SubformSpec s = subform(0);
+       s.items[1].type = 15;
+       f.AddSubform(s);
+     }},
+    {"subform name of 33 bytes",
+     [](FormFileSpec& f) {
+       SubformSpec s = subform(0);
+       s.name = std::string(32, 'n');
+       f.AddSubform(s);
+     }},
+    {"subform frame of 12 characters",
+     [](FormFileSpec& f) {
+       SubformSpec s = subform(0);
+       s.frame = "123456789012";
+       f.AddSubform(s);
+     }},
+    {"unknown tag inside a subform",
+     [](FormFileSpec& f) {
+       SubformSpec s = subform(0);
+       s.items.clear();
+       f.AddSubform(s);
+       f.objects[f.objects.size() - 2] = 0x51;  // 0x0551 instead of 0x0599
+       f.objects[f.objects.size() - 1] = 0x05;
+     }},
+    {"window frame string of 12 characters",
+     [](FormFileSpec& f) { std::memcpy(f.window.frame, "123456789012", 12); }},
+    {"window image larger than the window",
+     [](FormFileSpec& f) {
+       f.window.element_count = static_cast<int16_t>(f.window.element_count + 1);
+       f.image.push_back(' ');
+       f.image.push_back(1);
+     }},
+    {"negative image element count", [](FormFileSpec& f) { f.window.element_count = -1; }},
+    {"image attribute 65", [](FormFileSpec& f) { f.image[1] = 65; }},
+    {"title length of 300 bytes", [](FormFileSpec& f) { f.titles[1] = std::string(299, 't'); }},
+    {"shadow direction 3", [](FormFileSpec& f) { f.window.shadow_dir = 3; }},
+    {"frame attribute 65", [](FormFileSpec& f) { f.window.frame_attr = 65; }},
+    {"wrong object section start",
+     [](FormFileSpec& f) {
+       // The section word is written by Build; damage it through a leading
+       // end word of the wrong kind instead.
+       PutWord(f.objects, 0x0599);
+     }},
+};
+
+TEST_F(ReaderTest, UntrustworthyValuesRefuseTheFileAsCorrupted) {
+  for (const BadFile& bad : kBadFiles) {
+    for (bool compressed : {false, true}) {
+      FormFileSpec f;
+      f.AddField(prompted(field(0, 8, 12, "Before", "XX"), 2, "Before:"));
+      bad.damage(f);
+      f.compressed = compressed;
+      boxes.clear();
+      EXPECT_EQ(LoadBytes(f.Build()), -1) << bad.what;
+      ASSERT_FALSE(boxes.empty()) << bad.what;
+      EXPECT_EQ(boxes.back(), kCorrupt) << bad.what;
+      EXPECT_TRUE(empty_usable_form()) << bad.what;
+      EXPECT_TRUE(CurrentSlot().window.titles[0].empty()) << bad.what;
+    }
+  }
+}
+
+TEST_F(ReaderTest, OversizedLogicalWindowIsAWindowError) {
+  FormFileSpec f;
+  f.window.log_rows = 200;
+  f.window.log_cols = 200;
+  f.window.element_count = 0;
+  f.image.clear();
+  EXPECT_EQ(LoadBytes(f.Build()), -1);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[1], Squeeze(kResourceWindowErrorMessage));
+  EXPECT_TRUE(empty_usable_form());
+}
+
+TEST_F(ReaderTest, MissingFileSaysSo) {
+  EXPECT_EQ(LoadResourceFile((dir + "/NONE.FRM").c_str()), -1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], "Error opening file for read.");
+}
+
+TEST_F(ReaderTest, TemporaryFileIsAlwaysDeleted) {
+  auto temp_files = [&] {
+    int n = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir))
+      if (e.path().extension() == ".TMP") ++n;
+    return n;
+  };
+  FormFileSpec good = sample();
+  good.compressed = true;
+  EXPECT_EQ(LoadBytes(good.Build()), 0);
+  EXPECT_EQ(temp_files(), 0);
+  FormFileSpec bad = sample();
+  PutWord(bad.objects, 0x0700);
+  bad.compressed = true;
+  EXPECT_EQ(LoadBytes(bad.Build()), -1);
+  EXPECT_EQ(temp_files(), 0);
+  Bytes cut = good.Build();
+  cut.resize(cut.size() / 2);
+  EXPECT_EQ(LoadBytes(cut), -1);
+  EXPECT_EQ(temp_files(), 0);
+}
+
+}  // namespace
