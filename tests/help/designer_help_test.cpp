@@ -1,0 +1,149 @@
+// Help in the whole designer: F1 in the editor, in an open pulldown, in
+// the help index; the About box; a missing help file.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstring>
+#include <filesystem>
+#include <string>
+
+#include "lib/input/input.h"
+#include "tests/support/designer_run.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint16_t kAltC = 0x2E00, kAltH = 0x2300, kIns = 0x5200;
+
+// The designer finds its help file in the folder it runs from.
+class DesignerHelp : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_ = fs::current_path();
+    folder_ = fs::path(::testing::TempDir()) / ("designer_help_" + std::to_string(::getpid()));
+    fs::create_directories(folder_);
+    fs::current_path(folder_);
+  }
+  void TearDown() override {
+    fs::current_path(old_);
+    std::error_code ignored;
+    fs::remove_all(folder_, ignored);
+  }
+  void ShipHelpFile() {
+    std::string here = __FILE__;
+    fs::path data = fs::path(here.substr(0, here.rfind("/tests/help/"))) / "data" / "qx.hlp";
+    fs::copy_file(data, folder_ / "qx.hlp", fs::copy_options::overwrite_existing);
+  }
+  DesignerRun Run(const std::vector<Step>& middle) {
+    std::vector<Step> steps = StartUpSteps();
+    steps.push_back({"Form1", {}});
+    steps.insert(steps.end(), middle.begin(), middle.end());
+    for (const Step& q : QuitSteps()) steps.push_back(q);
+    return RunDesignerSteps({}, steps);
+  }
+  fs::path old_, folder_;
+};
+
+// The help window's title row is screen row 2 from column 11.
+bool title_is(plat::Headless& h, const char* title) { return h.text(2, 11, static_cast<int>(std::strlen(title))) == title; }
+bool help_gone(plat::Headless& h) { return !ScreenContains(h, "Hit any key to exit"); }
+
+TEST_F(DesignerHelp, F1InTheEditorShowsTheModeTopic) {
+  ShipHelpFile();
+  DesignerRun run = Run({
+      {"", {0x7900}},  // Alt 2: FIELD mode
+      {"", {KEY_F1}},
+      {"Hit any key to exit", {}, [](plat::Headless& h) { return title_is(h, " FIELD MODE "); }},
+      {"A field is where the user", {'x'}},
+      {"", {}, help_gone},
+  });
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+TEST_F(DesignerHelp, F1InAPulldownShowsTheHighlightedCommandAndTheMenuStaysOpen) {
+  ShipHelpFile();
+  DesignerRun run = Run({
+      {"", {kAltC}},
+      {"Move Cursor", {KEY_F1}},
+      {"Hit any key to exit", {'x'}, [](plat::Headless& h) { return title_is(h, " INSERT/OVERSTRIKE "); }},
+      {"", {KEY_DOWN, KEY_DOWN}, help_gone},
+      {"Scroll Form", {KEY_F1}},
+      {"Hit any key to exit", {'x'}, [](plat::Headless& h) { return title_is(h, " MOVE CURSOR "); }},
+      {"Scroll Form", {KEY_ESC, KEY_ESC, KEY_ESC}, help_gone},
+  });
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+TEST_F(DesignerHelp, F1OnAboutShowsTopicNone) {
+  ShipHelpFile();
+  DesignerRun run = Run({
+      {"", {kAltH}},
+      {"About Scrivo 2.0...", {KEY_F1}},
+      {"Press F1 anywhere in Scrivo", {'x'},
+       [](plat::Headless& h) { return h.text(2, 8, 20).find_first_not_of(std::string(" \0", 2)) == std::string::npos; }},
+      {"", {KEY_ESC, KEY_ESC}, help_gone},
+  });
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+TEST_F(DesignerHelp, AboutBoxFromTheHelpMenu) {
+  ShipHelpFile();
+  DesignerRun run = Run({
+      {"", {kAltH}},
+      {"How it is created...", {'A'}},
+      {"Alt B", {KEY_ESC}, [](plat::Headless& h) { return h.text(2, 48, 19) == "About Scrivo 2.0..."; }},
+      {"", {}, [](plat::Headless& h) { return !ScreenContains(h, "Alt B"); }},
+  });
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+TEST_F(DesignerHelp, HelpIndexTakesF1AndShowsTheChosenTopic) {
+  ShipHelpFile();
+  DesignerRun run = Run({
+      {"", {kAltH}},
+      {"How it is created...", {'H'}},
+      {" PROMPT MODE ", {KEY_F1}},
+      {"Hit any key to exit", {'x'}, [](plat::Headless& h) { return title_is(h, " HELP "); }},
+      {" PROMPT MODE ", {KEY_DOWN, KEY_ENTER}, help_gone},
+      {"A field is where the user", {'x'}, [](plat::Headless& h) { return title_is(h, " FIELD MODE "); }},
+      {"", {}, [](plat::Headless& h) { return help_gone(h) && !ScreenContains(h, " PROMPT MODE "); }},
+  });
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+TEST_F(DesignerHelp, AfterHelpTheDesignerGoesOn) {
+  ShipHelpFile();
+  DesignerRun run = Run({
+      {"", {KEY_F1}},
+      {"Hit any key to exit", {kIns}},
+      // The key that closed help is not taken as a command.
+      {"", {}, [](plat::Headless& h) { return help_gone(h) && h.text(24, 34, 3) != "Ins"; }},
+      {"", {kIns}},
+      {"", {}, [](plat::Headless& h) { return h.text(24, 34, 3) == "Ins"; }},
+  });
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+TEST_F(DesignerHelp, MissingHelpFileIsReportedAndTheRunGoesOn) {
+  DesignerRun run = Run({
+      {"", {KEY_F1}},
+      {"Cannot find help file - QX.HLP", {KEY_ENTER}},
+      {"", {}, [](plat::Headless& h) { return !ScreenContains(h, "Cannot find help file"); }},
+      {"", {kAltH}},
+      {"How it is created...", {'H'}},
+      {" PROMPT MODE ", {KEY_ENTER}},
+      {"Cannot find help file - QX.HLP", {KEY_ENTER}},
+  });
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+}  // namespace
