@@ -1,5 +1,4 @@
-// The memo field dialogs: the memo's window parameters, and the defaults
-// new memo windows start from.
+// The memo window dialog and the memo windows it shapes.
 #pragma once
 #include <cstdint>
 
@@ -12,8 +11,6 @@ struct MemoDefaults;
 // made first from the form's memo defaults when it has none): 1 on OK, -1
 // on Cancel, Esc or a failure (reported).
 int MemoWindowDialog();
-// Runs "Memo Field Default Parameters" on the program's default record.
-int MemoDefaultsDialog();
 
 // A memo window as the defaults describe it, at a form position: the
 // handle, or the library's negative result with nothing left behind. The
