@@ -5,6 +5,7 @@
 
 #include "designer/demo/demo_screens.h"
 #include "designer/dialogs/message_box.h"
+#include "designer/dialogs/resource_reader.h"
 #include "designer/editor/form_objects.h"
 #include "designer/shell/command_line.h"
 #include "designer/shell/designer_screen.h"
@@ -93,8 +94,7 @@ void RunDesigner(int argc, const char* const* argv) {
   if (CreatePalette() < 0 || CreateStatusBar() < 0) vexit(0);
   if (gEditor.tool_palette_shown) ShowPalette(true);
   if (NewForm() < 0) vexit(0);
-  // A named resource file is loaded here once the reader exists; until
-  // then the form starts unnamed.
+  if (cl.resource_named) LoadNamedResource(cl.resource_name.c_str());
   SetOperationState(OP_NONE);
   SetHelpFilePath(argc > 0 ? argv[0] : "");
 
