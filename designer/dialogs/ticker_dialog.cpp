@@ -263,6 +263,7 @@ void CompleteTickerDefinition() {
   int mode = k.dialog_mode;
   int row, col;
   CursorAt(row, col);
+  int old_width = o->width;
   if (DefineTickerDialog() != 1) {
     Ticker() = TickerWork{};
     if (mode == 3) {
@@ -280,7 +281,8 @@ void CompleteTickerDefinition() {
   FieldDetail* f = o->field;
   if (!SetObjectText(o, f->picture ? f->picture : "")) ShowMessageBox(kOutOfMemoryMessage);
   o->width = f->screen_width;
-  BlankCells(o->row, o->column, o->width);
+  // A narrower ticker gives back the cells it no longer covers.
+  BlankCells(o->row, o->column, old_width > o->width ? old_width : o->width);
   DrawObject(o);
   MarkModified();
   if (ObjectNameClashes(o)) {
