@@ -2,6 +2,7 @@
 // leaves, and what an accepted one changes on the edit window.
 #include <gtest/gtest.h>
 
+#include "designer/dialogs/attribute_grid.h"
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/shell/settings.h"
 #include "lib/input/input.h"
@@ -151,6 +152,26 @@ TEST_F(ParametersTest, DisabledItemDoesNothing) {
   item.flags = MI_PROTECTED;
   EXPECT_EQ(FormParametersDialog(&item), 0);
   EXPECT_EQ(groups_left(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// The Background row's "( )Set" button follows its entry.
+constexpr int kBackgroundSet = 17 + 2 * 12 + 1;
+
+// A value chosen with "( )Set" is stored at once and shown in its entry;
+// leaving with Esc keeps it (only typed values go back).
+TEST_F(ParametersTest, SetChoiceIsStoredAndSurvivesCancel) {
+  const int expected = GridKeyMove(GRID_ALL, GridFirstEntry(GRID_ALL), KEY_DOWN);
+  ASSERT_NE(expected, slot().form.background);
+  Script({Join({Tabs(0, kBackgroundSet), {kEnter}}), {kDown, kEnter}, {kEsc}});
+  EXPECT_EQ(FormParametersDialog(nullptr), -1);
+  EXPECT_EQ(slot().form.background, expected);
+  ASSERT_EQ(snapshots.size(), 3u);
+  // Background entry: interior row 14, column 67 of the window at row 2, column 1.
+  EXPECT_EQ(snapshots[2][2 + 14].substr(1 + 67, 2), std::to_string(expected) + " ");
 }
 
 }  // namespace
