@@ -7,6 +7,7 @@
 #include <new>
 
 #include "designer/dialogs/definition_window.h"
+#include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/field_kind_texts.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/edit_work.h"
@@ -59,13 +60,7 @@ void show_max_width() {
   TickerWork& k = Ticker();
   if (!k.max_changed || !gDialog || !gDialog->t) return;
   k.max_changed = 0;
-  FieldRecord& f = gDialog->t->fields[kMaxField];
-  char digits[8];
-  std::snprintf(digits, sizeof digits, "%d", k.max_width);
-  if (f.text) std::memcpy(f.text, digits, std::strlen(digits) + 1);
-  char shown[8];
-  std::snprintf(shown, sizeof shown, "%-5d", k.max_width);
-  vputs(gDialog->window, 6, 2, kzentry.attributes.normal[EA_FIELD], shown);
+  StoreChosenValue(gDialog->t, kMaxField, k.max_width);
 }
 
 template <int (*Builder)()>

@@ -202,3 +202,28 @@ TEST_F(TickerTest, EditReopensTheDialogAndCancelRestoresThePictureExactly) {
 }
 
 }  // namespace
+
+namespace {
+class TickerEditTest : public TickerTest {};
+
+TEST_F(TickerEditTest, EditWithANarrowerScreenWidthRedrawsTheTicker) {
+  QueueHead("tape", "10", "20");
+  Queue("C9-");
+  Queue({KEY_CTRL_ENTER, KEY_CTRL_ENTER});
+  FormObject* t = Define(2, 5);
+  ASSERT_NE(t, nullptr);
+  ToggleSingle(t);
+  ASSERT_TRUE(SelectionExists());
+  Queue({kClear});
+  Queue("tape2");
+  Queue({KEY_TAB, kClear});
+  Queue("6");
+  Queue({KEY_CTRL_ENTER});
+  EditCommand(nullptr);
+  EXPECT_STREQ(t->name, "tape2");
+  EXPECT_EQ(t->width, 6);
+  EXPECT_EQ(t->field->screen_width, 6);
+  EXPECT_EQ(Cells(2, 5, 11), "9-----     ");
+  EXPECT_EQ(gEditor.op_state, OP_NONE);
+}
+}  // namespace
