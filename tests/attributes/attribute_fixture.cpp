@@ -59,7 +59,9 @@ void AttributeTest::SetUp() {
     }
     std::string text;
     for (int r = 7; r < 10; ++r) text += h.text(r, 22, 36);
-    if (h.text(11, 22 + 15, 8) != "   OK   ") return false;
+    // Nothing to answer: the wait goes on until the starve limit ends it
+    // (pauses of a few ticks pass).
+    if (h.text(11, 22 + 15, 8) != "   OK   ") return true;
     boxes.push_back(Squeezed(text));
     h.type_key(KEY_ENTER);
     return boxes.size() < 20;

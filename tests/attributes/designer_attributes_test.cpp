@@ -37,7 +37,9 @@ TEST(DesignerAttributes, AltKShowsTheGridEscIsIgnoredCancelCloses) {
           {"<Current Logical Attributes>", {KEY_ESC}},
           {"  Display logical attributes", {KEY_UP}, grid_still_open},
           {"", {KEY_ENTER}},
-          {"Form1", {}, grid_gone}});
+          {"Form1", {'H', 'e', 'l', 'l', 'o'}, grid_gone},
+          // The edit window has the input again.
+          {"Hello", {}}});
 }
 
 TEST(DesignerAttributes, CreateAttributesFromTheMiscPulldown) {

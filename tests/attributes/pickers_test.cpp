@@ -92,6 +92,29 @@ TEST_F(Pickers, GridClickBetweenColumnsChoosesTheCursorEntry) {
   EXPECT_EQ(AttributeGrid(GRID_ALL, 5, "x"), 3);
 }
 
+// A pointer that only moves (no button) carries the cursor; Enter then
+// chooses where it lies.
+TEST_F(Pickers, GridPointerMovesTheCursorForEnter) {
+  WhenWaiting([this](plat::Headless&) { MoveTo(entry_row(40), number_col(40) + 6); });
+  WhenWaiting([](plat::Headless& h) { EXPECT_EQ(h.colour_at(entry_row(40), number_col(40)), kzscreen.attr_map[5]); },
+              {KEY_ENTER});
+  EXPECT_EQ(AttributeGrid(GRID_ALL, 5, "x"), 40);
+}
+
+// While the demonstration drives the designer each event is followed by a
+// pause of six clock ticks.
+TEST_F(Pickers, DemoDrivenPausesSixTicksAfterEachEvent) {
+  Keys({KEY_DOWN, KEY_DOWN, KEY_ENTER});
+  uint32_t start = screen->ticks();
+  ASSERT_EQ(AttributeGrid(GRID_ALL, 5, "x"), 3);
+  uint32_t plain = screen->ticks() - start;
+  gEditor.demo_driven = true;
+  Keys({KEY_DOWN, KEY_DOWN, KEY_ENTER});
+  start = screen->ticks();
+  ASSERT_EQ(ColourPicker("p", -1), 2);
+  EXPECT_GE(screen->ticks() - start, plain + 3 * 6);
+}
+
 TEST_F(Pickers, ChooseAttributeOffersEveryEntryWithHelpTopic28) {
   int topic = -1;
   WhenWaiting([&](plat::Headless& h) {
