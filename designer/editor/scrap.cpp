@@ -198,7 +198,8 @@ int CutToScrapCommand(MenuItem* item) {
     BlankCells(o->row, o->column, ObjectCells(o));
     if (CurrentSlot().typing == o) CurrentSlot().typing = nullptr;
     UnlinkObject(o);
-    --CurrentSlot().form.object_count;
+    // The form's count follows its list (a paste counts its copies in).
+    if (CurrentSlot().form.object_count > 0) --CurrentSlot().form.object_count;
   }
   // The selection list itself becomes the scrap.
   gEditor.selection = nullptr;
