@@ -28,6 +28,8 @@ int DisplayGraphicCommand(MenuItem* item) {
     ReportWindowError(w);
     return 0;
   }
+  vclearchar(w, ' ');
+  vclear(w);
   int top = (gEditor.screen_rows - kTableRows - 2) / 2;
   vlocate(w, top < 1 ? 1 : top + 1, (80 - kTableCols) / 2);
   vframe(w, attr, SINGLEFRAME);

@@ -33,6 +33,13 @@ bool any_on_row(int row) {
   return false;
 }
 
+// On the last row or, should a smaller form have left one there, past it.
+bool any_from_row(int row) {
+  for (FormObject* o : objects())
+    if (o->row >= row) return true;
+  return false;
+}
+
 void move_object(FormObject* o, int rows) {
   BlankCells(o->row, o->column, ObjectCells(o));
   o->row = static_cast<int16_t>(o->row + rows);
@@ -76,10 +83,10 @@ int InsertLineCommand(MenuItem* item) {
   if (RowCommandRefused()) return 0;
   int row = w->cursor_row, col = w->cursor_col;
   int last = w->log_height - 1;
-  if (any_on_row(last) && !AskYesNo(kInsertLineQuestion, 0)) return 0;
+  if (any_from_row(last) && !AskYesNo(kInsertLineQuestion, 0)) return 0;
   LeaveSelectionForRows();
   for (FormObject* o : objects()) {
-    if (o->row == last) {
+    if (o->row >= last) {
       BlankCells(o->row, o->column, ObjectCells(o));
       DestroyObject(o);
     } else if (o->row > row) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/editor/background.h"
+#include "designer/shell/command_providers.h"
 #include "designer/shell/commands.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
@@ -204,6 +205,64 @@ TEST_F(GraphicSet, InsertModeShiftsAsTypingDoes) {
   gEditor.insert_mode = true;  // Ins itself is no key of the graphic set
   Press(KEY_ALT_B);
   EXPECT_EQ(Cells(3, 0, 2), std::string("\xC2") + "b");
+}
+
+}  // namespace
+
+namespace {
+
+// --- the BKGRND sub-palette's rows ------------------------------------------
+
+class PaletteRows : public BackgroundTyping {};
+
+TEST_F(PaletteRows, LineDrawAndDrawDeleteRows) {
+  BackgroundPaletteClick(11);
+  EXPECT_TRUE(gEditor.line_draw);
+  EXPECT_FALSE(gEditor.draw_delete);
+  EXPECT_TRUE(CommandItem(CommandId::MiscLineDraw)->flags & MI_ALTERNATE);
+  BackgroundPaletteClick(13);
+  EXPECT_TRUE(gEditor.draw_delete);
+  EXPECT_EQ(screen->text(13, 3, 10), std::string("(\x07) Delete"));
+  BackgroundPaletteClick(12);
+  EXPECT_FALSE(gEditor.draw_delete);
+  BackgroundPaletteClick(11);
+  EXPECT_FALSE(gEditor.line_draw);
+  EXPECT_FALSE(CommandItem(CommandId::MiscLineDraw)->flags & MI_ALTERNATE);
+  // Without line drawing the draw and delete rows do nothing.
+  BackgroundPaletteClick(13);
+  EXPECT_FALSE(gEditor.draw_delete);
+}
+
+TEST_F(PaletteRows, TheGraphicRowActsOnlyWhileTheGraphicSetIsInUse) {
+  BackgroundPaletteClick(10);
+  EXPECT_FALSE(gEditor.graphic_set);
+  Press(KEY_CTRL_F4);
+  ASSERT_TRUE(gEditor.graphic_set);
+  BackgroundPaletteClick(10);
+  EXPECT_FALSE(gEditor.graphic_set);
+  EXPECT_FALSE(CommandItem(CommandId::MiscGraphicSet)->flags & MI_ALTERNATE);
+}
+
+TEST_F(PaletteRows, OtherModesIgnoreTheRows) {
+  SelectMode(ATSAY);
+  BackgroundPaletteClick(11);
+  EXPECT_FALSE(gEditor.line_draw);
+}
+
+TEST_F(PaletteRows, AProtectedLineDrawKeepsItsLabelOnTheGraphicSetPath) {
+  AddAtsay(8, 8, "Obj");
+  SelectMode(BKGRND);
+  Goto(1, 1);
+  Press(KEY_ALT_A);  // a block selection begins
+  ASSERT_EQ(gEditor.op_state, OP_SELECT);
+  Press(KEY_CTRL_F4);  // the graphic set stays usable
+  ASSERT_TRUE(gEditor.graphic_set);
+  Press(KEY_CTRL_F5);
+  EXPECT_FALSE(gEditor.line_draw);
+  EXPECT_FALSE(CommandItem(CommandId::MiscLineDraw)->flags & MI_ALTERNATE);
+  Press(KEY_CTRL_F4);
+  Press(KEY_ESC);
+  EXPECT_EQ(gEditor.op_state, OP_NONE);
 }
 
 }  // namespace

@@ -43,7 +43,13 @@ TEST(WholeDesigner, GraphicSetTypesAltKeysAndLeavesTheMenuShut) {
 
 TEST(WholeDesigner, DisplayGraphicShowsTheKeyCodesUntilAKey) {
   run({{"Form1", {KEY_CTRL_F1}},
-       {" Key Codes ", {}},
+       {" Key Codes ", {}, [](plat::Headless& h) {
+          // Entries ten cells apart, eighteen to a column: Alt-A first,
+          // Ctrl-Left last in the fourth column.
+          return h.text(2, 19, 5) == "Alt-A" && h.char_at(2, 25) == 0xC1 && h.text(2, 29, 5) == "Alt-S" &&
+                 h.text(16, 49, 8) == "Ctr-Left" && h.char_at(16, 58) == 0xC0 &&
+                 h.text(21, 32, 15) == "Press Any Key.." && h.char_at(3, 18) == ' ';
+        }},
        {"Press Any Key..", {'x'}},
        {"Form1", {}, [](plat::Headless& h) { return !ScreenContains(h, "Key Codes") && h.char_at(kTop, kLeft) == ' '; }}});
 }
