@@ -2,11 +2,17 @@
 // frame and options of its window.
 #include <cstdio>
 #include <cstring>
+#include <new>
+#include <string>
 
+#include "designer/dialogs/choose_attribute.h"
 #include "designer/dialogs/definition_window.h"
+#include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/field_kind_texts.h"
 #include "designer/dialogs/memo_dialog.h"
 #include "designer/dialogs/message_box.h"
+#include "designer/dialogs/parameter_dialogs.h"
+#include "designer/editor/graphic_map.h"
 #include "designer/editor/edit_work.h"
 #include "designer/shell/messages.h"
 #include "designer/shell/param_records.h"
@@ -32,10 +38,39 @@ struct MemoValues {
   int16_t wordwrap = 0, zoom = 0, autoscroll = 0;
 };
 
+// The window's titles and shadow as the dialog found them: Cancel puts
+// them back.
+struct Dressing {
+  bool present[4] = {};
+  std::string text[4];  // TI_ order
+  int16_t just[4] = {}, attr[4] = {};
+  uint16_t shadow_bits = 0;
+  int16_t shadow_char = 0, shadow_attr = 0;
+};
+
+// Field numbers of the entries the buttons and keys act on.
+enum : int {
+  kWindowAttrField = 7,
+  kWindowSetField = 8,
+  kClearCharField = 9,
+  kFrameBoxField = 10,
+  kFrameStringField = 11,
+  kFrameAttrField = 12,
+  kFrameSetField = 13,
+  kOptionsField = 14,
+  kDressField = 15,
+  kButtonsField = 16,
+  kFieldCount = 17,
+};
+
 struct Run {
   FormObject* memo = nullptr;
   HWND window = 0;  // the memo's window
   MemoValues before, now;
+  Dressing dressing;
+  TransactionRecord* t = nullptr;
+  Control* window_set = nullptr;
+  Control* frame_set = nullptr;
 };
 Run* gRun = nullptr;
 
@@ -104,8 +139,8 @@ MemoValues values_of(const FormObject* o, HWND h) {
   v.frame_attr = w.frame_attr;
   v.clear_char[0] = static_cast<char>(w.clear_char ? w.clear_char : ' ');
   v.frame = (w.options & WO_FRAMED) ? 1 : 0;
-  std::memcpy(v.frame_string, m.frame_string, sizeof v.frame_string);
-  v.frame_string[sizeof v.frame_string - 1] = 0;
+  // A window read from a file carries its own frame text.
+  std::snprintf(v.frame_string, sizeof v.frame_string, "%s", w.frame ? w.frame : m.frame_string);
   v.wordwrap = m.wordwrap;
   v.zoom = m.zoom;
   v.autoscroll = m.autoscroll;
@@ -114,7 +149,7 @@ MemoValues values_of(const FormObject* o, HWND h) {
 
 struct Built {
   TransactionRecord* t = nullptr;
-  ControlGroup* groups[3] = {};
+  ControlGroup* groups[6] = {};
 };
 
 void free_built(Built& b) {
@@ -138,53 +173,215 @@ const Label kLabels[] = {
     {15, 6, "Frame String:"},          {16, 8, "Frame Attr:"},
 };
 
-bool build(MemoValues& v, Built& b) {
+// --- the buttons ----------------------------------------------------------------
+
+int set_pressed(Control* c) {
+  UnmarkSetButton(c);
+  Run* run = gRun;
+  if (!run) return 0;
+  bool window = c == run->window_set;
+  int16_t current = window ? run->now.window_attr : run->now.frame_attr;
+  int topic = gEditor.help_topic;
+  gEditor.help_topic = 28;
+  int chosen = ChooseAttribute(window ? "  Memo Field Window Attribute   " : "   Memo Field Frame Attribute   ", current);
+  gEditor.help_topic = topic;
+  if (chosen >= 0) StoreChosenValue(run->t, window ? kWindowAttrField : kFrameAttrField, static_cast<int16_t>(chosen));
+  return 0;
+}
+
+struct TitleButton {
+  const char* label;
+  char accelerator;
+  int side;      // position code of the title
+  int index;     // its slot in the window record
+  const char* dialog_label;
+  int entry_col;
+};
+const TitleButton kTitleButtons[4] = {
+    {"  Top Title   ", 'T', TITLE_TOP, TI_TOP, "Top Title:", 12},
+    {" Bottom Title ", 'B', TITLE_BOTTOM, TI_BOTTOM, "Bottom Title:", 15},
+    {"  Left Title  ", 'L', TITLE_LEFT, TI_LEFT, "Left Title:", 13},
+    {"  Right Title ", 'R', TITLE_RIGHT, TI_RIGHT, "Right Title:", 14},
+};
+
+// A title text of the window's own (the window frees it with itself).
+void set_title(HWND h, const TitleButton& b, const char* text, int just, int attr) {
+  char* own = nullptr;
+  if (text && *text) {
+    own = new (std::nothrow) char[std::strlen(text) + 1];
+    if (!own) {
+      ShowMessageBox(kOutOfMemoryMessage);
+      return;
+    }
+    std::strcpy(own, text);
+  }
+  vtitle(h, b.side, just, attr, own);
+  if (own) vrecord(h)->state |= static_cast<uint16_t>(WS_OWNS_TITLE << b.index);
+}
+
+int title_pressed(Control* c) {
+  c->state &= static_cast<uint8_t>(~CS_MARKED);
+  Run* run = gRun;
+  if (!run) return 0;
+  for (const TitleButton& b : kTitleButtons) {
+    if (c->label != b.label) continue;
+    WindowRecord* w = vrecord(run->window);
+    char* buffer = new (std::nothrow) char[kTitleBufferRoom];
+    if (!buffer) {
+      ShowMessageBox(kOutOfMemoryMessage);
+      return 0;
+    }
+    std::memset(buffer, 0, kTitleBufferRoom);
+    if (w->titles[b.index]) std::strncpy(buffer, w->titles[b.index], kTitleBufferRoom - 2);
+    gTitleShadow.justification = w->title_just[b.index];
+    gTitleShadow.title_attr = w->title_attr[b.index];
+    int topic = gEditor.help_topic;
+    if (TitleDialog(b.dialog_label, b.entry_col, buffer) == 1) {
+      buffer[kTitleBufferRoom - 1] = 0;
+      set_title(run->window, b, buffer, gTitleShadow.justification, gTitleShadow.title_attr);
+    }
+    gEditor.help_topic = topic;
+    delete[] buffer;
+  }
+  if (run->t && c->group) DrawControlGroup(c->group);
+  return 0;
+}
+
+int shadow_pressed(Control* c) {
+  c->state &= static_cast<uint8_t>(~CS_MARKED);
+  Run* run = gRun;
+  if (!run) return 0;
+  WindowRecord* w = vrecord(run->window);
+  gTitleShadow.shadow_direction = static_cast<int16_t>((w->options & WO_SHADOW_MASK) >> 2);
+  gTitleShadow.shadow_char[0] = static_cast<char>(w->shadow_char ? w->shadow_char : 0xB0);
+  gTitleShadow.shadow_char[1] = 0;
+  gTitleShadow.shadow_attr = w->shadow_attr;
+  int topic = gEditor.help_topic;
+  if (ShadowDialog() == 1) {
+    int dir = gTitleShadow.shadow_direction;
+    int ch = static_cast<unsigned char>(gTitleShadow.shadow_char[0]);
+    if (dir == 0) vshadow(run->window, 0, 0, 0);
+    else if (vshadow(run->window, gTitleShadow.shadow_attr, ch ? ch : 0xB0, dir) < 0) {
+      // A hidden memo window keeps its shadow even where the screen could
+      // not show it: data entry places the window.
+      w->options = static_cast<uint16_t>((w->options & ~WO_SHADOW_MASK) | ((dir & 15) << 2));
+      w->shadow_char = static_cast<int16_t>(ch ? ch : 0xB0);
+      w->shadow_attr = gTitleShadow.shadow_attr;
+    }
+  }
+  gEditor.help_topic = topic;
+  if (c->group) DrawControlGroup(c->group);
+  return 0;
+}
+
+// Alt keys type their graphic characters into Clear Char and Frame String.
+int read_key(void* argument, TransactionRecord* t) {
+  int key = StandardInput(argument, t);
+  if (t->current_field != kClearCharField && t->current_field != kFrameStringField) return key;
+  if (key < 0 || key < 0x100) return key;
+  int ch = GraphicCharOf(static_cast<uint16_t>(key));
+  return ch > 0 ? ch : key;
+}
+
+bool build(Run& run, Built& b) {
+  MemoValues& v = run.now;
   int attr = settings().colour(ColourRole::DialogWindow);
   constexpr int kLabelCount = sizeof kLabels / sizeof kLabels[0];
-  b.t = NewTransaction(14, kLabelCount, nullptr, nullptr, ok_check, nullptr);
+  b.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, ok_check, nullptr);
   if (!b.t) return false;
+  run.t = b.t;
+  b.t->input = read_key;
   struct Entry {
-    int type, row, width;
+    int index, type, row, col, width;
     const char* mask;
     void* data;
   };
   const Entry entries[] = {
-      {STRING, 3, 31, nullptr, v.name},      {INTEGER, 5, 3, "999", &v.log_rows},
-      {INTEGER, 6, 3, "999", &v.log_cols},   {INTEGER, 8, 3, "999", &v.phys_rows},
-      {INTEGER, 9, 3, "999", &v.phys_cols},  {INTEGER, 10, 2, "99", &v.top},
-      {INTEGER, 11, 2, "99", &v.left},       {INTEGER, 12, 2, "99", &v.window_attr},
-      {STRING, 13, 1, "!", v.clear_char},
+      {0, STRING, 3, 2, 31, nullptr, v.name},
+      {1, INTEGER, 5, 21, 3, "999", &v.log_rows},
+      {2, INTEGER, 6, 21, 3, "999", &v.log_cols},
+      {3, INTEGER, 8, 21, 3, "999", &v.phys_rows},
+      {4, INTEGER, 9, 21, 3, "999", &v.phys_cols},
+      {5, INTEGER, 10, 21, 2, "99", &v.top},
+      {6, INTEGER, 11, 21, 2, "99", &v.left},
+      {kWindowAttrField, INTEGER, 12, 21, 2, "99", &v.window_attr},
+      {kClearCharField, STRING, 13, 21, 1, nullptr, v.clear_char},
+      {kFrameStringField, STRING, 15, 21, 8, "!!!!!!!!", v.frame_string},
+      {kFrameAttrField, INTEGER, 16, 21, 2, "99", &v.frame_attr},
   };
-  int index = 0;
   for (const Entry& e : entries) {
-    int col = e.type == STRING && e.row == 3 ? 2 : 21;
-    if (DefineField(b.t, index, e.type, e.row, col, nullptr, col, e.width, e.mask, e.data, 0) < 0) return false;
-    b.t->fields[index++].flags |= FF_EXTERNAL;
+    if (DefineField(b.t, e.index, e.type, e.row, e.col, nullptr, e.col, e.width, e.mask, e.data, 0) < 0) return false;
+    b.t->fields[e.index].flags |= FF_EXTERNAL;
   }
   b.t->fields[0].flags |= FF_MANDATORY;
-  // 9: the frame box; 10, 11: frame string and attribute; 12: options; 13: buttons.
-  if (DefineField(b.t, 10, STRING, 15, 21, nullptr, 21, 8, "!!!!!!!!", v.frame_string, 0) < 0) return false;
-  if (DefineField(b.t, 11, INTEGER, 16, 21, nullptr, 21, 2, "99", &v.frame_attr, 0) < 0) return false;
-  b.t->fields[10].flags |= FF_EXTERNAL;
-  b.t->fields[11].flags |= FF_EXTERNAL;
   for (int i = 0; i < kLabelCount; ++i) SetLabel(b.t, i, kLabels[i].row, kLabels[i].col, attr, kLabels[i].text);
-  const int group_fields[3] = {9, 12, 13};
-  for (int i = 0; i < 3; ++i) {
+  const int group_fields[6] = {kWindowSetField, kFrameBoxField, kFrameSetField, kOptionsField, kDressField,
+                               kButtonsField};
+  for (int i = 0; i < 6; ++i) {
     b.groups[i] = NewControlGroup(b.t, group_fields[i]);
     if (!b.groups[i]) return false;
     UseDefinitionColours(b.groups[i]);
   }
-  if (!AddControl("Frame: [ ]", 'F', 8, CHECKBOX, 14, 13, nullptr, b.groups[0], &v.frame, nullptr)) return false;
-  Control* wrap = AddControl("[ ] Wordwrap", 'W', 1, CHECKBOX, 17, 10, nullptr, b.groups[1], &v.wordwrap, nullptr);
+  run.window_set = AddSetButton(b.groups[0], 12, 24, nullptr, set_pressed);
+  if (!run.window_set) return false;
+  if (!AddControl("Frame: [ ]", 'F', 8, CHECKBOX, 14, 13, nullptr, b.groups[1], &v.frame, nullptr)) return false;
+  run.frame_set = AddSetButton(b.groups[2], 16, 24, nullptr, set_pressed);
+  if (!run.frame_set) return false;
+  Control* wrap = AddControl("[ ] Wordwrap", 'W', 1, CHECKBOX, 17, 10, nullptr, b.groups[3], &v.wordwrap, nullptr);
   if (!wrap) return false;
-  if (!AddControl("[ ] Zoom", 'Z', 1, CHECKBOX, 18, 10, wrap, b.groups[1], &v.zoom, nullptr)) return false;
-  if (!AddControl("[ ] Autoscroll", 'A', 1, CHECKBOX, 19, 10, wrap, b.groups[1], &v.autoscroll, nullptr)) return false;
-  Control* ok = AddControl("   OK   ", 'O', 3, PUSHBUTTON, 18, 33, nullptr, b.groups[2], nullptr, AcceptButton);
+  if (!AddControl("[ ] Zoom", 'Z', 1, CHECKBOX, 18, 10, wrap, b.groups[3], &v.zoom, nullptr)) return false;
+  if (!AddControl("[ ] Autoscroll", 'A', 1, CHECKBOX, 19, 10, wrap, b.groups[3], &v.autoscroll, nullptr)) return false;
+  Control* dress = nullptr;
+  int row = 2;
+  for (const TitleButton& t : kTitleButtons) {
+    Control* c = AddControl(t.label, t.accelerator, 1, PUSHBUTTON, row, 37, dress, b.groups[4], nullptr, title_pressed);
+    if (!c) return false;
+    if (!dress) dress = c;
+    row += 3;
+  }
+  if (!AddControl("    Shadow    ", 'S', 1, PUSHBUTTON, 14, 37, dress, b.groups[4], nullptr, shadow_pressed))
+    return false;
+  Control* ok = AddControl("   OK   ", 'O', 3, PUSHBUTTON, 18, 33, nullptr, b.groups[5], nullptr, AcceptButton);
   if (!ok) return false;
-  if (!AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 18, 46, ok, b.groups[2], nullptr, CancelButton)) return false;
+  if (!AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 18, 46, ok, b.groups[5], nullptr, CancelButton)) return false;
   ok->state |= CS_MARKED;
-  b.groups[2]->current = ok;
+  b.groups[5]->current = ok;
   return true;
+}
+
+Dressing dressing_of(HWND h) {
+  Dressing d;
+  const WindowRecord& w = *vrecord(h);
+  for (int i = 0; i < 4; ++i) {
+    d.present[i] = w.titles[i] != nullptr;
+    if (w.titles[i]) d.text[i] = w.titles[i];
+    d.just[i] = w.title_just[i];
+    d.attr[i] = w.title_attr[i];
+  }
+  d.shadow_bits = static_cast<uint16_t>(w.options & WO_SHADOW_MASK);
+  d.shadow_char = w.shadow_char;
+  d.shadow_attr = w.shadow_attr;
+  return d;
+}
+
+// Cancel: titles that changed get their old text back, titles added go,
+// and the shadow is as it was.
+void undress(const Run& run) {
+  HWND h = run.window;
+  const Dressing& d = run.dressing;
+  WindowRecord* w = vrecord(h);
+  for (const TitleButton& b : kTitleButtons) {
+    int i = b.index;
+    const char* now = w->titles[i];
+    bool same = d.present[i] ? (now && d.text[i] == now) : now == nullptr;
+    if (!same) set_title(h, b, d.present[i] ? d.text[i].c_str() : nullptr, d.just[i], d.attr[i]);
+    w = vrecord(h);
+    w->title_just[i] = d.just[i];
+    w->title_attr[i] = d.attr[i];
+  }
+  w->options = static_cast<uint16_t>((w->options & ~WO_SHADOW_MASK) | d.shadow_bits);
+  w->shadow_char = d.shadow_char;
+  w->shadow_attr = d.shadow_attr;
 }
 
 // The memo's window, made from the form's defaults when it has none yet.
@@ -241,6 +438,7 @@ int MemoWindowDialog() {
   run.memo = o;
   run.window = o->field->memo->window;
   run.before = run.now = values_of(o, run.window);
+  run.dressing = dressing_of(run.window);
   UseDialogColours(0);
   HWND w = OpenDefinitionWindow(kRows, kCols, kScreenRow, kScreenCol);
   if (w < 0) {
@@ -248,7 +446,7 @@ int MemoWindowDialog() {
     return -1;
   }
   Built b;
-  if (!build(run.now, b)) {
+  if (!build(run, b)) {
     int code = _kzerror;
     free_built(b);
     vdelete(w, 0);
@@ -266,7 +464,10 @@ int MemoWindowDialog() {
   free_built(b);
   vdelete(w, 0);
   UseDialogColours(1);
-  if (rc != KZSUCCESS) return -1;
+  if (rc != KZSUCCESS) {
+    undress(run);
+    return -1;
+  }
   apply(run);
   return 1;
 }

@@ -2,8 +2,11 @@
 // from the form's defaults, the checks of its shape, Cancel.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "designer/dialogs/field_kind_texts.h"
 #include "designer/dialogs/memo_dialog.h"
+#include "designer/editor/object_commands.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/messages.h"
 #include "lib/input/input.h"
@@ -86,9 +89,9 @@ TEST_F(MemoTest, TheShapeTypedIsTheWindowsAndZoomIsToldOnce) {
   QueueNumber(1, "20");
   QueueNumber(1, "5");
   QueueNumber(1, "20");
-  // Offsets, attribute, clear char, frame box, frame string, frame
-  // attribute, then the options: Zoom.
-  for (int i = 0; i < 8; ++i) Queue({KEY_TAB});
+  // Offsets, window attribute and its Set, clear char, frame box, frame
+  // string, frame attribute and its Set, then the options: Zoom.
+  for (int i = 0; i < 10; ++i) Queue({KEY_TAB});
   Queue("Z");
   Queue({KEY_CTRL_ENTER});
   FormObject* m = Define(2, 5, "Notes");
@@ -144,6 +147,59 @@ TEST_F(MemoTest, AMemoPairedWithAPromptThatIsCancelledTakesItsWindowWithIt) {
   ASSERT_EQ(Objects().size(), 1u);
   EXPECT_EQ(Objects()[0]->field->memo, nullptr);
   EXPECT_EQ(kzscreen.window_count, windows);
+}
+
+TEST_F(MemoTest, CancelOfAChangeGivesTheTitlesBackAsTheyWere) {
+  Queue("notes");
+  Queue({KEY_CTRL_ENTER});
+  FormObject* m = Define(2, 5, "Notes");
+  ASSERT_NE(m, nullptr);
+  HWND h = m->field->memo->window;
+  char* old = new char[4];
+  std::strcpy(old, "Old");
+  vtitle(h, TITLE_TOP, LEFTJUST, 1, old);
+  vrecord(h)->state |= WS_OWNS_TITLE << TI_TOP;
+  // Edit, Enter: the dialog on the memo; a new top title and a right
+  // title that did not exist, then Cancel.
+  ToggleSingle(m);
+  EditCommand(nullptr);
+  ASSERT_EQ(gEditor.op_state, OP_EDIT);
+  for (int i = 0; i < 15; ++i) Queue({KEY_TAB});
+  Queue("T");
+  Queue({kClear});
+  Queue("New");
+  Queue({KEY_CTRL_ENTER});
+  Queue("R");
+  Queue("Side");
+  Queue({KEY_CTRL_ENTER});
+  Queue({KEY_ESC});
+  Press(KEY_ENTER);
+  WindowRecord* w = vrecord(h);
+  ASSERT_NE(w, nullptr);
+  ASSERT_NE(w->titles[TI_TOP], nullptr);
+  EXPECT_STREQ(w->titles[TI_TOP], "Old");
+  EXPECT_EQ(w->titles[TI_RIGHT], nullptr);
+  EXPECT_EQ(gEditor.op_state, OP_NONE);
+  EXPECT_STREQ(m->name, "notes");
+}
+
+TEST_F(MemoTest, OkOfAChangeKeepsTheNewTitle) {
+  Queue("notes");
+  Queue({KEY_CTRL_ENTER});
+  FormObject* m = Define(2, 5, "Notes");
+  ASSERT_NE(m, nullptr);
+  HWND h = m->field->memo->window;
+  ToggleSingle(m);
+  EditCommand(nullptr);
+  for (int i = 0; i < 15; ++i) Queue({KEY_TAB});
+  Queue("B");
+  Queue("Foot");
+  Queue({KEY_CTRL_ENTER, KEY_CTRL_ENTER});
+  Press(KEY_ENTER);
+  WindowRecord* w = vrecord(h);
+  ASSERT_NE(w->titles[TI_BOTTOM], nullptr);
+  EXPECT_STREQ(w->titles[TI_BOTTOM], "Foot");
+  EXPECT_EQ(gEditor.op_state, OP_NONE);
 }
 
 }  // namespace
