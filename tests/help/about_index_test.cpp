@@ -11,20 +11,23 @@ namespace {
 
 TEST_F(HelpTest, AboutBoxShowsItsHeadingAndCreditsThenGoes) {
   std::vector<std::string> before = Rows();
-  ASSERT_FALSE(Run({{"About Scrivo 2.0...", {}}}, [] { AboutHandler(nullptr); }));
-  // Interior at row 2, column 47; the frame of single and double lines.
-  EXPECT_EQ(screen->text(2, 48, 19), "About Scrivo 2.0...");
-  EXPECT_EQ(screen->text(2, 70, 5), "Alt B");
-  EXPECT_EQ(screen->char_at(1, 46), 0xD6);
-  EXPECT_EQ(screen->char_at(3, 47), 0xC4);
-  EXPECT_EQ(screen->char_at(3, 76), 0xC4);
-  EXPECT_NE(screen->text(4, 48, 28), std::string(28, ' '));
-  EXPECT_EQ(screen->char_at(5, 78), 0xB1);
-  // A fresh start: the box goes with a key and leaves the screen as it was.
-  TearDown();
-  SetUp();
-  before = Rows();
-  EXPECT_TRUE(Run({{"About Scrivo 2.0...", {KEY_ESC}}}, [] { AboutHandler(nullptr); })) << failure;
+  auto look = [&] {
+    // Interior at row 2, column 47; the frame of single and double lines.
+    EXPECT_EQ(screen->text(2, 48, 19), "About Scrivo 2.0...");
+    EXPECT_EQ(screen->text(2, 70, 5), "Alt B");
+    EXPECT_EQ(screen->char_at(1, 46), 0xD6);
+    EXPECT_EQ(screen->char_at(3, 47), 0xC4);
+    EXPECT_EQ(screen->char_at(3, 76), 0xC4);
+    EXPECT_NE(screen->text(4, 48, 28), std::string(28, ' '));
+    EXPECT_EQ(screen->char_at(5, 78), 0xB1);
+  };
+  EXPECT_TRUE(Run({{"About Scrivo 2.0...", {KEY_ESC}, {}, look}}, [] { AboutHandler(nullptr); })) << failure;
+  EXPECT_EQ(Rows(), before);
+}
+
+TEST_F(HelpTest, AboutBoxGoesWithAClick) {
+  std::vector<std::string> before = Rows();
+  EXPECT_TRUE(Run({{"About Scrivo 2.0...", {}, {12, 12}}}, [] { AboutHandler(nullptr); })) << failure;
   EXPECT_EQ(Rows(), before);
 }
 
@@ -49,15 +52,18 @@ TEST_F(HelpTest, HelpIndexListsTheTopicsAndShowsTheChosenOne) {
 }
 
 TEST_F(HelpTest, HelpIndexShowsItsListAtItsPlace) {
-  ASSERT_FALSE(Run({{" PROMPT MODE ", {}}}, [] { HelpIndexHandler(nullptr); }));
-  // Interior at row 1, column 30 (frame included it starts a cell further
-  // in); 18 rows of titles, double frame.
-  int row = -1;
-  for (int r = 0; r < 25; ++r)
-    if (screen->row_text(r).find(" PROMPT MODE ") != std::string::npos) row = r;
-  ASSERT_GE(row, 1);
-  EXPECT_EQ(screen->char_at(row - 1, screen->row_text(row).find(" PROMPT MODE ") - 3), 0xC9);
-  EXPECT_TRUE(Shows(" SELECT OBJECT(S) ") == false);  // beyond the 18 rows shown
+  // A double frame round 18 rows of titles; later titles are out of view.
+  auto look = [&] {
+    int row = -1;
+    for (int r = 0; r < 25; ++r)
+      if (screen->row_text(r).find(" PROMPT MODE ") != std::string::npos) row = r;
+    ASSERT_GE(row, 1);
+    size_t col = screen->row_text(row).find(" PROMPT MODE ");
+    EXPECT_EQ(screen->char_at(row - 1, static_cast<int>(col) - 3), 0xC9);
+    EXPECT_EQ(screen->char_at(row + 18, static_cast<int>(col) - 3), 0xC8);
+    EXPECT_FALSE(Shows(" SELECT OBJECT(S) "));
+  };
+  EXPECT_TRUE(Run({{" PROMPT MODE ", {KEY_ESC}, {}, look}}, [] { HelpIndexHandler(nullptr); })) << failure;
 }
 
 TEST_F(HelpTest, HelpIndexEscReturnsWithNothingShown) {

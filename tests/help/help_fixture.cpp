@@ -111,6 +111,7 @@ bool HelpTest::Run(const std::vector<HelpStep>& steps, const std::function<void(
       }
       return true;
     }
+    if (s.check) s.check();
     for (uint16_t k : s.keys) h.type_key(k);
     if (s.press.size() == 2) h.queue_mouse(s.press[0], s.press[1], MB_LEFT);
     waited = 0;

@@ -16,30 +16,25 @@ constexpr int kTop = 2, kLeft = 8;
 
 TEST_F(HelpTest, ShowsTheTopicUnderItsTitleAndRestoresTheScreen) {
   std::vector<std::string> before = Rows();
-  std::vector<std::string> shown;
-  uint8_t title_colour = 0, text_colour = 0;
-  bool ok = Run({{"Field mode text.", {}}, {"", {'x'}}}, [&] { ShowHelpTopic("Main_field", " FIELD MODE "); });
-  // Look at the screen from inside: a second run stops at the first wait.
-  ASSERT_TRUE(ok) << failure;
+  auto look = [&] {
+    std::vector<std::string> shown = Rows();
+    EXPECT_EQ(screen->char_at(kTop - 1, kLeft - 1), 0xC9);
+    EXPECT_EQ(screen->char_at(kTop - 1, kLeft + 64), 0xBB);
+    EXPECT_NE(shown[kTop - 1].find("Scrivo Help"), std::string::npos);
+    EXPECT_NE(shown[kTop + 20].find("Hit any key to exit"), std::string::npos);
+    EXPECT_EQ(screen->text(kTop, kLeft + 3, 12), " FIELD MODE ");
+    for (int c = 0; c < 64; ++c) EXPECT_EQ(screen->char_at(kTop + 1, kLeft + c), 0xC4) << c;
+    // The file's first two lines lie under the title and the rule.
+    EXPECT_EQ(shown[kTop].find("FIELD MODE\n"), std::string::npos);
+    EXPECT_EQ(screen->text(kTop + 2, kLeft, 16), "Field mode text.");
+    EXPECT_EQ(screen->text(kTop + 3, kLeft, 26), "Second line of field mode.");
+    EXPECT_NE(screen->colour_at(kTop, kLeft + 3), screen->colour_at(kTop + 2, kLeft));
+    // The shadow: character B0h right of the frame.
+    EXPECT_EQ(screen->char_at(kTop + 5, kLeft + 65), 0xB0);
+  };
+  EXPECT_TRUE(Run({{"Field mode text.", {'x'}, {}, look}}, [&] { ShowHelpTopic("Main_field", " FIELD MODE "); }))
+      << failure;
   EXPECT_EQ(Rows(), before);
-  ok = Run({{"Field mode text.", {}}}, [&] { ShowHelpTopic("Main_field", " FIELD MODE "); });
-  EXPECT_FALSE(ok);
-  shown = Rows();
-  title_colour = screen->colour_at(kTop, kLeft + 3);
-  text_colour = screen->colour_at(kTop + 2, kLeft);
-  EXPECT_EQ(screen->char_at(kTop - 1, kLeft - 1), 0xC9);
-  EXPECT_EQ(screen->char_at(kTop - 1, kLeft + 64), 0xBB);
-  EXPECT_NE(shown[kTop - 1].find("Scrivo Help"), std::string::npos);
-  EXPECT_NE(shown[kTop + 20].find("Hit any key to exit"), std::string::npos);
-  EXPECT_EQ(screen->text(kTop, kLeft + 3, 12), " FIELD MODE ");
-  for (int c = 0; c < 64; ++c) EXPECT_EQ(screen->char_at(kTop + 1, kLeft + c), 0xC4) << c;
-  // The file's first two lines lie under the title and the rule.
-  EXPECT_EQ(shown[kTop].find("FIELD MODE\n"), std::string::npos);
-  EXPECT_EQ(screen->text(kTop + 2, kLeft, 16), "Field mode text.");
-  EXPECT_EQ(screen->text(kTop + 3, kLeft, 26), "Second line of field mode.");
-  EXPECT_NE(title_colour, text_colour);
-  // The shadow: character B0h right of the frame.
-  EXPECT_EQ(screen->char_at(kTop + 5, kLeft + 65), 0xB0);
 }
 
 TEST_F(HelpTest, AButtonPressAlsoDismisses) {
@@ -84,10 +79,12 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpTest, LongLinesStayInsideTheWindow) {
-  ASSERT_FALSE(Run({{"end", {}}}, [] { ShowHelpTopic("Long", " LONG "); }));
-  for (int r = kTop; r < kTop + 20; ++r) EXPECT_EQ(screen->char_at(r, kLeft + 64), 0xBA) << r;
-  EXPECT_EQ(screen->text(kTop + 2, kLeft, 4), "word");
-  EXPECT_EQ(screen->text(kTop + 3, kLeft, 4), "word");
+  auto look = [&] {
+    for (int r = kTop; r < kTop + 20; ++r) EXPECT_EQ(screen->char_at(r, kLeft + 64), 0xBA) << r;
+    EXPECT_EQ(screen->text(kTop + 2, kLeft, 4), "word");
+    EXPECT_EQ(screen->text(kTop + 3, kLeft, 4), "word");
+  };
+  EXPECT_TRUE(Run({{"end", {'x'}, {}, look}}, [] { ShowHelpTopic("Long", " LONG "); })) << failure;
 }
 
 // ShowHelp: the topic of the current situation.
@@ -106,8 +103,10 @@ TEST_P(Situations, ShowHelpPicksTheTopic) {
   gEditor.help_topic = c.number;
   gEditor.op_state = c.op_state;
   gEditor.mode = c.mode;
-  ASSERT_FALSE(Run({{c.text, {}}}, [] { ShowHelp(); }));
-  EXPECT_EQ(screen->text(kTop, kLeft + 3, static_cast<int>(std::string(c.title).size())), c.title);
+  auto look = [&] {
+    EXPECT_EQ(screen->text(kTop, kLeft + 3, static_cast<int>(std::string(c.title).size())), c.title);
+  };
+  EXPECT_TRUE(Run({{c.text, {'x'}, {}, look}}, [] { ShowHelp(); })) << failure;
   EXPECT_EQ(gEditor.help_topic, c.number_after);
 }
 
@@ -127,16 +126,18 @@ TEST_F(HelpTest, TheTitleBufferIsEmptiedAfterEachShowing) {
 
 TEST_F(HelpTest, MenuHelpInAFieldTypeListShowsTheDialogsTopic) {
   gEditor.help_topic = 17;
-  ASSERT_FALSE(Run({{"The field dialog text.", {}}}, [] { MenuHelp(nullptr); }));
-  EXPECT_EQ(screen->text(kTop, kLeft + 3, 14), " FIELD DIALOG ");
+  auto look = [&] { EXPECT_EQ(screen->text(kTop, kLeft + 3, 14), " FIELD DIALOG "); };
+  EXPECT_TRUE(Run({{"The field dialog text.", {'x'}, {}, look}}, [] { MenuHelp(nullptr); })) << failure;
 }
 
 TEST_F(HelpTest, MenuHelpWithoutAMenuShowsTopicNone) {
   gEditor.help_topic = 1;
-  ASSERT_FALSE(Run({{"Nothing in particular.", {}}}, [] { MenuHelp(nullptr); }));
-  EXPECT_EQ(gEditor.help_topic, 0);
   // An empty title: nothing but blanks on the title row.
-  EXPECT_EQ(screen->text(kTop, kLeft, 20).find_first_not_of(std::string(" \0", 2)), std::string::npos);
+  auto look = [&] {
+    EXPECT_EQ(screen->text(kTop, kLeft, 20).find_first_not_of(std::string(" \0", 2)), std::string::npos);
+  };
+  EXPECT_TRUE(Run({{"Nothing in particular.", {'x'}, {}, look}}, [] { MenuHelp(nullptr); })) << failure;
+  EXPECT_EQ(gEditor.help_topic, 0);
 }
 
 }  // namespace
