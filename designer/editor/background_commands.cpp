@@ -1,11 +1,13 @@
 // The commands of background drawing and of whole rows, the keys of the
 // graphic character set and the clicks on the BKGRND sub-palette.
 #include "designer/editor/background.h"
+#include "designer/editor/edit_work.h"
 #include "designer/editor/graphic_map.h"
 #include "designer/shell/command_providers.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/shell/settings.h"
+#include "lib/input/input.h"
 #include "lib/menus/menu.h"
 
 namespace {
@@ -98,6 +100,13 @@ void GraphicSetKey(uint16_t key) {
   if (key == s.key(CommandId::MiscGraphicSet)) return run(CommandId::MiscGraphicSet, true);
   if (key == s.key(CommandId::MiscLineDraw)) return run(CommandId::MiscLineDraw, true);
   if (key == s.key(CommandId::MiscToggleDrawMode)) return run(CommandId::MiscToggleDrawMode, false);
+  // While a selection is being made the typing handler's rule holds:
+  // Esc ends it, any other key only sounds the bell.
+  if (gEditor.op_state == OP_SELECT) {
+    if (key == KEY_ESC) EndSelection();
+    else vbeep();
+    return;
+  }
   int ch = GraphicCharOf(key);
   if (ch < 0 || ch >= 0xFF) return;  // untranslated keys type nothing
   WriteBackgroundChar(ch);

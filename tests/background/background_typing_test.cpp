@@ -260,9 +260,14 @@ TEST_F(PaletteRows, AProtectedLineDrawKeepsItsLabelOnTheGraphicSetPath) {
   Press(KEY_CTRL_F5);
   EXPECT_FALSE(gEditor.line_draw);
   EXPECT_FALSE(CommandItem(CommandId::MiscLineDraw)->flags & MI_ALTERNATE);
-  Press(KEY_CTRL_F4);
+  // Other keys type nothing while the block is being marked; Esc ends it.
+  int beeps = screen->beeps();
+  Press(KEY_ALT_F);
+  EXPECT_EQ(screen->beeps(), beeps + 1);
+  EXPECT_EQ(At(1, 1), ' ');
   Press(KEY_ESC);
   EXPECT_EQ(gEditor.op_state, OP_NONE);
+  EXPECT_EQ(At(1, 1), ' ');
 }
 
 }  // namespace
