@@ -1,4 +1,5 @@
-// The memo window dialog and the memo windows it shapes.
+// The memo field dialogs: the memo's window parameters, and the defaults
+// new memo windows start from.
 #pragma once
 #include <cstdint>
 
@@ -11,6 +12,9 @@ struct MemoDefaults;
 // made first from the form's memo defaults when it has none): 1 on OK, -1
 // on Cancel, Esc or a failure (reported).
 int MemoWindowDialog();
+// Runs "Memo Field Default Parameters" on the program's default record
+// (forms started afterwards take it): 1 on OK, -1 otherwise.
+int MemoDefaultsDialog();
 
 // A memo window as the defaults describe it, at a form position: the
 // handle, or the library's negative result with nothing left behind. The
