@@ -20,9 +20,10 @@ int MemoDefaultsDialog();
 // handle, or the library's negative result with nothing left behind. The
 // frame text is the caller's and must outlive the window.
 HWND CreateMemoWindow(const MemoDefaults& m, const char* frame, int row, int col);
-// A new window with the source window's size, view, frame, shadow, titles'
-// attributes and options, at a form position.
-HWND CopyMemoWindow(HWND source, const char* frame, int row, int col);
+// A new window with the source window's cells, size, view, frame, shadow,
+// title attributes and options, at a form position. `frame` (12 bytes) is
+// the copy's frame text; when empty it takes the source's.
+HWND CopyMemoWindow(HWND source, char* frame, int row, int col);
 
 // --- the pure checks ----------------------------------------------------------
 struct MemoShape {

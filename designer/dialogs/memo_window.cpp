@@ -1,5 +1,6 @@
 // Memo windows: making one from the defaults or as a copy of another, and
 // the checks both memo dialogs make of a window's shape.
+#include <cstdio>
 #include <cstring>
 
 #include "designer/dialogs/field_kind_texts.h"
@@ -51,9 +52,10 @@ HWND CreateMemoWindow(const MemoDefaults& m, const char* frame, int row, int col
   return w;
 }
 
-HWND CopyMemoWindow(HWND source, const char* frame, int row, int col) {
+HWND CopyMemoWindow(HWND source, char* frame, int row, int col) {
   WindowRecord* s = vrecord(source);
   if (!s) return KZ_BADHANDLE;
+  if (frame && !frame[0] && s->frame) std::snprintf(frame, 12, "%s", s->frame);
   HWND w = vcreate(s->log_height, s->log_width, s->clear_attr, 0);
   if (w < 0) return w;
   WindowRecord* r = vrecord(w);

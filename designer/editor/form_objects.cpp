@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "designer/dialogs/memo_dialog.h"
 #include "designer/editor/subform_detail.h"
 #include "lib/screen/screen.h"
 
@@ -335,11 +336,18 @@ bool copy_detail(FormObject* copy, const FormObject* source, FormObject* host, b
       if (ok && s.memo) {
         memo = new (std::nothrow) MemoDetail(*s.memo);
         if (!memo) ok = false;
-        else memo->window = 0;  // made anew where the copy stands
+        else memo->window = 0;
+        // The copy's window is made anew where the copy stands.
+        if (memo && s.memo->window > 0) {
+          HWND w = CopyMemoWindow(s.memo->window, memo->frame_string, copy->row, copy->column);
+          if (w > 0) memo->window = w;
+          else ok = false;
+        }
       }
       if (!ok) {
         delete[] display;
         delete[] picture;
+        if (memo && memo->window > 0) vdelete(memo->window, 0);
         delete memo;
         if (!host) delete f;
         return out_of_memory();

@@ -203,3 +203,43 @@ TEST_F(MemoTest, OkOfAChangeKeepsTheNewTitle) {
 }
 
 }  // namespace
+
+namespace {
+
+class MemoCopyTest : public MemoTest {};
+
+TEST_F(MemoCopyTest, ACopiedMemoGetsAWindowOfItsOwnLikeTheSources) {
+  Queue("notes");
+  Queue({KEY_CTRL_ENTER});
+  FormObject* m = Define(2, 5, "Notes");
+  ASSERT_NE(m, nullptr);
+  HWND source = m->field->memo->window;
+  vputs(source, 0, 0, 1, "memo text");
+  ToggleSingle(m);
+  Goto(4, 30);
+  answers = {KEY_ENTER};  // the same-names warning
+  CopyCommand(nullptr);
+  FormObject* copy = nullptr;
+  for (FormObject* o : Objects())
+    if (o->kind == MEMO && o != m) copy = o;
+  ASSERT_NE(copy, nullptr);
+  ASSERT_NE(copy->field->memo, nullptr);
+  HWND h = copy->field->memo->window;
+  ASSERT_GT(h, 0);
+  EXPECT_NE(h, source);
+  WindowRecord* a = vrecord(source);
+  WindowRecord* b = vrecord(h);
+  ASSERT_NE(b, nullptr);
+  EXPECT_EQ(b->log_height, a->log_height);
+  EXPECT_EQ(b->log_width, a->log_width);
+  EXPECT_EQ(b->phys_height, a->phys_height);
+  EXPECT_EQ(b->options & WO_FRAMED, a->options & WO_FRAMED);
+  EXPECT_EQ(b->buffer, a->buffer);
+  // Deleting the copy leaves the source's window alone.
+  int windows = kzscreen.window_count;
+  DestroyObject(copy);
+  EXPECT_EQ(kzscreen.window_count, windows - 1);
+  EXPECT_NE(vrecord(source), nullptr);
+}
+
+}  // namespace
