@@ -6,6 +6,7 @@
 #include "designer/dialogs/ticker_dialog.h"
 #include "designer/editor/object_commands.h"
 #include "designer/shell/designer_screen.h"
+#include "designer/shell/dispatcher.h"
 #include "designer/shell/messages.h"
 #include "lib/input/input.h"
 #include "tests/fieldkinds/fieldkinds_fixture.h"
@@ -226,4 +227,38 @@ TEST_F(TickerEditTest, EditWithANarrowerScreenWidthRedrawsTheTicker) {
   EXPECT_EQ(Cells(2, 5, 11), "9-----     ");
   EXPECT_EQ(gEditor.op_state, OP_NONE);
 }
+}  // namespace
+
+namespace {
+
+class TickerPaletteTest : public TickerTest {};
+
+TEST_F(TickerPaletteTest, TheStartBoxOpensTheDialogAtTheCursorOnlyInTickerMode) {
+  SelectMode(TICKER);
+  Goto(6, 3);
+  QueueHead("tape", "10", "20");
+  Queue("C9");
+  Queue({KEY_CTRL_ENTER, KEY_CTRL_ENTER});
+  PaletteClick(15, 6);
+  ASSERT_EQ(Objects().size(), 1u);
+  FormObject* t = Objects()[0];
+  EXPECT_EQ(t->kind, TICKER);
+  EXPECT_EQ(t->row, 6);
+  EXPECT_EQ(t->column, 3);
+  // Enter on a cell of an existing object only sounds the bell.
+  Goto(6, 5);
+  Press(KEY_ENTER);
+  EXPECT_EQ(Objects().size(), 1u);
+  EXPECT_EQ(gEditor.op_state, OP_NONE);
+}
+
+TEST_F(TickerPaletteTest, OtherKeysInTickerModeChangeNothing) {
+  SelectMode(TICKER);
+  Goto(6, 3);
+  std::vector<uint8_t> before = FormCells();
+  for (uint16_t k : {uint16_t('a'), uint16_t(KEY_BACKSPACE), uint16_t('9')}) Press(k);
+  EXPECT_TRUE(Objects().empty());
+  EXPECT_EQ(FormCells(), before);
+}
+
 }  // namespace
