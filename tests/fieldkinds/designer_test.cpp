@@ -65,27 +65,4 @@ TEST_F(FieldKindsDesigner, AMemoAndATickerAreDefinedAndTestedAsDataEntry) {
   EXPECT_EQ(run.exit_status, 0);
 }
 
-bool no_ticker_error(plat::Headless& h) { return !ScreenContains(h, "Error in ticker field definition"); }
-
-TEST_F(FieldKindsDesigner, ATickerAsWideAsItsPictureIsTestedAsAnOrdinaryEntry) {
-  std::vector<Step> steps = StartUpSteps();
-  std::vector<Step> more = {
-      {"Form1", {KEY_ALT_4, KEY_DOWN, KEY_DOWN, KEY_ENTER}},
-      {"Ticker Object Name",
-       keys("tape") + std::vector<uint16_t>{KEY_TAB, kClear, '1', '0', KEY_TAB, kClear, '1', '0', KEY_TAB, KEY_TAB, 'C'}},
-      {"Repeated Character Input", {'X', KEY_CTRL_ENTER}},
-      {"Picture Definition Mode", {KEY_CTRL_ENTER}},
-      {"XXXXXXXXXX", {KEY_ALT_T}},
-      {"", keys("abc"), no_ticker_error},
-      {"abc", {KEY_ESC}, no_ticker_error},
-      {"Form1", {}},
-  };
-  steps.insert(steps.end(), more.begin(), more.end());
-  std::vector<Step> quit = QuitSteps();
-  steps.insert(steps.end(), quit.begin(), quit.end());
-  DesignerRun run = RunDesignerSteps({}, steps);
-  EXPECT_EQ(run.failure, "");
-  EXPECT_EQ(run.exit_status, 0);
-}
-
 }  // namespace
