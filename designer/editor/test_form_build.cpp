@@ -158,17 +158,6 @@ void add_ticker(TestRun& run, FormObject* k, const FormObject* prompt) {
   const char* text = ticker_template(d);
   char* buffer = static_cast<char*>(bind_buffer(run, n, static_cast<int>(std::strlen(text)) + 1));
   int width = k->width > 0 ? k->width : d->screen_width;
-  // A picture no wider than the ticker's place never scrolls: the library
-  // takes it as an ordinary field.
-  if (static_cast<int>(std::strlen(text)) <= width && *text) {
-    if (DefineField(run.transaction, n, STRING, k->row, prompt ? prompt->column : k->column, prompt_text(prompt, d),
-                    k->column, width, text, buffer, 0) < 0) {
-      ShowMessageBox(kTickerDefinitionError);
-      return;
-    }
-    take_flags(run, n, d->flags, kTickerFlagBits);
-    return;
-  }
   SubformRecord* s = NewTicker(run.transaction, n, k->row, prompt ? prompt->column : k->column,
                                prompt_text(prompt, d), k->column, width, text, buffer, 0);
   if (!s) {
