@@ -7,6 +7,7 @@
 
 #include "designer/dialogs/choose_attribute.h"
 #include "designer/dialogs/dialog_support.h"
+#include "designer/dialogs/memo_dialog.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/dialogs/parameter_texts.h"
@@ -123,6 +124,15 @@ int field_attributes_pressed(Control* c) {
   c->state &= static_cast<uint8_t>(~CS_MARKED);
   int topic = gEditor.help_topic;
   FieldAttributesDialog();
+  gEditor.help_topic = topic;
+  if (gRun) DrawControlGroup(c->group);
+  return 0;
+}
+
+int memo_defaults_pressed(Control* c) {
+  c->state &= static_cast<uint8_t>(~CS_MARKED);
+  int topic = gEditor.help_topic;
+  MemoDefaultsDialog();
   gEditor.help_topic = topic;
   if (gRun) DrawControlGroup(c->group);
   return 0;
@@ -254,10 +264,12 @@ bool build(ParametersDialog& d) {
   ControlGroup* more = add_group(d);
   if (!more) return false;
   if (d.defaults) {
-    if (!AddControl(" Set Field Attributes ", 'F', 1, PUSHBUTTON, 16, 2, nullptr, more, nullptr,
-                    field_attributes_pressed))
+    Control* fields = AddControl(" Set Field Attributes ", 'F', 1, PUSHBUTTON, 16, 2, nullptr, more, nullptr,
+                                 field_attributes_pressed);
+    // The subform defaults have no dialog in this edition: no button.
+    if (!fields ||
+        !AddControl(" Set Memo Parms    ", 'M', 5, PUSHBUTTON, 16, 27, fields, more, nullptr, memo_defaults_pressed))
       return false;
-    // The memo and subform defaults have no dialog in this edition.
   } else if (!AddControl(" Set Field Attributes... ", 'F', 1, PUSHBUTTON, 16, 7, nullptr, more, nullptr,
                          field_attributes_pressed)) {
     return false;

@@ -125,3 +125,36 @@ TEST_F(ParametersTest, DefaultParametersShowItsLayout) {
 }
 
 }  // namespace
+
+namespace {
+
+constexpr int kMoreButtons = 47;
+
+// The memo defaults fall under the default parameters' OK and Cancel.
+struct MemoCase {
+  const char* name;
+  uint16_t outer_ending;
+  int want_rows;
+};
+
+class MemoDefaultsTest : public ParametersTest, public ::testing::WithParamInterface<MemoCase> {};
+
+TEST_P(MemoDefaultsTest, FollowTheOuterDialog) {
+  const MemoCase& c = GetParam();
+  ASSERT_EQ(settings().memo.log_rows, 8);
+  Script({Join({Tabs(0, kMoreButtons), {'M'}}), Join({Retype("12"), {kAccept}}), {c.outer_ending}});
+  DefaultParametersDialog();
+  EXPECT_EQ(groups_left(), 0);
+  ASSERT_GE(snapshots.size(), 2u);
+  bool shown = false;
+  for (const std::string& row : snapshots[1])
+    shown = shown || row.find("Memo Field Default Parameters") != std::string::npos;
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(settings().memo.log_rows, c.want_rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, MemoDefaultsTest,
+                         ::testing::Values(MemoCase{"Ok", kAccept, 12}, MemoCase{"Cancel", kEsc, 8}),
+                         [](const ::testing::TestParamInfo<MemoCase>& i) { return std::string(i.param.name); });
+
+}  // namespace

@@ -4,6 +4,7 @@
 
 #include "designer/dialogs/attribute_grid.h"
 #include "designer/dialogs/parameter_dialogs.h"
+#include "designer/editor/graphic_map.h"
 #include "designer/shell/settings.h"
 #include "lib/input/input.h"
 #include "lib/menus/menu.h"
@@ -172,6 +173,27 @@ TEST_F(ParametersTest, SetChoiceIsStoredAndSurvivesCancel) {
   ASSERT_EQ(snapshots.size(), 3u);
   // Background entry: interior row 14, column 67 of the window at row 2, column 1.
   EXPECT_EQ(snapshots[2][2 + 14].substr(1 + 67, 2), std::to_string(expected) + " ");
+}
+
+}  // namespace
+
+namespace {
+
+// Alt keys type graphic characters into the character entries only.
+TEST_F(ParametersTest, AltKeysTypeGraphicCharactersIntoCharacterEntries) {
+  const int graphic = GraphicCharOf(KEY_ALT_A);
+  ASSERT_GT(graphic, 0x7F);
+  // Window clear char (entry 6), then the no-echo char (entry 12).
+  Script({Join({Tabs(0, 6), {0x0B, KEY_ALT_A}, Tabs(6, 12), {0x0B, KEY_ALT_B, kAccept}})});
+  ASSERT_EQ(FormParametersDialog(nullptr), 1);
+  EXPECT_EQ(slot().window.clear_char, graphic);
+  EXPECT_EQ(slot().form.no_echo_char, GraphicCharOf(KEY_ALT_B));
+}
+
+TEST_F(ParametersTest, AltKeyInANumberEntryTypesNothing) {
+  Script({{0x0B, '3', KEY_ALT_A, '0', kAccept}});
+  ASSERT_EQ(FormParametersDialog(nullptr), 1);
+  EXPECT_EQ(slot().window.log_rows, 30);
 }
 
 }  // namespace

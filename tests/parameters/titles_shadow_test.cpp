@@ -4,6 +4,7 @@
 
 #include "designer/dialogs/attribute_grid.h"
 #include "designer/dialogs/parameter_dialogs.h"
+#include "designer/editor/graphic_map.h"
 #include "designer/editor/test_form.h"
 #include "designer/shell/slots.h"
 #include "tests/parameters/keys.h"
@@ -207,6 +208,17 @@ TEST_F(ParametersTest, TestFormShowsTitleAndShadow) {
   EXPECT_NE(s[4].find("Orders"), std::string::npos) << s[4];
   EXPECT_EQ(static_cast<unsigned char>(s[16][30]), 0xB0) << s[16];
   EXPECT_NE(s[6].find("Qty:"), std::string::npos) << s[6];
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(ParametersTest, AltKeyTypesAGraphicShadowCharacter) {
+  Script({{kDown, kDown, kDown, kTab, 0x0B, KEY_ALT_C, kAccept}});
+  FormShadowCommand(nullptr);
+  EXPECT_EQ(slot().window.shadow_char, GraphicCharOf(KEY_ALT_C));
+  EXPECT_EQ(slot().window.shadow_direction, SHADOW_BOTTOMRIGHT);
 }
 
 }  // namespace
