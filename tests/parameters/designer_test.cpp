@@ -43,3 +43,23 @@ TEST(ParametersDesigner, ReorderFieldsKeyOnAnEmptyFormSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+bool cursor_shown(plat::Headless& h) { return h.cursor_visible(); }
+
+// A logical window resized by Form Parameters still shows the cursor in
+// the edit window.
+TEST(ParametersDesigner, CursorShownAfterTheLogicalWindowIsResized) {
+  std::vector<Step> steps = StartUpSteps();
+  steps.push_back({"Form1", {KEY_ALT_G}});
+  steps.push_back({"FORM PARAMETERS", {0x0B, '3', '0', KEY_CTRL_ENTER}});
+  steps.push_back({"", {KEY_DOWN}, cursor_shown});
+  steps.push_back({"Row:  1,Col:  0", {}, cursor_shown});
+  for (const Step& s : QuitSteps()) steps.push_back(s);
+  DesignerRun run = RunDesignerSteps({}, steps);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+}  // namespace
