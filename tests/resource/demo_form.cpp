@@ -82,7 +82,7 @@ FormFileSpec DemoFormSpec() {
       s.prompt = d.prompt;
       s.prompt_col = d.prompt_col;
     }
-    s.flags = 0x0010;  // Edit Enable
+    s.flags = 0x0030;  // Edit Enable, Select Enable
     f.AddField(s);
     if (std::strcmp(d.name, "SerialNo") == 0) {
       FieldSpec memo;
@@ -96,6 +96,7 @@ FormFileSpec DemoFormSpec() {
       memo.picture = "<F9 for notes>";
       memo.width = static_cast<int>(memo.picture.size());
       memo.name = "NoteWin";
+      memo.flags = 0x0030;
       memo.memo_rows = 6;
       memo.memo_cols = 40;
       f.AddField(memo);

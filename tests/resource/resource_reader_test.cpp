@@ -177,14 +177,8 @@ TEST_F(ReaderTest, HeaderCheckWordOffByOneIsRefusedBeforeAnyChange) {
 
 TEST_F(ReaderTest, WindowRecordCheckWordIsChecked) {
   for (bool compressed : {false, true}) {
-    FormFileSpec f = sample();
-    f.compressed = compressed;
-    f.header_words[0] = 9;
-    Bytes plain = f.Build();
-    // The record check of the plain body sits at 30 + 6.
-    FormFileSpec g = sample();
-    Bytes body = g.Build();
-    body[36] ^= 1;
+    Bytes body = sample().Build();
+    body[30 + 6] ^= 1;  // the record check of the (expanded) body
     if (compressed) {
       Bytes rest(body.begin() + 30, body.end());
       Bytes packed = LzssCompress(rest);
@@ -196,7 +190,6 @@ TEST_F(ReaderTest, WindowRecordCheckWordIsChecked) {
     EXPECT_EQ(LoadBytes(body), -1);
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0], kBadCheck);
-    (void)plain;
   }
 }
 

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Loading forms: `radizo demo.frm` shows the sample form, Alt T runs it as
+# a data-entry transaction, and File > Load lists the *.FRM files of the
+# directory and loads the chosen one.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+APP="$BIN_DIR/radizo"
+[ -x "$APP" ] || fail "no program at $APP"
+[ -f "$BIN_DIR/demo.frm" ] || fail "no demo.frm beside the program"
+
+WORK="$(mktemp -d)"
+trap 'rm -rf "$WORK"; e2e_cleanup' EXIT
+cp "$BIN_DIR/demo.frm" "$WORK/demo.frm"
+cp "$BIN_DIR/demo.frm" "$WORK/zother.frm"
+cp "$BIN_DIR/qx.hlp" "$WORK/" 2>/dev/null || true
+
+start_app "cd '$WORK' && '$APP' demo.frm"
+wait_for "Scrivo Version 2.0 Demo"
+send_keys Enter
+wait_for "Ashgrove Casement Functions"
+send_keys Enter
+wait_for "To exit Scrivo Demo press <ALT>-Q"
+send_keys Enter
+wait_gone "To exit Scrivo Demo press <ALT>-Q"
+
+# The sample form is in slot A under its name.
+wait_for "Form1 DEMO    .FRM"
+wait_for "Name:      XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"
+wait_for "Customer"
+screen_has "Serial No:" || fail "the sample form's prompts are missing"
+
+# Alt T: the form as a transaction, in its own window with its title.
+send_keys M-t
+wait_for "Customer Registration"
+send_text "Smith"
+wait_for "Smith"
+send_keys Escape
+wait_gone "Customer Registration"
+wait_for "Form1 DEMO    .FRM"
+
+# File > Load (Alt O): the pick list of the directory's resource files.
+send_keys M-o
+wait_for "DEMO    .FRM"
+wait_for "ZOTHER  .FRM"
+send_keys Down Enter
+wait_for "Form1 ZOTHER  .FRM"
+wait_for "Name:      XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"
+
+designer_quit

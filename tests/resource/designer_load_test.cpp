@@ -1,0 +1,115 @@
+// The whole designer loading forms: a resource file named on the command
+// line, File > Load with its pick list, Read Window, and Test Form on a
+// loaded form.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include <unistd.h>
+
+#include "lib/input/input.h"
+#include "tests/resource/resource_writer.h"
+#include "tests/support/designer_run.h"
+
+namespace {
+
+// Runs the designer in a fresh directory holding the given files.
+class DesignerLoad : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_dir = std::filesystem::current_path();
+    // The default directory holds 32 characters: a short name.
+    static int serial = 0;
+    dir = std::filesystem::temp_directory_path() /
+          ("dl" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+  }
+  void TearDown() override {
+    std::filesystem::current_path(old_dir);
+    std::filesystem::remove_all(dir);
+  }
+  static Bytes demo() {
+    FormFileSpec f = DemoFormSpec();
+    f.compressed = true;
+    return f.Build();
+  }
+  DesignerRun Run(const std::vector<std::string>& args, std::vector<Step> more) {
+    std::vector<Step> steps = StartUpSteps();
+    steps.insert(steps.end(), more.begin(), more.end());
+    std::vector<Step> quit = QuitSteps();
+    steps.insert(steps.end(), quit.begin(), quit.end());
+    return RunDesignerSteps(args, steps);
+  }
+  std::filesystem::path old_dir, dir;
+};
+
+TEST_F(DesignerLoad, CommandLineLoadsTheFormIntoSlotA) {
+  WriteBytes("demo.frm", demo());
+  DesignerRun run = Run({"demo"}, {{"Form1 DEMO    .FRM", {}},
+                                              {"Name:      XXXXXXXXXX", {}},
+                                              {"Serial No: XXXXXXXXXXXX", {}}});
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+TEST_F(DesignerLoad, CommandLineFileThatFailsLeavesANewUnnamedForm) {
+  Bytes b = demo();
+  b.resize(b.size() / 2);
+  WriteBytes("HALF.FRM", b);
+  // The message comes between the banner and the opening screen.
+  std::vector<Step> steps = {{"Scrivo Version 2.0 Demo", {'\r'}},
+                             {"Read error on resource file", {'\r'}},
+                             {"Ashgrove Casement Functions", {'\r'}},
+                             {"To exit Scrivo Demo press <ALT>-Q", {'\r'}},
+                             {"Form1  *unnamed*", {}}};
+  for (const Step& s : QuitSteps()) steps.push_back(s);
+  DesignerRun run = RunDesignerSteps({"HALF.FRM"}, steps);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+TEST_F(DesignerLoad, TestFormRunsTheLoadedForm) {
+  WriteBytes("demo.frm", demo());
+  DesignerRun run = Run({"demo.frm"}, {{"Form1 DEMO    .FRM", {KEY_ALT_T}},
+                                                  {"Customer Registration", {'S', 'm', 'i', 't', 'h'}},
+                                                  {"Smith", {KEY_ESC}},
+                                                  {"Form1 DEMO    .FRM", {}}});
+  EXPECT_EQ(run.failure, "");
+}
+
+TEST_F(DesignerLoad, FileLoadListsTheResourceFilesAndLoadsTheChosenOne) {
+  // Upper-case names, so that the directory order is the byte order.
+  WriteBytes("DEMO.FRM", demo());
+  WriteBytes("SECOND.FRM", demo());
+  WriteBytes("NOTME.WIN", Bytes(10, 0));
+  DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
+                                     {"SECOND  .FRM", {}},
+                                     {"DEMO    .FRM", {KEY_DOWN, '\r'}},
+                                     {"Form1 SECOND  .FRM", {}},
+                                     {"Name:      XXXXXXXXXX", {}}});
+  EXPECT_EQ(run.failure, "");
+}
+
+TEST_F(DesignerLoad, FileLoadWithoutResourceFilesSaysSo) {
+  DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
+                                     {"No resource files with given", {'\r'}},
+                                     {"Form1  *unnamed*", {}}});
+  EXPECT_EQ(run.failure, "");
+}
+
+TEST_F(DesignerLoad, LoadingIntoANamedFormReplacesItsObjects) {
+  WriteBytes("DEMO.FRM", demo());
+  FormFileSpec small;
+  small.AddAtsay({0, 1, 1, 6, "OnlyMe"});
+  WriteBytes("SMALL.FRM", small.Build());
+  // The demo form is named; loading SMALL over it leaves only SMALL's atsay.
+  DesignerRun run = Run({"demo.frm"}, {{"Form1 DEMO    .FRM", {KEY_ALT_O}},
+                                                  {"SMALL   .FRM", {KEY_DOWN, '\r'}},
+                                                  {"Form1 SMALL   .FRM", {}},
+                                                  {"OnlyMe", {}}});
+  EXPECT_EQ(run.failure, "");
+}
+
+}  // namespace
