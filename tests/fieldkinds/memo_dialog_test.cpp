@@ -6,6 +6,7 @@
 
 #include "designer/dialogs/field_kind_texts.h"
 #include "designer/dialogs/memo_dialog.h"
+#include "designer/editor/graphic_map.h"
 #include "designer/editor/object_commands.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/messages.h"
@@ -240,6 +241,27 @@ TEST_F(MemoCopyTest, ACopiedMemoGetsAWindowOfItsOwnLikeTheSources) {
   DestroyObject(copy);
   EXPECT_EQ(kzscreen.window_count, windows - 1);
   EXPECT_NE(vrecord(source), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+class MemoCharactersTest : public MemoTest {};
+
+TEST_F(MemoCharactersTest, AnAltKeyTypesAGraphicClearCharacterAndClearedCellsFollowIt) {
+  // Tab to Clear Char (past the window attribute's Set button), Alt A.
+  Queue("notes");
+  for (int i = 0; i < 9; ++i) Queue({KEY_TAB});
+  Queue({kClear, KEY_ALT_A, KEY_CTRL_ENTER});
+  FormObject* m = Define(2, 5, "Notes");
+  ASSERT_NE(m, nullptr);
+  WindowRecord* w = vrecord(m->field->memo->window);
+  int graphic = GraphicCharOf(KEY_ALT_A);
+  ASSERT_GT(graphic, 0x7F);
+  EXPECT_EQ(w->clear_char, graphic);
+  EXPECT_EQ(w->cell(0, 0)[0], graphic);
+  EXPECT_EQ(w->cell(w->log_height - 1, w->log_width - 1)[0], graphic);
 }
 
 }  // namespace

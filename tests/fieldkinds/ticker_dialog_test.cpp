@@ -2,12 +2,15 @@
 // editor's TICKER mode and Edit.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "designer/dialogs/field_kind_texts.h"
 #include "designer/dialogs/ticker_dialog.h"
 #include "designer/editor/object_commands.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/dispatcher.h"
 #include "designer/shell/messages.h"
+#include "lib/entry/transaction.h"
 #include "lib/input/input.h"
 #include "tests/fieldkinds/fieldkinds_fixture.h"
 
@@ -259,6 +262,31 @@ TEST_F(TickerPaletteTest, OtherKeysInTickerModeChangeNothing) {
   for (uint16_t k : {uint16_t('a'), uint16_t(KEY_BACKSPACE), uint16_t('9')}) Press(k);
   EXPECT_TRUE(Objects().empty());
   EXPECT_EQ(FormCells(), before);
+}
+
+}  // namespace
+
+namespace {
+
+class TickerFlagsTest : public TickerTest {};
+
+TEST_F(TickerFlagsTest, TheBoxesGoToTheirBitsAndGhostToBit14AndTheColoursComeBack) {
+  EntryAttributes colours = kzentry.attributes;
+  Queue("tape");
+  Queue({KEY_TAB, kClear, '1', '0', KEY_TAB, kClear, '2', '0', KEY_TAB});
+  Queue("GN");
+  Queue({KEY_TAB});
+  Queue("C9");
+  Queue({KEY_CTRL_ENTER, KEY_CTRL_ENTER});
+  FormObject* t = Define(3, 3);
+  ASSERT_NE(t, nullptr);
+  uint16_t defaults = 0;
+  const FormParameters& p = CurrentSlot().form;
+  if (p.skip_field) defaults |= 0x0001;
+  EXPECT_EQ(t->field->flags & 0xC000, p.clear_window ? 0 : 0x4000);
+  EXPECT_EQ((t->field->flags & 0x0080) != 0, p.no_echo == 0);
+  EXPECT_EQ(t->field->flags & 0x0001, defaults);
+  EXPECT_EQ(std::memcmp(&colours, &kzentry.attributes, sizeof colours), 0);
 }
 
 }  // namespace
