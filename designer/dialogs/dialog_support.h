@@ -28,3 +28,8 @@ void UnmarkSetButton(Control* c);
 void StoreChosenValue(TransactionRecord* t, int index, int16_t value);
 // The field whose bound variable is `data`, or -1.
 int FieldBoundTo(const TransactionRecord* t, const void* data);
+
+// The key reading of these dialogs: while the self-running demo plays, its
+// key feeder (the one Test Form uses) gives the keys; otherwise the
+// keyboard.
+int ReadDialogKey(void* argument, TransactionRecord* t);

@@ -82,6 +82,7 @@ int FieldAttributesDialog() {
   StyleGroup(buttons);
   ok->state |= CS_MARKED;
   buttons->current = ok;
+  t->input = ReadDialogKey;
   FormParameters* outer = gRecord;
   gRecord = record;
   int topic = gEditor.help_topic;

@@ -141,7 +141,7 @@ int memo_defaults_pressed(Control* c) {
 // Alt keys and the other graphic keys type their characters into the
 // character entries.
 int read_key(void* argument, TransactionRecord* t) {
-  int key = StandardInput(argument, t);
+  int key = ReadDialogKey(argument, t);
   ParametersDialog* d = gRun;
   if (!d || key <= 0xFF) return key;
   for (int f : d->character_fields)

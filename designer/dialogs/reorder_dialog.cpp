@@ -213,6 +213,7 @@ int ReorderFieldsDialog(ReorderRecord* records, int first, int last, bool paging
   StyleGroup(buttons);
   ok->state |= CS_MARKED;
   buttons->current = ok;
+  t->input = ReadDialogKey;
   ReorderRun run;
   // Ctrl-Enter, accepted without a button: the next page, or this one again.
   run.ending = paging ? 3 : 1;

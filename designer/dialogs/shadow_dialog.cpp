@@ -72,7 +72,7 @@ int check_shadow(TransactionRecord*) {
 
 // Graphic keys type their characters into the Shadow Char entry.
 int read_key(void* argument, TransactionRecord* t) {
-  int key = StandardInput(argument, t);
+  int key = ReadDialogKey(argument, t);
   if (key > 0xFF && t->current_field == kCharField) {
     int g = GraphicCharOf(static_cast<uint16_t>(key));
     if (g > 0) return g;

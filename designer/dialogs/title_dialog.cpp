@@ -90,6 +90,7 @@ int TitleDialog(const char* label, int entry_col, char* buffer) {
   change->first->state &= static_cast<uint8_t>(~CS_ENDS_DIALOG);
   ok->state |= CS_MARKED;
   buttons->current = ok;
+  t->input = ReadDialogKey;
   TitleRun* outer = gTitle;
   gTitle = &run;
   int topic = gEditor.help_topic;

@@ -5,6 +5,7 @@
 #include "designer/dialogs/attribute_grid.h"
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/editor/graphic_map.h"
+#include "designer/editor/test_form.h"
 #include "designer/shell/settings.h"
 #include "lib/input/input.h"
 #include "lib/menus/menu.h"
@@ -194,6 +195,31 @@ TEST_F(ParametersTest, AltKeyInANumberEntryTypesNothing) {
   Script({{0x0B, '3', KEY_ALT_A, '0', kAccept}});
   ASSERT_EQ(FormParametersDialog(nullptr), 1);
   EXPECT_EQ(slot().window.log_rows, 30);
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<int> demo_keys;
+int demo_feeder(void*, TransactionRecord*) {
+  if (demo_keys.empty()) return KEY_ESC;
+  int k = demo_keys.front();
+  demo_keys.erase(demo_keys.begin());
+  return k;
+}
+
+// While the demo plays, the dialog takes its keys from the demo's feeder.
+TEST_F(ParametersTest, DemoFeedsTheDialogsKeys) {
+  demo_keys = {0x0B, '3', '3', KEY_CTRL_ENTER};
+  gEditor.demo_driven = true;
+  gTestForm.demo_key_feeder = demo_feeder;
+  int rc = FormParametersDialog(nullptr);
+  gEditor.demo_driven = false;
+  gTestForm = TestFormHooks{};
+  EXPECT_EQ(rc, 1);
+  EXPECT_EQ(slot().window.log_rows, 33);
+  EXPECT_TRUE(demo_keys.empty());
 }
 
 }  // namespace
