@@ -6,6 +6,7 @@
 #include <vector>
 
 struct MenuItem;
+struct TransactionRecord;
 
 // Reads the topic from the help file and shows it under the title until a
 // key or a button press. A help file that cannot be read gets the OK
@@ -14,6 +15,9 @@ void ShowHelpTopic(const char* topic, const char* title);
 
 // The menu bar's (and the pick lists') help routine.
 int MenuHelp(MenuItem* item);
+// The help routine a dialog hands to the dialog manager
+// (SetTransactionHelp): ShowHelp for the topic the dialog has set.
+int DialogHelp(TransactionRecord* t);
 // The Help item (the help index) and the About item.
 int HelpIndexHandler(MenuItem* item);
 int AboutHandler(MenuItem* item);

@@ -60,6 +60,11 @@ int MenuHelp(MenuItem*) {
   return 0;
 }
 
+int DialogHelp(TransactionRecord*) {
+  ShowHelp();
+  return 0;
+}
+
 CommandHandler HelpHandlerOf(CommandId c) {
   switch (c) {
     case CommandId::HelpAbout: return AboutHandler;

@@ -141,3 +141,16 @@ TEST_F(HelpTest, MenuHelpWithoutAMenuShowsTopicNone) {
 }
 
 }  // namespace
+
+namespace {
+
+// A dialog that hands DialogHelp to the dialog manager gets its own topic
+// on F1, and the topic number stays the dialog's.
+TEST_F(HelpTest, DialogHelpShowsTheTopicTheDialogSet) {
+  gEditor.help_topic = 17;
+  auto look = [&] { EXPECT_EQ(screen->text(kTop, kLeft + 3, 14), " FIELD DIALOG "); };
+  EXPECT_TRUE(Run({{"The field dialog text.", {'x'}, {}, look}}, [] { DialogHelp(nullptr); })) << failure;
+  EXPECT_EQ(gEditor.help_topic, 17);
+}
+
+}  // namespace
