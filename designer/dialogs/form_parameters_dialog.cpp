@@ -15,6 +15,7 @@
 #include "designer/editor/form_objects.h"
 #include "designer/editor/graphic_map.h"
 #include "designer/shell/designer_screen.h"
+#include "designer/shell/param_codecs.h"
 #include "designer/shell/slots.h"
 #include "lib/menus/menu.h"
 
@@ -410,6 +411,8 @@ int FormParametersDialog(MenuItem* item) {
   d.fp = &slot.form;
   int16_t background = slot.form.background, line_draw = slot.form.line_draw;
   int16_t clear_attr = slot.clear_attr;
+  const auto form_before = EncodeFormParameters(slot.form);
+  const auto window_before = EncodeWindowParameters(slot.window);
   int rc = run(d, 21, "FORM PARAMETERS", kFormHelp);
   if (rc != 1) slot.clear_attr = clear_attr;
   if (rc == 1) {
@@ -422,8 +425,10 @@ int FormParametersDialog(MenuItem* item) {
       RedrawObjects();
       PlaceEditView(true);
     }
-    MarkModified();
   }
+  // A choice made with "( )Set" stays even when the dialog is cancelled.
+  if (EncodeFormParameters(slot.form) != form_before || EncodeWindowParameters(slot.window) != window_before)
+    MarkModified();
   if (slot.form.background != background || slot.form.line_draw != line_draw) RedrawSubPalette();
   return rc;
 }

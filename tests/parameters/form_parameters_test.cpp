@@ -223,3 +223,19 @@ TEST_F(ParametersTest, DemoFeedsTheDialogsKeys) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ParametersTest, OkWithoutChangesLeavesTheFormUnmodified) {
+  Script({{kAccept}});
+  EXPECT_EQ(FormParametersDialog(nullptr), 1);
+  EXPECT_FALSE(slot().modified);
+}
+
+TEST_F(ParametersTest, SetChoiceCancelledStillMarksTheFormModified) {
+  Script({Join({Tabs(0, 17 + 1), {kEnter}}), {kDown, kEnter}, {kEsc}});
+  EXPECT_EQ(FormParametersDialog(nullptr), -1);
+  EXPECT_TRUE(slot().modified);
+}
+
+}  // namespace
