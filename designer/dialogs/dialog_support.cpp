@@ -1,11 +1,12 @@
 #include "designer/dialogs/dialog_support.h"
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "designer/dialogs/message_box.h"
 #include "designer/shell/settings.h"
-#include "lib/entry/conversions.h"
-#include "lib/entry/entry_internal.h"
+#include "lib/entry/entry.h"
 
 namespace {
 constexpr int kShadowChar = 0xB0;
@@ -54,14 +55,18 @@ void StoreChosenValue(TransactionRecord* t, int index, int16_t value) {
   if (!t || index < 0 || index > t->last_field) return;
   FieldRecord& f = t->fields[index];
   FieldWork& w = t->work[index];
-  if (!f.data) return;
+  if (!f.data || f.type != INTEGER) return;
   std::memcpy(f.data, &value, sizeof value);
   if (w.has_backup && w.backup.size() == sizeof value) std::memcpy(w.backup.data(), &value, sizeof value);
-  if (f.text) {
-    const PictureInfo p = FieldPictureInfo(t, index);
-    const std::string text = VariableToText(p, (f.flags & FF_STRIP) != 0, f.data);
-    std::memcpy(f.text, text.data(), text.size());
-    f.text[text.size()] = 0;
-  }
-  DrawFieldText(t, index, RestingRole(f));
+  // The entries these buttons fill have pictures of nines: the digits from
+  // the left, blanks after them.
+  const size_t room = f.picture ? std::strlen(f.picture) : static_cast<size_t>(f.width);
+  std::string text = std::to_string(value);
+  if (text.size() > room) text.resize(room);
+  if (f.text) std::memcpy(f.text, text.c_str(), text.size() + 1);
+  std::string shown = text;
+  shown.resize(room, ' ');
+  const EntryAttributes& a = kzentry.attributes;
+  const int role = (f.flags & FF_EDIT) ? EA_FIELD : EA_PROTECTED;
+  vputs(t->window, f.row, f.field_col, (f.flags & FF_ALTATTR) ? a.alternate[role] : a.normal[role], shown.c_str());
 }
