@@ -132,6 +132,21 @@ TEST_F(DesignerHelp, AfterHelpTheDesignerGoesOn) {
   EXPECT_EQ(run.exit_status, 0);
 }
 
+// In the 50-line mode the help window grows with the screen.
+TEST_F(DesignerHelp, HelpWindowTakesTheScreenRowsLessFive) {
+  ShipHelpFile();
+  std::vector<Step> steps = StartUpSteps();
+  steps.push_back({"Form1", {KEY_F1}});
+  steps.push_back({"Hit any key to exit", {'x'}, [](plat::Headless& h) {
+                     return h.row_text(47).find("Hit any key to exit") != std::string::npos && h.char_at(47, 7) == 0xC8;
+                   }});
+  steps.push_back({"", {}, help_gone});
+  for (const Step& q : QuitSteps()) steps.push_back(q);
+  DesignerRun run = RunDesignerSteps({"/H"}, steps, 50);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
 TEST_F(DesignerHelp, MissingHelpFileIsReportedAndTheRunGoesOn) {
   DesignerRun run = Run({
       {"", {KEY_F1}},
