@@ -132,6 +132,22 @@ TEST_F(DesignerHelp, AfterHelpTheDesignerGoesOn) {
   EXPECT_EQ(run.exit_status, 0);
 }
 
+// The help index raises the topic number only until the next event.
+TEST_F(DesignerHelp, AfterTheHelpIndexF1GivesTheDesignersTopicAgain) {
+  ShipHelpFile();
+  DesignerRun run = Run({
+      {"", {0x7900}},  // Alt 2: FIELD mode
+      {"", {kAltH}},
+      {"How it is created...", {'H'}},
+      {" PROMPT MODE ", {KEY_ESC}},
+      {"", {KEY_F1}, [](plat::Headless& h) { return !ScreenContains(h, " PROMPT MODE "); }},
+      {"Hit any key to exit", {'x'}, [](plat::Headless& h) { return title_is(h, " FIELD MODE "); }},
+      {"", {}, help_gone},
+  });
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
 // In the 50-line mode the help window grows with the screen.
 TEST_F(DesignerHelp, HelpWindowTakesTheScreenRowsLessFive) {
   ShipHelpFile();
