@@ -131,9 +131,13 @@ bool ReadHelpTopic(const char* path, std::string_view topic, HelpLookup& out) {
   }
   unsigned char buffer[512];
   long have = 0, at = 0;
+  size_t total = 0;
   bool failed = false;
   HelpByteSource source = [&]() -> int {
     if (at == have) {
+      // A help file is a few dozen kilobytes; reading stops well beyond
+      // that, so that an endless device in its place cannot hang help.
+      if (total >= kHelpFileLimit) return -1;
       have = plat::file_read(handle, buffer, sizeof buffer);
       at = 0;
       if (have <= 0) {
@@ -141,6 +145,7 @@ bool ReadHelpTopic(const char* path, std::string_view topic, HelpLookup& out) {
         have = 0;
         return -1;
       }
+      total += static_cast<size_t>(have);
     }
     return buffer[at++];
   };

@@ -13,6 +13,8 @@
 // a topic-name line takes part with at most kHelpNameRoom characters.
 constexpr size_t kHelpTextRoom = 1024;
 constexpr size_t kHelpNameRoom = 81;
+// ReadHelpTopic reads no further into a file than this.
+constexpr size_t kHelpFileLimit = size_t(4) << 20;
 
 struct HelpLookup {
   bool found = false;  // a record had the topic name asked for

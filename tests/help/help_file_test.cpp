@@ -106,6 +106,18 @@ TEST(ReaderFile, MissingFileIsAFileError) {
   EXPECT_FALSE(ReadHelpTopic(nullptr, "A", r));
 }
 
+TEST(ReaderFile, AnEndlessDeviceInPlaceOfTheFileDoesNotHang) {
+  HelpLookup r;
+  ASSERT_TRUE(ReadHelpTopic("/dev/zero", "A", r));
+  EXPECT_FALSE(r.found);
+  EXPECT_LE(r.text.size(), kHelpTextRoom);
+}
+
+TEST(ReaderFile, ADirectoryIsNoHelpFile) {
+  HelpLookup r;
+  EXPECT_FALSE(ReadHelpTopic(::testing::TempDir().c_str(), "A", r));
+}
+
 TEST(ReaderFile, ReadsFromDisk) {
   std::string path = ::testing::TempDir() + "help_reader_test.hlp";
   {
