@@ -239,3 +239,21 @@ TEST_F(ParametersTest, SetChoiceCancelledStillMarksTheFormModified) {
 }
 
 }  // namespace
+
+namespace {
+
+// The BKGRND sub-palette shows " Default " in the form's background
+// attribute; a background chosen with "( )Set" reaches it even when the
+// dialog is then cancelled.
+TEST_F(ParametersTest, BackgroundChoiceRedrawsTheSubPaletteAfterCancel) {
+  const int chosen = GridKeyMove(GRID_ALL, GridFirstEntry(GRID_ALL), KEY_DOWN);
+  ASSERT_NE(kzscreen.attr_map[chosen], kzscreen.attr_map[slot().form.background]);
+  // " Default " of the background panel: sub-palette row 7, column 3.
+  const int row = 10 + 7, col = 1 + 4;
+  ASSERT_EQ(screen->colour_at(row, col), kzscreen.attr_map[slot().form.background]);
+  Script({Join({Tabs(0, kBackgroundSet), {kEnter}}), {kDown, kEnter}, {kEsc}});
+  FormParametersDialog(nullptr);
+  EXPECT_EQ(screen->colour_at(row, col), kzscreen.attr_map[chosen]);
+}
+
+}  // namespace
