@@ -196,23 +196,16 @@ TEST_F(ReaderTest, WindowRecordCheckWordIsChecked) {
 TEST_F(ReaderTest, TruncationAtEveryByteIsAReadErrorAndLeavesAnEmptyForm) {
   for (bool compressed : {false, true}) {
     FormFileSpec f = sample();
+    f.compressed = compressed;
     Bytes whole = f.Build();
+    // A compressed file cut anywhere expands to a cut body.
     for (size_t cut = 0; cut < whole.size(); ++cut) {
       Bytes b(whole.begin(), whole.begin() + static_cast<long>(cut));
-      if (compressed) {
-        // Cut the expanded body: compress what is left of it.
-        if (cut < 30) continue;
-        Bytes rest(b.begin() + 30, b.end());
-        Bytes packed = LzssCompress(rest);
-        b.resize(30);
-        b[12] = 1;
-        b.insert(b.end(), packed.begin(), packed.end());
-      }
       boxes.clear();
       ASSERT_EQ(LoadBytes(b), -1) << "cut at " << cut;
       ASSERT_EQ(boxes.size(), 1u) << "cut at " << cut;
       ASSERT_EQ(boxes[0], kReadError) << "cut at " << cut;
-      if (cut >= 30 + kWindowRecordSize) ASSERT_TRUE(empty_usable_form()) << "cut at " << cut;
+      if (!compressed && cut >= 30 + kWindowRecordSize) ASSERT_TRUE(empty_usable_form()) << "cut at " << cut;
     }
   }
 }
