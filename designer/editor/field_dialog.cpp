@@ -12,6 +12,7 @@
 #include "designer/editor/edit_work.h"
 #include "designer/shell/messages.h"
 #include "designer/shell/settings.h"
+#include "designer/shell/help.h"
 #include "lib/menus/dialog.h"
 #include "lib/menus/menu.h"
 
@@ -102,6 +103,8 @@ MenuRecord* build_pick_list(FieldDialog& d) {
   SetMenuRows(m, 11);
   SetMenuWidth(m, 11);
   SetMenuPosition(m, kScreenRow + 1, kScreenCol + 14);
+  // F1 in the list: the field dialog's topic.
+  SetMenuHelp(m, MenuHelp);
   return m;
 }
 
@@ -128,7 +131,7 @@ void free_built(Built& b) {
 
 bool build(FieldDialog& d, Built& b) {
   int window_attr = colour(ColourRole::DialogWindow);
-  b.t = NewTransaction(4, 3, nullptr, nullptr, check_type, nullptr);
+  b.t = NewTransaction(4, 3, nullptr, nullptr, check_type, DialogHelp);
   if (!b.t) return false;
   if (DefineField(b.t, 0, STRING, 0, 0, nullptr, 13, 10, nullptr, d.type, 0) < 0) return false;
   if (DefineField(b.t, 1, STRING, 4, 0, nullptr, 1, 31, nullptr, d.name, 0) < 0) return false;
