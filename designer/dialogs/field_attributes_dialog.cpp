@@ -4,6 +4,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/shell/editor_state.h"
+#include "designer/shell/help.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ int FieldAttributesDialog() {
     UseDialogColours(1);
     return -1;
   }
-  TransactionRecord* t = NewTransaction(2, 1, nullptr, nullptr, nullptr, nullptr);
+  TransactionRecord* t = NewTransaction(2, 1, nullptr, nullptr, nullptr, DialogHelp);
   ControlGroup* boxes = t ? NewControlGroup(t, 0) : nullptr;
   ControlGroup* buttons = boxes ? NewControlGroup(t, 1) : nullptr;
   bool built = buttons && SetLabel(t, 0, 0, 12, DialogLabelAttribute(), "Field Attributes:") >= 0;

@@ -17,6 +17,7 @@
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/param_codecs.h"
 #include "designer/shell/slots.h"
+#include "designer/shell/help.h"
 #include "lib/menus/menu.h"
 
 ParameterEdit gParameterEdit;
@@ -221,7 +222,7 @@ constexpr int kLabelCount = 6;
 bool build(ParametersDialog& d) {
   WindowParameters& wp = *d.wp;
   FormParameters& fp = *d.fp;
-  d.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, nullptr, nullptr);
+  d.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, nullptr, DialogHelp);
   if (!d.t) return false;
   const int shift = d.defaults ? 1 : 0;  // the section labels of the defaults stand further left
   if (!add_label(d, 0, 5 - shift, "Logical Window:") || !add_label(d, 3, 4 - shift, "Physical Window:") ||

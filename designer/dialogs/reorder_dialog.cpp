@@ -14,6 +14,7 @@
 #include "designer/editor/test_form_internal.h"
 #include "designer/shell/messages.h"
 #include "designer/shell/slots.h"
+#include "designer/shell/help.h"
 #include "lib/menus/menu.h"
 
 namespace {
@@ -177,7 +178,7 @@ int ReorderFieldsDialog(ReorderRecord* records, int first, int last, bool paging
     return -1;
   }
   std::vector<ShownRow> rows(shown);
-  TransactionRecord* t = NewTransaction(shown * 3 + 1, 3, nullptr, nullptr, nullptr, nullptr);
+  TransactionRecord* t = NewTransaction(shown * 3 + 1, 3, nullptr, nullptr, nullptr, DialogHelp);
   const int attr = DialogLabelAttribute();
   bool built = t && SetLabel(t, 0, 1, 4, attr, "Name") >= 0 && SetLabel(t, 1, 1, 38, attr, "Type") >= 0 &&
                SetLabel(t, 2, 1, 53, attr, "FldNumber") >= 0;

@@ -9,6 +9,7 @@
 #include "designer/editor/graphic_map.h"
 #include "designer/shell/messages.h"
 #include "designer/shell/slots.h"
+#include "designer/shell/help.h"
 #include "lib/menus/menu.h"
 
 namespace {
@@ -91,7 +92,7 @@ int ShadowDialog() {
   }
   ShadowRun run;
   for (int i = 0; i < 5; ++i) run.radios[i] = kDirections[i].value == gTitleShadow.shadow_direction;
-  TransactionRecord* t = NewTransaction(5, 2, nullptr, nullptr, check_shadow, nullptr);
+  TransactionRecord* t = NewTransaction(5, 2, nullptr, nullptr, check_shadow, DialogHelp);
   run.t = t;
   std::vector<ControlGroup*> groups;
   ControlGroup* radios = t ? NewControlGroup(t, 0) : nullptr;

@@ -10,6 +10,7 @@
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/shell/messages.h"
 #include "designer/shell/slots.h"
+#include "designer/shell/help.h"
 
 TitleShadowVariables gTitleShadow;
 
@@ -47,7 +48,7 @@ int TitleDialog(const char* label, int entry_col, char* buffer) {
   TitleRun run;
   int16_t j = gTitleShadow.justification;
   run.radios[j == 0 ? 0 : j == -3 ? 1 : 2] = 1;
-  TransactionRecord* t = NewTransaction(6, 0, nullptr, nullptr, nullptr, nullptr);
+  TransactionRecord* t = NewTransaction(6, 0, nullptr, nullptr, nullptr, DialogHelp);
   run.t = t;
   std::vector<ControlGroup*> groups;
   bool built = t && DefineField(t, 0, STRING, 1, 1, label, entry_col, kTitleLength, nullptr, buffer, 0) >= 0;
