@@ -12,6 +12,7 @@
 #include "designer/shell/editor_state.h"
 #include "designer/shell/param_records.h"
 #include "designer/shell/settings.h"
+#include "designer/shell/help.h"
 #include "lib/menus/dialog.h"
 
 namespace {
@@ -126,7 +127,7 @@ void free_built(Built& b) {
 bool build(Run& run, Built& b) {
   MemoDefaults& v = run.values;
   int attr = settings().colour(ColourRole::DialogWindow);
-  b.t = NewTransaction(kFieldCount, kLabelCount + 5, nullptr, nullptr, ok_check, nullptr);
+  b.t = NewTransaction(kFieldCount, kLabelCount + 5, nullptr, nullptr, ok_check, DialogHelp);
   if (!b.t) return false;
   run.t = b.t;
   b.t->input = read_key;

@@ -18,6 +18,7 @@
 #include "designer/shell/param_records.h"
 #include "designer/shell/settings.h"
 #include "designer/shell/slots.h"
+#include "designer/shell/help.h"
 #include "lib/menus/dialog.h"
 
 namespace {
@@ -287,7 +288,7 @@ bool build(Run& run, Built& b) {
   MemoValues& v = run.now;
   int attr = settings().colour(ColourRole::DialogWindow);
   constexpr int kLabelCount = sizeof kLabels / sizeof kLabels[0];
-  b.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, ok_check, nullptr);
+  b.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, ok_check, DialogHelp);
   if (!b.t) return false;
   run.t = b.t;
   b.t->input = read_key;

@@ -16,6 +16,7 @@
 #include "designer/shell/messages.h"
 #include "designer/shell/settings.h"
 #include "designer/shell/slots.h"
+#include "designer/shell/help.h"
 #include "lib/menus/dialog.h"
 
 TickerWork& Ticker() {
@@ -114,7 +115,7 @@ void free_built(Built& b) {
 bool build(Dialog& d, Built& b) {
   TickerWork& k = Ticker();
   int attr = settings().colour(ColourRole::DialogWindow);
-  b.t = NewTransaction(6, 5, nullptr, nullptr, ok_check, nullptr);
+  b.t = NewTransaction(6, 5, nullptr, nullptr, ok_check, DialogHelp);
   if (!b.t) return false;
   if (DefineField(b.t, 0, STRING, 2, 2, nullptr, 2, 31, nullptr, d.name, 0) < 0) return false;
   if (DefineField(b.t, 1, INTEGER, 4, 2, nullptr, 2, 5, "99999", &k.screen_width, 0) < 0) return false;

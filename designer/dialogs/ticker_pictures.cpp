@@ -11,6 +11,7 @@
 #include "designer/editor/form_objects.h"
 #include "designer/shell/messages.h"
 #include "designer/shell/settings.h"
+#include "designer/shell/help.h"
 #include "lib/entry/special_fields.h"
 #include "lib/menus/dialog.h"
 
@@ -151,7 +152,7 @@ int ManualPicture() {
     return -1;
   }
   int attr = settings().colour(ColourRole::DialogWindow);
-  TransactionRecord* t = NewTransaction(2, 2, nullptr, nullptr, manual_accept, nullptr);
+  TransactionRecord* t = NewTransaction(2, 2, nullptr, nullptr, manual_accept, DialogHelp);
   ControlGroup* g = nullptr;
   bool built = t != nullptr;
   if (built) {
@@ -220,7 +221,7 @@ int repeated(bool character) {
     return -1;
   }
   int attr = settings().colour(ColourRole::DialogWindow);
-  TransactionRecord* t = NewTransaction(2, 3, nullptr, nullptr, nullptr, nullptr);
+  TransactionRecord* t = NewTransaction(2, 3, nullptr, nullptr, nullptr, DialogHelp);
   ControlGroup* g = nullptr;
   bool built = t && DefineField(t, 0, STRING, character ? 4 : 3, 2, nullptr, 2, n, mask.c_str(), typed, 0) >= 0;
   if (built) {
