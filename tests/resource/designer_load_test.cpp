@@ -112,4 +112,63 @@ TEST_F(DesignerLoad, LoadingIntoANamedFormReplacesItsObjects) {
   EXPECT_EQ(run.failure, "");
 }
 
+Bytes panel_window() {
+  StoredWindowRecord r = MemoWindowRecord(10, 40);
+  std::string titles[4] = {"Panel", "", "", ""};
+  Bytes image;
+  const std::string text = "Hello panel";
+  for (int i = 0; i < 400; ++i) {
+    image.push_back(static_cast<uint8_t>(i < static_cast<int>(text.size()) ? text[i] : ' '));
+    image.push_back(1);
+  }
+  return WindowFileBytes(r, titles, image);
+}
+
+TEST_F(DesignerLoad, ReadWindowReplacesTheFormsWindowAndObjects) {
+  WriteBytes("DEMO.FRM", demo());
+  WriteBytes("PANEL.WIN", panel_window());
+  DesignerRun run = Run({"DEMO.FRM"}, {{"Form1 DEMO    .FRM", {KEY_ALT_F}},
+                                        {"Read Window", {'R'}},
+                                        {"PANEL   .WIN", {'\r'}},
+                                        {"Hello panel", {}},
+                                        {"", {}, [](plat::Headless& h) { return !ScreenContains(h, "Name:"); }}});
+  EXPECT_EQ(run.failure, "");
+}
+
+TEST_F(DesignerLoad, ReadWindowWithoutWindowFilesSaysSoAndLeavesAnEmptyForm) {
+  WriteBytes("DEMO.FRM", demo());
+  DesignerRun run = Run({"DEMO.FRM"}, {{"Form1 DEMO    .FRM", {KEY_ALT_F}},
+                                        {"Read Window", {'R'}},
+                                        {"No window files on default", {'\r'}},
+                                        {"", {}, [](plat::Headless& h) { return !ScreenContains(h, "Name:"); }}});
+  EXPECT_EQ(run.failure, "");
+}
+
+TEST_F(DesignerLoad, DamagedWindowFileKeepsTheEditWindow) {
+  Bytes bad = panel_window();
+  bad[6] ^= 1;  // the record check
+  WriteBytes("BAD.WIN", bad);
+  DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_F}},
+                             {"Read Window", {'R'}},
+                             {"BAD     .WIN", {'\r'}},
+                             {"Error reading window file", {'\r'}},
+                             {"PROMPT", {'A', 'b', 'c'}},
+                             {"Abc", {}}});
+  EXPECT_EQ(run.failure, "");
+}
+
+// With three forms open New is protected; closing one gives New back (it
+// opens the freed slot) and Load still answers its key.
+TEST_F(DesignerLoad, LoadWorksAfterClosingOneOfThreeForms) {
+  WriteBytes("DEMO.FRM", demo());
+  DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_N}},
+                             {"Form2", {KEY_ALT_N}},
+                             {"Form3", {KEY_ALT_N, KEY_ALT_Z}},
+                             {"Form1", {KEY_ALT_O}},
+                             {"DEMO    .FRM", {'\r'}},
+                             {"Form1 DEMO    .FRM", {KEY_ALT_N}},
+                             {"Form3  *unnamed*", {}}});
+  EXPECT_EQ(run.failure, "");
+}
+
 }  // namespace

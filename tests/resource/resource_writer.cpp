@@ -54,6 +54,15 @@ void PutWindow(Bytes& out, StoredWindowRecord r, const std::string titles[4], co
   out.insert(out.end(), image.begin(), image.end());
 }
 
+Bytes WindowFileBytes(StoredWindowRecord r, const std::string titles[4], const Bytes& image) {
+  Bytes body;
+  PutWindow(body, r, titles, image);
+  Bytes out(body.begin(), body.begin() + kWindowRecordSize);
+  out.resize(256, 0);
+  out.insert(out.end(), body.begin() + kWindowRecordSize, body.end());
+  return out;
+}
+
 StoredWindowRecord MemoWindowRecord(int rows, int cols) {
   StoredWindowRecord r;
   r.check_words[1] = 0x0101;

@@ -73,6 +73,9 @@ struct FormFileSpec {
 // The window record of a field spec, titles and image included.
 void PutWindow(Bytes& out, StoredWindowRecord r, const std::string titles[4], const Bytes& image);
 
+// A window file: the record in a 256-byte description, titles, image.
+Bytes WindowFileBytes(StoredWindowRecord r, const std::string titles[4], const Bytes& image);
+
 // LZSS with the reader's parameters: greedy longest matches of 3 to 18
 // bytes within the ring, literals otherwise.
 Bytes LzssCompress(const Bytes& in);
