@@ -132,6 +132,38 @@ TEST_F(DesignerHelp, AfterHelpTheDesignerGoesOn) {
   EXPECT_EQ(run.exit_status, 0);
 }
 
+// F1 in the field dialog's type list and in the dialog itself: the field
+// dialog's topic, not the menu bar's.
+TEST_F(DesignerHelp, F1InTheFieldDialogAndItsTypeList) {
+  ShipHelpFile();
+  DesignerRun run = Run({
+      {"", {0x7900}},  // Alt 2: FIELD mode
+      {"", {'X', 'X', 'X', 'X', KEY_ENTER}},
+      {"UNSIGNED", {KEY_F1}},
+      {"Hit any key to exit", {'x'}, [](plat::Headless& h) { return title_is(h, " FIELD DIALOG "); }},
+      {"UNSIGNED", {KEY_ESC}, help_gone},
+      {"", {KEY_F1}, [](plat::Headless& h) { return !ScreenContains(h, "UNSIGNED"); }},
+      {"Hit any key to exit", {'x'}, [](plat::Headless& h) { return title_is(h, " FIELD DIALOG "); }},
+      {"", {KEY_ESC}, help_gone},
+      {"", {KEY_ESC}, [](plat::Headless& h) { return !ScreenContains(h, " CANCEL "); }},
+  });
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+TEST_F(DesignerHelp, F1InFormParameters) {
+  ShipHelpFile();
+  DesignerRun run = Run({
+      {"", {0x2200}},  // Alt G
+      {"FORM PARAMETERS", {KEY_F1}},
+      {"Hit any key to exit", {'x'}, [](plat::Headless& h) { return title_is(h, " FORM PARAMETERS DIALOG "); }},
+      {"FORM PARAMETERS", {KEY_ESC}, help_gone},
+      {"", {}, [](plat::Headless& h) { return !ScreenContains(h, "FORM PARAMETERS"); }},
+  });
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
 // The help index raises the topic number only until the next event.
 TEST_F(DesignerHelp, AfterTheHelpIndexF1GivesTheDesignersTopicAgain) {
   ShipHelpFile();
