@@ -31,6 +31,9 @@ void discard_objects() {
   s.objects = nullptr;
   s.typing = nullptr;
   FreeObjectList(objects);
+  FormParameters& p = s.form;
+  p.next_field_number = p.prompt_count = p.field_count = p.atsay_count = 0;
+  p.subform_count = p.memo_count = p.object_count = 0;
 }
 
 void show_again() {
@@ -111,6 +114,12 @@ int read_window(MenuItem* item) {
   wp.shadow_direction = static_cast<int16_t>((w->options & WO_SHADOW_MASK) >> 2);
   std::snprintf(wp.frame_string, sizeof wp.frame_string, "%s", w->frame ? w->frame : "");
   for (int i = 0; i < 4; ++i) wp.titles[i] = w->titles[i] ? w->titles[i] : "";
+  s.clear_attr = w->clear_attr;
+  // The edit view shows the form without its titles and shadow; Show
+  // Actual Form puts them back from the parameters.
+  static const int kSides[4] = {TITLE_TOP, TITLE_RIGHT, TITLE_BOTTOM, TITLE_LEFT};
+  for (int side : kSides) vtitle(s.edit_window, side, -1, -1, nullptr);
+  vshadow(s.edit_window, 0, 0, 0);
   vusecursor(s.edit_window, 1);
   show_again();
   MarkModified();

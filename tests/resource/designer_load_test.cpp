@@ -131,7 +131,10 @@ TEST_F(DesignerLoad, ReadWindowReplacesTheFormsWindowAndObjects) {
                                         {"Read Window", {'R'}},
                                         {"PANEL   .WIN", {'\r'}},
                                         {"Hello panel", {}},
-                                        {"", {}, [](plat::Headless& h) { return !ScreenContains(h, "Name:"); }}});
+                                        // The edit view shows neither the old form nor the title.
+                                        {"", {}, [](plat::Headless& h) {
+                                           return !ScreenContains(h, "Name:") && !ScreenContains(h, "Panel");
+                                         }}});
   EXPECT_EQ(run.failure, "");
 }
 
