@@ -37,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (; at < size && picture.size() < plen; ++at)
     picture += kPictureChars[data[at] % (sizeof kPictureChars - 1)];
   const PictureInfo p = AnalysePicture(picture.c_str(), type, right);
-  EditorState s = StartEditing(p, "");
+  FieldEditState s = StartEditing(p, "");
   for (; at < size; ++at) {
     const uint8_t b = data[at];
     if (b < 16) {

@@ -84,7 +84,7 @@ class FieldSession {
   int index_;
   FieldRecord& f_;
   PictureInfo p_;
-  EditorState s_;
+  FieldEditState s_;
   std::string entry_text_;
   std::vector<unsigned char> entry_value_;
   bool edited_ = false;

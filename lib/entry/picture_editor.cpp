@@ -61,7 +61,7 @@ void FillBefore(std::string& text, int k) {
     if (text[j] == 0) text[j] = ' ';
 }
 
-EditOutcome TypeChar(const PictureInfo& p, EditorState& s, char ch, const BooleanChars& b) {
+EditOutcome TypeChar(const PictureInfo& p, FieldEditState& s, char ch, const BooleanChars& b) {
   EditOutcome out;
   const int n = p.inputs;
   const int ip = p.integers;
@@ -170,8 +170,8 @@ void EmptyText(const PictureInfo& p, int mode, std::string& text) {
   }
 }
 
-EditorState StartEditing(const PictureInfo& p, const std::string& text) {
-  EditorState s;
+FieldEditState StartEditing(const PictureInfo& p, const std::string& text) {
+  FieldEditState s;
   s.text = text.substr(0, p.inputs);
   s.text.resize(p.inputs, 0);
   s.mode = ChooseMode(p);
@@ -181,7 +181,7 @@ EditorState StartEditing(const PictureInfo& p, const std::string& text) {
   return s;
 }
 
-EditOutcome ApplyEdit(const PictureInfo& p, EditorState& s, EditAction action, char ch,
+EditOutcome ApplyEdit(const PictureInfo& p, FieldEditState& s, EditAction action, char ch,
                       const BooleanChars& booleans) {
   EditOutcome out;
   const int n = p.inputs;

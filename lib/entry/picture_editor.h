@@ -20,7 +20,7 @@ enum EditAction {
   EDIT_INSERT,  // Ins
 };
 
-struct EditorState {
+struct FieldEditState {
   std::string text;   // exactly inputs characters
   int cursor = 0;     // index into the input positions
   int mode = 1;       // 1 to 7
@@ -44,12 +44,12 @@ struct BooleanChars {
 
 // Chooses the mode and the entry cursor for a field being entered. The text
 // is padded or cut to the input positions.
-EditorState StartEditing(const PictureInfo& p, const std::string& text);
+FieldEditState StartEditing(const PictureInfo& p, const std::string& text);
 int EntryCursor(const PictureInfo& p, int mode);
 // Empties the text the way the mode does (first key, Ctrl-K).
 void EmptyText(const PictureInfo& p, int mode, std::string& text);
 
-EditOutcome ApplyEdit(const PictureInfo& p, EditorState& s, EditAction action, char ch = 0,
+EditOutcome ApplyEdit(const PictureInfo& p, FieldEditState& s, EditAction action, char ch = 0,
                       const BooleanChars& booleans = BooleanChars());
 
 // --- leaving with validation -------------------------------------------------

@@ -77,7 +77,7 @@ class CellSession {
   SubformCell* c_;
   SubformItem* item_;
   PictureInfo p_;
-  EditorState st_;
+  FieldEditState st_;
   std::string entry_text_;
   std::vector<unsigned char> entry_value_;
 };

@@ -119,7 +119,7 @@ int PrepareFields(TransactionRecord* t) {
         const BooleanChars booleans{kzentry.true_chars, kzentry.false_chars};
         std::string text(f.text, strnlen(f.text, p.inputs));
         text.resize(p.inputs, 0);
-        EditorState s = StartEditing(p, text);
+        FieldEditState s = StartEditing(p, text);
         NormaliseText(p, s.mode, text);
         ClearVariable(p, strip, f.data);
         TextToVariable(p, strip, text, f.data, booleans);

@@ -22,7 +22,7 @@ std::string Raw(const std::string& shown) {
 }
 
 struct EditRun {
-  EditorState state;
+  FieldEditState state;
   int refused = 0;
   int full = 0;
   bool auto_skip = false;
@@ -154,7 +154,7 @@ TEST(EditModes, ChosenFromJustificationTypeAndPoint) {
       {"999.99", STRING, true, 3, false}, {"#####", DOUBLE, true, 3, false},
   };
   for (const auto& c : cases) {
-    EditorState s = StartEditing(AnalysePicture(c.picture, c.type, c.right), "");
+    FieldEditState s = StartEditing(AnalysePicture(c.picture, c.type, c.right), "");
     EXPECT_EQ(s.mode, c.mode) << c.picture;
     EXPECT_EQ(s.insert, c.insert) << c.picture;
   }
@@ -162,11 +162,11 @@ TEST(EditModes, ChosenFromJustificationTypeAndPoint) {
 
 TEST(EditModes, InsSwapsPairsButNotModeThree) {
   PictureInfo p = AnalysePicture("999", INTEGER, true);
-  EditorState s = StartEditing(p, "   ");
+  FieldEditState s = StartEditing(p, "   ");
   ApplyEdit(p, s, EDIT_INSERT);
   EXPECT_EQ(s.mode, 3);
   PictureInfo d = AnalysePicture("999.99", DOUBLE, true);
-  EditorState t = StartEditing(d, "");
+  FieldEditState t = StartEditing(d, "");
   ApplyEdit(d, t, EDIT_INSERT);
   EXPECT_EQ(t.mode, 6);
   EXPECT_FALSE(t.insert);
@@ -188,10 +188,10 @@ TEST(EditModes, FullRightFieldIsReportedFullAndAutoSkips) {
 TEST(EditModes, DeletingKeysClearValidation) {
   PictureInfo p = AnalysePicture("XX", STRING, false);
   for (EditAction a : {EDIT_BACKSPACE, EDIT_DEL, EDIT_CLEAR}) {
-    EditorState s = StartEditing(p, "ab");
+    FieldEditState s = StartEditing(p, "ab");
     EXPECT_TRUE(ApplyEdit(p, s, a).unvalidate);
   }
-  EditorState s = StartEditing(p, "ab");
+  FieldEditState s = StartEditing(p, "ab");
   EXPECT_FALSE(ApplyEdit(p, s, EDIT_RIGHT).unvalidate);
   EXPECT_FALSE(s.first_key);
 }
@@ -209,7 +209,7 @@ class Normalise : public ::testing::TestWithParam<NormCase> {};
 TEST_P(Normalise, TidiesNumericTexts) {
   const NormCase& c = GetParam();
   PictureInfo p = AnalysePicture(c.picture, c.type, c.right);
-  EditorState s = StartEditing(p, Raw(c.before));
+  FieldEditState s = StartEditing(p, Raw(c.before));
   std::string text = Raw(c.before);
   NormaliseText(p, s.mode, text);
   EXPECT_EQ(Shown(text), c.after);
