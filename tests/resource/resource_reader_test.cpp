@@ -508,3 +508,25 @@ TEST_F(ReaderTest, TemporaryFileIsAlwaysDeleted) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReaderTest, NoFreeTemporaryNameCannotExpandAndTouchesNoOtherFile) {
+  for (int n = 0; n <= 9999; ++n) {
+    char leaf[16];
+    std::snprintf(leaf, sizeof leaf, "/XQ%04d.TMP", n);
+    WriteBytes(dir + leaf, Bytes{'k'});
+  }
+  FormFileSpec f = sample();
+  f.compressed = true;
+  EXPECT_EQ(LoadBytes(f.Build()), -1);
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], Squeeze(kTempCreateErrorMessage));
+  EXPECT_EQ(boxes[1], kReadError);
+  int kept = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().extension() == ".TMP" && std::filesystem::file_size(e.path()) == 1) ++kept;
+  EXPECT_EQ(kept, 10000);
+}
+
+}  // namespace
