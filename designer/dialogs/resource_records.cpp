@@ -4,6 +4,7 @@
 // so a damaged record leaves nothing half-built behind.
 #include "designer/dialogs/resource_records.h"
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 #include <vector>
@@ -54,6 +55,11 @@ constexpr uint16_t kZoomFlag = 0x0200;
 constexpr int kSubformAttribute = 3;
 
 FormParameters& form() { return CurrentSlot().form; }
+
+int stop(ResourceInput& in, int code) {
+  in.code = code;
+  return code;
+}
 
 // A copy of its own; null without memory.
 char* copy_text(const std::string& s) {
@@ -186,6 +192,7 @@ bool build_field(ResourceInput& in, int kind, FieldRead& f) {
       d->memo->wordwrap = (mw->options & WO_WORDWRAP) ? 1 : 0;
       d->memo->autoscroll = (mw->options & WO_AUTOSCROLL) ? 1 : 0;
       d->memo->zoom = (flags & kZoomFlag) ? 1 : 0;
+      std::snprintf(d->memo->frame_string, sizeof d->memo->frame_string, "%s", mw->frame ? mw->frame : "");
     }
     ok = d->memo != nullptr;
   }
@@ -293,7 +300,7 @@ int ReadAtsayRecord(ResourceInput& in) {
   if (!in.String(text, present, 0)) return in.code;
   // An atsay without text would have no cells.
   if (!present || words[3] < 0 || words[3] > 64 || !fits(in, words[1], words[2], static_cast<int>(text.size())))
-    return in.Fail(RES_CORRUPT), in.code;
+    return stop(in, RES_CORRUPT);
   if (!end_word(in, 0x0399)) return in.code;
   FormObject* o = NewObject();
   AtsayDetail* a = o ? new (std::nothrow) AtsayDetail{} : nullptr;
@@ -301,7 +308,7 @@ int ReadAtsayRecord(ResourceInput& in) {
   if (!t) {
     delete a;
     if (o) DestroyObject(o);
-    return in.Fail(RES_MEMORY), in.code;
+    return stop(in, RES_MEMORY);
   }
   o->kind = ATSAY;
   o->atsay = a;
@@ -319,7 +326,7 @@ int ReadAtsayRecord(ResourceInput& in) {
 int ReadSubformRecord(ResourceInput& in) {
   in.code = RES_READ;
   SubformDetail* d = new (std::nothrow) SubformDetail{};
-  if (!d) return in.Fail(RES_MEMORY), in.code;
+  if (!d) return stop(in, RES_MEMORY);
   bool ok = false;
   try {
     ok = read_subform(in, *d);

@@ -167,7 +167,8 @@ TEST_F(DesignerLoad, LoadWorksAfterClosingOneOfThreeForms) {
   DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_N}},
                              {"Form2", {KEY_ALT_N}},
                              {"Form3", {KEY_ALT_N, KEY_ALT_Z}},
-                             {"Form1", {KEY_ALT_O}},
+                             {"Form1", {KEY_ALT_F}},
+                             {"Read Window", {'L'}},  // Load's letter in the File pulldown
                              {"DEMO    .FRM", {'\r'}},
                              {"Form1 DEMO    .FRM", {KEY_ALT_N}},
                              {"Form3  *unnamed*", {}}});
