@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr size_t kPathRoom = 128;
+constexpr size_t kPathRoom = 1024;  // the default directory and any file name
 
 bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
 
