@@ -530,3 +530,34 @@ TEST_F(ReaderTest, NoFreeTemporaryNameCannotExpandAndTouchesNoOtherFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// The memo's window record: its own check word (code 2) and its values.
+TEST_F(ReaderTest, MemoWindowRecordIsCheckedLikeAWindowFile) {
+  auto memo_file = [](void (*damage)(Bytes&, size_t)) {
+    FormFileSpec f;
+    FieldSpec m = field(0, 2, 12, "Notes", "<notes>");
+    m.kind = 2;
+    size_t at = f.objects.size();
+    f.AddField(m);
+    // Tag, six head words, name, absent prompt, picture, flags.
+    size_t record = at + 2 + 12 + (2 + 6) + 2 + (2 + 8) + 2;
+    damage(f.objects, record);
+    return f.Build();
+  };
+  ASSERT_EQ(LoadBytes(memo_file([](Bytes&, size_t) {})), 0);
+  boxes.clear();
+  EXPECT_EQ(LoadBytes(memo_file([](Bytes& b, size_t r) { b[r + 6] ^= 1; })), -1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], kBadCheck);
+  EXPECT_TRUE(empty_usable_form());
+  boxes.clear();
+  // Logical rows 0 (word 0x2E), check word untouched.
+  EXPECT_EQ(LoadBytes(memo_file([](Bytes& b, size_t r) { b[r + 0x2E] = 0; })), -1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], kCorrupt);
+  EXPECT_TRUE(empty_usable_form());
+}
+
+}  // namespace
