@@ -175,4 +175,19 @@ TEST_F(DesignerLoad, LoadWorksAfterClosingOneOfThreeForms) {
   EXPECT_EQ(run.failure, "");
 }
 
+// An unnamed form keeps its objects: the file is loaded over it.
+TEST_F(DesignerLoad, LoadingIntoAnUnnamedFormKeepsItsObjects) {
+  FormFileSpec small;
+  small.AddAtsay({0, 1, 1, 6, "OnlyMe"});
+  WriteBytes("SMALL.FRM", small.Build());
+  DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_1}},
+                             {"PROMPT", {KEY_DOWN, KEY_DOWN, KEY_DOWN, 'K', 'e', 'e', 'p', '\r'}},
+                             {"Keep", {KEY_ALT_O}},
+                             {"SMALL   .FRM", {'\r'}},
+                             {"Form1 SMALL   .FRM", {}},
+                             {"OnlyMe", {}},
+                             {"Keep", {}}});
+  EXPECT_EQ(run.failure, "");
+}
+
 }  // namespace
