@@ -2,8 +2,10 @@
 // program neither crashes nor hangs, and it still quits cleanly.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <random>
 
+#include "designer/shell/editor_state.h"
 #include "designer/shell/startup.h"
 #include "lib/input/input.h"
 #include "tests/support/designer_run.h"
@@ -21,8 +23,12 @@ const uint16_t kKeys[] = {
     0x7800, 0x7900, 0x7C00, 0x7D00, 0x7E00, 0x8100,  // Alt 1, 2, 5, 6, 7, 0
     0x1400, 0x6800, 0x6900, 0x6A00, 0x2C00, 0x3100,  // Alt T, Alt F1-F3, Alt Z, Alt N
     0x6500, 0x6600, 0x1300, 0x2600, 0x1600, 0x2000,  // Ctrl F8, F9, Alt R, L, U, D
+    0x2200, 0x6000, 0x6100, 0x6200, 0x6300, 0x6400,  // Alt G, Ctrl F3-F7
+    0x6700, 0x1800, 0x2500, 0x1700, 0x8200, 0x5E00,  // Ctrl F10, Alt O, K, I, -, Ctrl F1
+    0x9300, 0x9400, 0x9200, 0x7A00, 0x7B00,          // Ctrl Del, Tab, Ins, Alt 3, 4
     'a', 'X', '9', ' ', ':', '$', '.', '/', 'Y', 'N', 'S', 'I', 'D'};
 constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
+constexpr uint16_t kCtrlF4 = 0x6100;
 
 struct Outcome {
   int exit_status = -1;
@@ -44,8 +50,10 @@ Outcome RunRandom(unsigned seed, int length) {
     if (out.typed >= length) {
       // Out of whatever it is in, then quit.
       if (++quit_tries > 100) return false;
-      for (int k : {int(KEY_ESC), int(KEY_ESC), int(KEY_ESC), int(KEY_ALT_Q), int('Y'), int(KEY_ENTER)})
-        s.type_key(static_cast<uint16_t>(k));
+      for (int i = 0; i < 3; ++i) s.type_key(KEY_ESC);
+      // With the graphic set in use Alt Q types a character: leave it first.
+      if (gEditor.graphic_set && gEditor.mode == BKGRND) s.type_key(kCtrlF4);
+      for (int k : {int(KEY_ALT_Q), int('Y'), int(KEY_ENTER)}) s.type_key(static_cast<uint16_t>(k));
       return true;
     }
     if (rng() % 6 == 0) {
@@ -73,10 +81,14 @@ Outcome RunRandom(unsigned seed, int length) {
 }
 
 TEST(RandomKeys, NeverCrashAndStillQuit) {
-  for (unsigned seed = 1; seed <= 25; ++seed) {
-    Outcome o = RunRandom(seed, 300);
+  const char* env_seeds = std::getenv("RANDOM_KEYS_SEEDS");
+  const unsigned seeds = env_seeds ? static_cast<unsigned>(std::atoi(env_seeds)) : 25;
+  const char* env_length = std::getenv("RANDOM_KEYS_LENGTH");
+  const int length = env_length ? std::atoi(env_length) : 300;
+  for (unsigned seed = 1; seed <= seeds; ++seed) {
+    Outcome o = RunRandom(seed, length);
     EXPECT_EQ(o.exit_status, 0) << "seed " << seed << " did not quit";
-    EXPECT_GE(o.typed, 300) << "seed " << seed << " stopped reading keys";
+    EXPECT_GE(o.typed, length) << "seed " << seed << " stopped reading keys";
   }
 }
 
