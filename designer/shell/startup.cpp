@@ -6,6 +6,7 @@
 #include "designer/demo/demo_screens.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/resource_reader.h"
+#include "designer/editor/edit_work.h"
 #include "designer/editor/form_objects.h"
 #include "designer/shell/command_line.h"
 #include "designer/shell/designer_screen.h"
@@ -48,6 +49,41 @@ void apply_video_option(VideoOption v) {
 }
 
 [[noreturn]] void shut_down() {
+  ReleaseDesigner();
+  vexit(0);
+}
+
+}  // namespace
+
+void ResetDesigner() {
+  ClearSlots();
+  gEditor = EditorState{};
+  gDemo = DemoState{};
+  ResetEditWork();
+  ForgetMessageWindow();
+}
+
+int StartDesignerScreen() {
+  if (CreateMessageWindow() < 0) return kNoMessageWindow;
+  gEditor.screen_rows = kzscreen.rows > 25 ? kzscreen.rows : 25;
+  LoadDefaults(kzscreen.colour != 0, gEditor.screen_rows);
+  gEditor.status_bar_shown = settings().status_bar_shown != 0;
+  gEditor.tool_palette_shown = settings().tool_palette_shown != 0;
+  gEditor.quit_key = settings().key(CommandId::FileQuit);
+  kzscreen.back_char = 0xB0;
+  kzscreen.back_attr = 1;
+  vbackground();
+  if (BuildMenuBar() < 0) return kStartFailed;
+  vinitevent(EM_SHIFT | EM_MOUSE | EM_CELLS, &gEditor.events);
+  if (CreatePalette() < 0 || CreateStatusBar() < 0) return kStartFailed;
+  if (gEditor.tool_palette_shown) ShowPalette(true);
+  if (NewForm() < 0) return kStartFailed;
+  SetOperationState(OP_NONE);
+  return 0;
+}
+
+void ReleaseDesigner() {
+  ResetEditWork();
   FreeMenuBar();
   for (int i = kSlotCount - 1; i >= 0; --i) {
     FreeObjectList(gSlots[i].objects);
@@ -56,10 +92,8 @@ void apply_video_option(VideoOption v) {
   FreeObjectList(gEditor.scrap);
   gEditor.scrap = nullptr;
   if (gEditor.scrap_window) vdelete(gEditor.scrap_window, 0);
-  vexit(0);
+  gEditor.scrap_window = 0;
 }
-
-}  // namespace
 
 void RunDesigner(int argc, const char* const* argv) {
   // The command line is read before anything touches the terminal, so
@@ -71,29 +105,15 @@ void RunDesigner(int argc, const char* const* argv) {
     std::exit(0);
   }
   vbreak(0);
-  ClearSlots();
-  gEditor = EditorState{};
-  gDemo = DemoState{};
-  ForgetMessageWindow();
+  ResetDesigner();
   apply_video_option(cl.video);
   ShowBanner();
 
-  if (CreateMessageWindow() < 0) out_of_memory_at_start();
-  gEditor.screen_rows = vrows() > 25 ? kzscreen.rows : 25;
-  if (kzscreen.rows > 25) gEditor.screen_rows = kzscreen.rows;
-  LoadDefaults(kzscreen.colour != 0, gEditor.screen_rows);
-  gEditor.status_bar_shown = settings().status_bar_shown != 0;
-  gEditor.tool_palette_shown = settings().tool_palette_shown != 0;
-  gEditor.quit_key = settings().key(CommandId::FileQuit);
-  kzscreen.back_char = 0xB0;
-  kzscreen.back_attr = 1;
-  vbackground();
-
-  if (BuildMenuBar() < 0) vexit(0);
-  vinitevent(EM_SHIFT | EM_MOUSE | EM_CELLS, &gEditor.events);
-  if (CreatePalette() < 0 || CreateStatusBar() < 0) vexit(0);
-  if (gEditor.tool_palette_shown) ShowPalette(true);
-  if (NewForm() < 0) vexit(0);
+  switch (StartDesignerScreen()) {
+    case kNoMessageWindow: out_of_memory_at_start();
+    case kStartFailed: vexit(0);
+    default: break;
+  }
   if (cl.resource_named) LoadNamedResource(cl.resource_name.c_str());
   SetOperationState(OP_NONE);
   SetHelpFilePath(argc > 0 ? argv[0] : "");

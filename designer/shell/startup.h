@@ -5,6 +5,17 @@
 // Runs the designer; never returns (ends through vexit with status 0).
 [[noreturn]] void RunDesigner(int argc, const char* const* argv);
 
+// The designer's state as the program finds it: every slot free, no
+// windows of its own.
+void ResetDesigner();
+// The designer's screen as start-up builds it, after the banner: message
+// window, settings, desktop, menu bar, tool palette, status bar and form A.
+enum : int { kNoMessageWindow = -2, kStartFailed = -1 };
+int StartDesignerScreen();
+// What shut-down frees before the library closes every window: the menu
+// bar, the objects of the three forms and the scrap.
+void ReleaseDesigner();
+
 // Shows the title banner for up to 40 ticks or until a key.
 void ShowBanner();
 

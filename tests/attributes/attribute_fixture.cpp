@@ -25,23 +25,7 @@ std::string Squeezed(const std::string& s) {
 }
 
 void AttributeTest::SetUp() {
-  HeadlessTest::SetUp();
-  ResetEntryState();
-  ClearSlots();
-  gEditor = EditorState{};
-  ResetEditWork();
-  ForgetMessageWindow();
-  ASSERT_GT(CreateMessageWindow(), 0);
-  gEditor.screen_rows = 25;
-  LoadDefaults(kzscreen.colour != 0, 25);
-  gEditor.quit_key = settings().key(CommandId::FileQuit);
-  ASSERT_EQ(BuildMenuBar(), 0);
-  vinitevent(EM_SHIFT | EM_MOUSE | EM_CELLS, &gEditor.events);
-  ASSERT_GE(CreatePalette(), 0);
-  ASSERT_GE(CreateStatusBar(), 0);
-  ShowPalette(true);
-  ASSERT_EQ(NewForm(), 0);
-  SetOperationState(OP_NONE);
+  DesignerTest::SetUp();
   // A picker waiting for a key nobody queued ends the test instead of
   // hanging it; a message box is answered with Enter.
   screen->set_starve_limit(2000);
@@ -69,16 +53,7 @@ void AttributeTest::SetUp() {
 }
 
 void AttributeTest::TearDown() {
-  screen->set_feeder(nullptr);
-  ResetEditWork();
-  FreeMenuBar();
-  for (FormSlot& s : gSlots) {
-    FreeObjectList(s.objects);
-    s.objects = nullptr;
-  }
-  gEditor = EditorState{};
-  ForgetMessageWindow();
-  HeadlessTest::TearDown();
+  DesignerTest::TearDown();
 }
 
 int AttributeTest::Run(CommandId c) {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "designer/shell/settings.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/support/designer_fixture.h"
 
-class AttributeTest : public HeadlessTest {
+class AttributeTest : public DesignerTest {
  protected:
   void SetUp() override;
   void TearDown() override;

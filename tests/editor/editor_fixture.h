@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "designer/editor/edit_work.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/support/designer_fixture.h"
 
-class EditorTest : public HeadlessTest {
+class EditorTest : public DesignerTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -39,5 +39,3 @@ class EditorTest : public HeadlessTest {
   std::deque<uint16_t> answers;
 };
 
-// The texts of a message with its runs of blanks as the box wraps them.
-std::string Squeeze(const std::string& s);

@@ -11,35 +11,8 @@
 #include "lib/input/input.h"
 #include "lib/screen/screen.h"
 
-std::string Squeeze(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == 0) c = ' ';
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out += c;
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
-
 void FieldKindsTest::SetUp() {
-  HeadlessTest::SetUp();
-  ResetEntryState();
-  ClearSlots();
-  gEditor = EditorState{};
-  ResetEditWork();
-  ForgetMessageWindow();
-  ASSERT_GT(CreateMessageWindow(), 0);
-  gEditor.screen_rows = 25;
-  LoadDefaults(kzscreen.colour != 0, 25);
-  gEditor.quit_key = settings().key(CommandId::FileQuit);
-  ASSERT_EQ(BuildMenuBar(), 0);
-  vinitevent(EM_SHIFT | EM_MOUSE | EM_CELLS, &gEditor.events);
-  ASSERT_GE(CreatePalette(), 0);
-  ASSERT_GE(CreateStatusBar(), 0);
-  ShowPalette(true);
-  ASSERT_EQ(NewForm(), 0);
-  SetOperationState(OP_NONE);
+  DesignerTest::SetUp();
   screen->set_starve_limit(5000);
   screen->set_feeder([this](plat::Headless& h) {
     std::string text;
@@ -56,16 +29,7 @@ void FieldKindsTest::SetUp() {
 }
 
 void FieldKindsTest::TearDown() {
-  screen->set_feeder(nullptr);
-  ResetEditWork();
-  FreeMenuBar();
-  for (FormSlot& s : gSlots) {
-    FreeObjectList(s.objects);
-    s.objects = nullptr;
-  }
-  gEditor = EditorState{};
-  ForgetMessageWindow();
-  HeadlessTest::TearDown();
+  DesignerTest::TearDown();
 }
 
 void FieldKindsTest::Press(uint16_t key) {

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "designer/editor/edit_work.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/support/designer_fixture.h"
 
-class FieldKindsTest : public HeadlessTest {
+class FieldKindsTest : public DesignerTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -27,5 +27,3 @@ class FieldKindsTest : public HeadlessTest {
   std::deque<uint16_t> answers;    // their answers (Enter when none)
 };
 
-// A message with its runs of blanks squeezed, as the box rows read.
-std::string Squeeze(const std::string& s);

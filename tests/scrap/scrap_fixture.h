@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "designer/editor/edit_work.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/support/designer_fixture.h"
 
-class ScrapTest : public HeadlessTest {
+class ScrapTest : public DesignerTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -38,5 +38,3 @@ class ScrapTest : public HeadlessTest {
   std::vector<std::string> boxes;
 };
 
-// A message with its runs of blanks and newlines made one blank.
-std::string Squeeze(const std::string& s);
