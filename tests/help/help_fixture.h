@@ -13,7 +13,7 @@ extern const char kTestHelpFile[];
 struct HelpStep {
   std::string wait_for;        // shown on the screen first ("" = none)
   std::vector<uint16_t> keys;  // then typed
-  std::vector<int> press;      // then a pointer press at row, col (empty = none)
+  std::vector<int> press = {};  // then a pointer press at row, col (empty = none)
   std::function<void()> check = nullptr;  // looks at the screen before the keys
 };
 

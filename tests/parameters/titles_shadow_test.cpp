@@ -43,8 +43,11 @@ TEST_P(TitleSideTest, EachSideHasItsLabelAndRecord) {
   EXPECT_EQ(snapshots[0][14].substr(3, std::string(c.label).size()), c.label);
   EXPECT_EQ(slot().window.titles[c.side], "Side");
   EXPECT_EQ(slot().window.title_just[c.side], -2);
-  for (int s = 0; s < 4; ++s)
-    if (s != c.side) EXPECT_TRUE(slot().window.titles[s].empty());
+  for (int s = 0; s < 4; ++s) {
+    if (s != c.side) {
+      EXPECT_TRUE(slot().window.titles[s].empty());
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Sides, TitleSideTest,

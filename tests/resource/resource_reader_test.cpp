@@ -205,7 +205,9 @@ TEST_F(ReaderTest, TruncationAtEveryByteIsAReadErrorAndLeavesAnEmptyForm) {
       ASSERT_EQ(LoadBytes(b), -1) << "cut at " << cut;
       ASSERT_EQ(boxes.size(), 1u) << "cut at " << cut;
       ASSERT_EQ(boxes[0], kReadError) << "cut at " << cut;
-      if (!compressed && cut >= 30 + kWindowRecordSize) ASSERT_TRUE(empty_usable_form()) << "cut at " << cut;
+      if (!compressed && cut >= 30 + kWindowRecordSize) {
+        ASSERT_TRUE(empty_usable_form()) << "cut at " << cut;
+      }
     }
   }
 }

@@ -152,10 +152,16 @@ TEST_F(ScrapTest, TwoPastesGiveTwoIndependentCopies) {
     EXPECT_EQ(a->kind, b->kind);
     EXPECT_EQ(b->row, a->row + 3);
     for (FormObject* s : scrap) {
-      if (a->field) EXPECT_NE(a->field, s->field);
-      if (a->atsay) EXPECT_NE(a->atsay, s->atsay);
+      if (a->field) {
+        EXPECT_NE(a->field, s->field);
+      }
+      if (a->atsay) {
+        EXPECT_NE(a->atsay, s->atsay);
+      }
     }
-    if (a->field) EXPECT_NE(a->field, b->field);
+    if (a->field) {
+      EXPECT_NE(a->field, b->field);
+    }
     if (a->atsay) {
       EXPECT_NE(a->atsay, b->atsay);
       EXPECT_NE(a->atsay->text, b->atsay->text);
