@@ -70,7 +70,7 @@ struct FormFileSpec {
   Bytes Build() const;
 };
 
-// The window record of a field spec, titles and image included.
+// The window record of a field description, titles and image included.
 void PutWindow(Bytes& out, StoredWindowRecord r, const std::string titles[4], const Bytes& image);
 
 // A window file: the record in a 256-byte description, titles, image.
