@@ -1,5 +1,6 @@
 # Front door: `make run`, `make test`, `make bench`, `make fuzz`.
 BUILD      ?= build
+TEST_BUILD ?= $(BUILD)-test
 ASAN_BUILD ?= $(BUILD)-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 30
@@ -22,8 +23,12 @@ test: deps test-plain test-asan
 deps:
 	@./scripts/install-deps.sh test
 
-test-plain: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+# The tests build without optimisation: they compile twice as fast, and
+# the product's speed is what `make bench` measures.
+test-plain:
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug >/dev/null
+	@cmake --build $(TEST_BUILD) -j $(JOBS)
+	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
 
 test-asan:
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSCRIVO_SANITIZE=ON >/dev/null
@@ -44,4 +49,4 @@ fuzz:
 	./scripts/run-fuzz.sh $(BUILD)-fuzz $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD) $(BUILD)-bench $(BUILD)-fuzz
+	rm -rf $(BUILD) $(TEST_BUILD) $(ASAN_BUILD) $(BUILD)-bench $(BUILD)-fuzz
