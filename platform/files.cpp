@@ -52,8 +52,7 @@ bool find_folded(const std::string& dir, const std::string& part, std::string& o
   if (!matches.empty()) {
     // Several spellings of one name: take the first in byte order, so the
     // choice does not depend on the directory's order.
-    std::sort(matches.begin(), matches.end());
-    out = matches.front();
+    out = *std::min_element(matches.begin(), matches.end());
     found = true;
   }
   return found;

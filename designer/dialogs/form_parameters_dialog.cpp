@@ -158,7 +158,9 @@ int read_key(void* argument, TransactionRecord* t) {
 // buffer.
 void take_text(char* to, const char* from) {
   std::memset(to, 0, kTextRoom + 1);
-  std::strncpy(to, from, kTextRoom);
+  const size_t room = kTextRoom;
+  const size_t n = std::strlen(from);
+  std::memcpy(to, from, n < room ? n : room);
 }
 // The typed characters replace the first eight of the record's text; the
 // characters beyond the entry are kept, and a shortened entry is filled

@@ -35,8 +35,10 @@ constexpr char kLineDrawChars[12] = "\xC4\xBA\xD6\xB7\xBD\xD3\xD2\xB6\xD0\xC7\xD
 
 template <size_t N>
 void SetText(char (&room)[N], const char* text) {
-  std::strncpy(room, text, N - 1);
-  room[N - 1] = '\0';
+  size_t n = std::strlen(text);
+  if (n > N - 1) n = N - 1;
+  std::memcpy(room, text, n);
+  room[n] = '\0';
 }
 
 }  // namespace

@@ -67,7 +67,10 @@ TEST_F(BoxTest, TheYesNoBoxAsShown) {
   ASSERT_EQ(AskYesNo(kQuitQuestion, 1), 1);
   ASSERT_EQ(snapshots().size(), 1u);
   const Snapshot& s = snapshots()[0];
-  EXPECT_EQ(s.chars[7].substr(22, 36), std::string(kQuitQuestion) + "    ");
+  const std::string question_row = s.chars[7].substr(22, 36);
+  const size_t length = sizeof kQuitQuestion - 1;
+  EXPECT_EQ(question_row.substr(0, length), kQuitQuestion);
+  EXPECT_EQ(question_row.substr(length), std::string(36 - length, ' '));
   EXPECT_EQ(s.chars[kButtonScreenRow].substr(kYesScreenCol, 8), "  YES   ");
   EXPECT_EQ(s.chars[kButtonScreenRow].substr(kNoScreenCol, 8), "   NO   ");
   // YES is the default: double frame; NO single.

@@ -1,5 +1,10 @@
 // What the menus look like: a golden picture of a small bar, and the
 // screen after each step of a run.
+// g++ 12 at -O2 reports std::string concatenations of the golden rows as
+// out of bounds; they are not.
+#pragma GCC diagnostic ignored "-Warray-bounds"
+#pragma GCC diagnostic ignored "-Wstringop-overflow"
+
 #include "tests/menus/menu_fixture.h"
 
 namespace {
