@@ -12,7 +12,7 @@
 #include "designer/shell/menu_bar.h"
 #include "lib/input/input.h"
 #include "lib/menus/menu.h"
-#include "tests/editor/editor_fixture.h"
+#include "tests/support/editor_fixture.h"
 
 namespace {
 

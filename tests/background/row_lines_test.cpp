@@ -7,7 +7,7 @@
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
 #include "lib/input/input.h"
-#include "tests/editor/editor_fixture.h"
+#include "tests/support/editor_fixture.h"
 
 namespace {
 

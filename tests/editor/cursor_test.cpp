@@ -9,7 +9,7 @@
 #include "designer/shell/slots.h"
 #include "lib/menus/menu.h"
 #include "lib/input/input.h"
-#include "tests/editor/editor_fixture.h"
+#include "tests/support/editor_fixture.h"
 
 namespace {
 

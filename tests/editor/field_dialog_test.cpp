@@ -8,7 +8,7 @@
 #include "designer/shell/messages.h"
 #include "lib/entry/transaction.h"
 #include "lib/input/input.h"
-#include "tests/editor/editor_fixture.h"
+#include "tests/support/editor_fixture.h"
 
 namespace {
 

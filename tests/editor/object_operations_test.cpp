@@ -7,7 +7,7 @@
 #include "designer/shell/messages.h"
 #include "lib/input/input.h"
 #include "lib/menus/menu.h"
-#include "tests/editor/editor_fixture.h"
+#include "tests/support/editor_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include "designer/shell/designer_screen.h"
 #include "lib/input/input.h"
-#include "tests/editor/editor_fixture.h"
+#include "tests/support/editor_fixture.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/editor/editor_fixture.h"
+#include "tests/support/editor_fixture.h"
 
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/editor_commands.h"
