@@ -106,22 +106,8 @@ int CopyCommand(MenuItem* item) {
   bool named = false;
   FormParameters& p = CurrentSlot().form;
   for (FormObject* src : selected_objects()) {
-    FormObject* copy = NewObject();
+    FormObject* copy = CopyObjectAt(src, row + src->rel_row, col + src->rel_column);
     if (!copy) {
-      ShowMessageBox(kOutOfMemoryMessage);
-      break;
-    }
-    FormObject* prev = copy->prev;
-    FormObject* next = copy->next;
-    *copy = *src;
-    copy->prev = prev;
-    copy->next = next;
-    copy->prev_selected = copy->next_selected = nullptr;
-    copy->test_object = nullptr;
-    copy->row = static_cast<int16_t>(row + src->rel_row);
-    copy->column = static_cast<int16_t>(col + src->rel_column);
-    if (!CloneDetail(copy, src)) {
-      DestroyObject(copy);
       ShowMessageBox(kOutOfMemoryMessage);
       break;
     }

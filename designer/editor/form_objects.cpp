@@ -439,3 +439,22 @@ void UnselectObject(FormObject* o) {
   o->prev_selected = o->next_selected = nullptr;
   --gEditor.selected_count;
 }
+
+FormObject* CopyObjectAt(const FormObject* src, int row, int column) {
+  FormObject* copy = NewObject();
+  if (!copy) return nullptr;
+  FormObject* prev = copy->prev;
+  FormObject* next = copy->next;
+  *copy = *src;
+  copy->prev = prev;
+  copy->next = next;
+  copy->prev_selected = copy->next_selected = nullptr;
+  copy->test_object = nullptr;
+  copy->row = static_cast<int16_t>(row);
+  copy->column = static_cast<int16_t>(column);
+  if (!CloneDetail(copy, src)) {
+    DestroyObject(copy);
+    return nullptr;
+  }
+  return copy;
+}

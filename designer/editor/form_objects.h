@@ -98,6 +98,10 @@ FormObject* PartnerOf(const FormObject* object);
 // Gives a copy (already placed at its target) its own detail records;
 // false when memory runs out. New numbers come from the form's counters.
 bool CloneDetail(FormObject* copy, const FormObject* source);
+// A new object of the current form copied from `source` (every member but
+// the list links) at (row, column), with its own detail records; null when
+// memory runs out (nothing is left behind).
+FormObject* CopyObjectAt(const FormObject* source, int row, int column);
 // The same for a copy kept outside every form (the scrap): it keeps its
 // source's number, touches no form, and a FIELD, MEMO or TICKER shares the
 // record of `prompt_copy` (the copy of its own prompt) when one is given.

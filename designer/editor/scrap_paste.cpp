@@ -119,22 +119,8 @@ int PasteFromScrapCommand(MenuItem* item) {
   if (gEditor.scrap_window > 0) lay_background(*w, row, col);
   FormParameters& p = CurrentSlot().form;
   for (FormObject* src : scrap) {
-    FormObject* copy = NewObject();
+    FormObject* copy = CopyObjectAt(src, row + src->rel_row, col + src->rel_column);
     if (!copy) {
-      ShowMessageBox(kOutOfMemoryMessage);
-      break;
-    }
-    FormObject* prev = copy->prev;
-    FormObject* next = copy->next;
-    *copy = *src;
-    copy->prev = prev;
-    copy->next = next;
-    copy->prev_selected = copy->next_selected = nullptr;
-    copy->test_object = nullptr;
-    copy->row = static_cast<int16_t>(row + src->rel_row);
-    copy->column = static_cast<int16_t>(col + src->rel_column);
-    if (!CloneDetail(copy, src)) {
-      DestroyObject(copy);
       ShowMessageBox(kOutOfMemoryMessage);
       break;
     }
