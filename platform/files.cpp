@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -293,6 +294,8 @@ std::string dos_current_directory() {
   if (s.empty() || s[0] != '\\') s.insert(s.begin(), '\\');
   return "C:" + s;
 }
+
+size_t max_path_length() { return PATH_MAX - 1; }
 
 bool temp_directory_setting(std::string& out) {
   const char* v = std::getenv("TEMP");

@@ -78,6 +78,9 @@ bool wildcard_match(const char* pattern, const char* name);
 // The current drive and directory as DOS reports it: "C:\", "C:\WORK\FORMS".
 std::string dos_current_directory();
 
+// The longest path this system opens: PATH_MAX less its terminator.
+size_t max_path_length();
+
 // The value of TEMP, else of TMP; false when neither is set.
 bool temp_directory_setting(std::string& out);
 

@@ -1,6 +1,6 @@
 #include "designer/shell/command_line.h"
 
-#include <cstring>
+#include "designer/shell/form_name.h"
 
 const char kUsageText[] =
     "Invalid command line\n\n"
@@ -9,33 +9,34 @@ const char kUsageText[] =
     "         /C 25-line color mode\n"
     "         /H 43- or 50-line color mode\n";
 
+namespace {
+
+VideoOption video_option_of(char letter) {
+  switch (letter) {
+    case 'h': case 'H': return VideoOption::kManyLines;
+    case 'm': case 'M': return VideoOption::kMono;
+    case 'c': case 'C': return VideoOption::kColour;
+    default: return VideoOption::kNone;
+  }
+}
+
+}  // namespace
+
 CommandLine ParseCommandLine(int argc, const char* const* argv) {
   CommandLine cl;
   for (int i = argc - 1; i >= 1; --i) {
-    const char* arg = argv[i];
-    if (arg[0] == '/' || arg[0] == '-') {
-      VideoOption v;
-      switch (arg[1]) {
-        case 'h': case 'H': v = VideoOption::kManyLines; break;
-        case 'm': case 'M': v = VideoOption::kMono; break;
-        case 'c': case 'C': v = VideoOption::kColour; break;
-        default: cl.valid = false; return cl;
-      }
-      if (cl.video != VideoOption::kNone) {
-        cl.valid = false;
-        return cl;
-      }
+    FormName name = ReadFormName(argv[i]);
+    bool taken = false;
+    if (name.kind == FormNameKind::kOption) {
+      VideoOption v = video_option_of(name.option);
+      taken = v != VideoOption::kNone && cl.video == VideoOption::kNone;
       cl.video = v;
-      continue;
+    } else if (name.kind == FormNameKind::kPath) {
+      taken = !cl.resource_named;
+      cl.resource_named = true;
+      cl.resource_name = std::move(name.path);
     }
-    if (cl.resource_named) {
-      cl.valid = false;
-      return cl;
-    }
-    cl.resource_named = true;
-    cl.resource_name = arg;
-    if (!std::strchr(arg, '.')) cl.resource_name += ".FRM";
-    if (cl.resource_name.size() > kMaxResourceName) {
+    if (!taken) {
       cl.valid = false;
       return cl;
     }

@@ -8,12 +8,8 @@ struct CommandLine {
   bool valid = true;
   VideoOption video = VideoOption::kNone;
   bool resource_named = false;
-  std::string resource_name;  // ".FRM" appended when the name has no "."
+  std::string resource_name;  // as ReadFormName gives it
 };
-
-// Longest resource file name the designer keeps (its buffer holds 47
-// characters and a terminator); a longer one is an invalid command line.
-constexpr size_t kMaxResourceName = 47;
 
 // Reads the arguments from the last one back to the first, as DOS
 // programs of this family did, so "/M /C" is two video options.

@@ -8,7 +8,8 @@ APP="$BIN_DIR/radizo"
 [ -x "$APP" ] || fail "no program at $APP"
 
 usage=$'Invalid command line\n\n  RADIZO [resource_file] [/M || /C || /H] \n         /M mono mode\n         /C 25-line color mode\n         /H 43- or 50-line color mode'
-for args in "/x" "/M /C" "a b" "/" "-" "-q" "$(printf 'n%.0s' {1..48})"; do
+# A name is refused only beyond the platform's path length (4095 here).
+for args in "/x" "/M /C" "a b" "/" "-" "-q" "--help" "$(printf 'n%.0s' {1..4100})"; do
   status=0
   # shellcheck disable=SC2086
   out=$("$APP" $args </dev/null) || status=$?

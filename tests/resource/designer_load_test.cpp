@@ -54,6 +54,34 @@ TEST_F(DesignerLoad, CommandLineLoadsTheFormIntoSlotA) {
   EXPECT_EQ(run.exit_status, 0);
 }
 
+// A path of over 200 characters, absolute, whose folders hold points and
+// whose file is named without its extension: the whole path is opened and
+// the status bar shows the file's name.
+TEST_F(DesignerLoad, CommandLineOpensAFormByALongAbsolutePath) {
+  std::filesystem::path folder = dir;
+  while (folder.string().size() < 190) folder /= "forms.v" + std::to_string(folder.string().size());
+  std::filesystem::create_directories(folder);
+  std::filesystem::path file = folder / "customer";
+  ASSERT_GE(file.string().size(), 200u);
+  WriteBytes((file.string() + ".frm").c_str(), demo());
+  DesignerRun run = Run({file.string()}, {{"Form1 CUSTOMER.FRM", {}}, {"Name:      XXXXXXXXXX", {}}});
+  EXPECT_EQ(run.failure, "");
+}
+
+// A current directory longer than the default directory's room: Load still
+// lists its files rather than those of a cut path.
+TEST_F(DesignerLoad, FileLoadWorksInALongCurrentDirectory) {
+  std::filesystem::path deep = dir / std::string(40, 'd');
+  std::filesystem::create_directories(deep);
+  std::filesystem::current_path(deep);
+  WriteBytes("DEMO.FRM", demo());
+  DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
+                             {"DEMO    .FRM", {'\r'}},
+                             {"Form1 DEMO    .FRM", {}},
+                             {"Name:      XXXXXXXXXX", {}}});
+  EXPECT_EQ(run.failure, "");
+}
+
 TEST_F(DesignerLoad, CommandLineFileThatFailsLeavesANewUnnamedForm) {
   Bytes b = demo();
   b.resize(b.size() / 2);

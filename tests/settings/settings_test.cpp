@@ -2,12 +2,26 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <string>
+
+#include <unistd.h>
 
 #include "designer/shell/param_codecs.h"
 #include "designer/shell/settings.h"
 #include "lib/screen/screen.h"
 
 namespace {
+
+// Runs the test from another current directory and goes back after it.
+struct InDirectory {
+  explicit InDirectory(const std::filesystem::path& p) : old(std::filesystem::current_path()) {
+    std::filesystem::create_directories(p);
+    std::filesystem::current_path(p);
+  }
+  ~InDirectory() { std::filesystem::current_path(old); }
+  std::filesystem::path old;
+};
 
 template <typename T>
 bool SameBytes(const T& a, const T& b) {
@@ -121,6 +135,7 @@ TEST(Settings, DefaultKeyBindings) {
 }
 
 TEST(Settings, DirectoryExtensionsAndOptions) {
+  InDirectory here(std::filesystem::temp_directory_path());
   LoadDefaults(true, 25);
   const Settings& s = settings();
   EXPECT_STREQ(s.resource_extension, "FRM");
@@ -135,6 +150,23 @@ TEST(Settings, DirectoryExtensionsAndOptions) {
   EXPECT_EQ(s.default_directory[1], ':');
   EXPECT_EQ(s.default_directory[2], '\\');
   EXPECT_LT(std::strlen(s.default_directory), static_cast<size_t>(kDirectoryRoom));
+}
+
+// A current directory that does not fit the room is named "." rather than
+// cut to the name of another folder.
+TEST(Settings, LongCurrentDirectoryIsNamedByAPoint) {
+  std::filesystem::path base = std::filesystem::temp_directory_path() / ("st" + std::to_string(::getpid()));
+  {
+    InDirectory fits(base);
+    LoadDefaults(true, 25);
+    EXPECT_EQ(std::string(settings().default_directory).substr(0, 3), "C:\\");
+  }
+  {
+    InDirectory deep(base / std::string(kDirectoryRoom, 'd'));
+    LoadDefaults(true, 25);
+    EXPECT_STREQ(settings().default_directory, ".");
+  }
+  std::filesystem::remove_all(base);
 }
 
 TEST(Settings, SavedAttributesStartFromTheLibrarysInitialMap) {
