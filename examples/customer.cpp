@@ -205,10 +205,6 @@ void PrintValue(const FormField& f) {
 }  // namespace
 
 int main() {
-  // The output must come after the terminal is given back at exit.
-  static char out[8192];
-  std::setvbuf(stdout, out, _IOFBF, sizeof out);
-
   HWND w = vcreate(21, 72, 7, 1);
   if (w <= 0) return 0;
   vlocate(w, 1, 3);

@@ -1,6 +1,7 @@
 // Shows every event the library reads, one line each: the key code in hex
 // and its name, or the mouse position and buttons, or the shift state.
-// Esc twice in a row quits. The exit status is 0.
+// Esc twice in a row quits, whatever shift or mouse events come between.
+// The exit status is 0.
 #include <cstdio>
 #include <cstdlib>
 
@@ -67,7 +68,9 @@ int main() {
   while (escapes < 2) {
     vgetevent(&ev);
     describe(w, ev);
-    escapes = ev.type == EVT_KEY && ev.key == KEY_ESC ? escapes + 1 : 0;
+    // Only another key breaks the run: the shift state changing between
+    // the two presses (Esc after Shift Tab) or the mouse moving does not.
+    if (ev.type == EVT_KEY) escapes = ev.key == KEY_ESC ? escapes + 1 : 0;
   }
   vmouseshow(0);
   vexit(0);

@@ -132,13 +132,17 @@ int file_open(const char* dos_name, OpenMode mode) {
   if (!dos_name || !*dos_name) return -1;
   std::string path = resolve_name(dos_name);
   int flags = mode == OpenMode::kRead ? O_RDONLY : mode == OpenMode::kWrite ? O_WRONLY : O_RDWR;
-  int fd = ::open(path.c_str(), flags | O_CLOEXEC);
+  // Opened without blocking, so that a FIFO or a device in place of a file
+  // cannot hold the program in open(); only a regular file is a file.
+  int fd = ::open(path.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) return -1;
   struct stat st;
-  if (::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
     ::close(fd);
     return -1;
   }
+  int fl = ::fcntl(fd, F_GETFL);
+  if (fl >= 0) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
   return fd;
 }
 
@@ -267,6 +271,7 @@ bool DirectorySearch::first(const char* dos_pattern) {
     struct stat st;
     if (::stat(join(dir, f.name).c_str(), &st) == 0) {
       f.directory = S_ISDIR(st.st_mode);
+      f.regular = S_ISREG(st.st_mode);
       f.size = static_cast<long>(st.st_size);
     }
     entries_.push_back(std::move(f));

@@ -29,7 +29,8 @@ std::string resolve_name(const char* dos_name);
 
 enum class OpenMode { kRead, kWrite, kReadWrite };
 
-// Handles are small non-negative numbers; -1 means failure.
+// Handles are small non-negative numbers; -1 means failure. Only a regular
+// file opens: a directory, FIFO, socket or device fails at once.
 int file_open(const char* dos_name, OpenMode mode);
 // Creates or truncates a file for writing (mode 0644 before the umask).
 int file_create(const char* dos_name);
@@ -53,6 +54,7 @@ bool read_whole_file(const char* dos_name, std::vector<uint8_t>& out);
 struct FoundFile {
   std::string name;  // as stored on disk
   bool directory = false;
+  bool regular = false;  // a plain file: not a directory, FIFO, socket or device
   long size = 0;
 };
 

@@ -1,5 +1,6 @@
 #include "platform/key_decoder.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "platform/cp437.h"
@@ -10,6 +11,10 @@ namespace plat {
 namespace {
 
 constexpr uint8_t kEsc = 0x1B;
+// What a terminal in bracketed-paste mode sends around pasted text.
+constexpr int kPasteStart = 200;
+constexpr char kPasteEnd[] = "\x1b[201~";
+constexpr size_t kPasteEndLen = sizeof kPasteEnd - 1;
 // Longer control sequences are noise: they are dropped, not waited for.
 constexpr size_t kMaxSequence = 48;
 constexpr int kMaxParams = 8;
@@ -127,6 +132,12 @@ void KeyDecoder::feed(const uint8_t* data, size_t n, std::vector<InputEvent>& ou
   buf_.append(reinterpret_cast<const char*>(data), n);
   size_t pos = 0;
   while (pos < buf_.size()) {
+    if (paste_) {
+      size_t used = decode_paste(pos, out);
+      if (used == 0) break;
+      pos += used;
+      continue;
+    }
     if (skipping_ && skip_runaway(byte_at(buf_, pos))) {
       ++pos;
       continue;
@@ -139,6 +150,7 @@ void KeyDecoder::feed(const uint8_t* data, size_t n, std::vector<InputEvent>& ou
 }
 
 void KeyDecoder::timeout(std::vector<InputEvent>& out) {
+  if (paste_) return;  // the rest of the paste, or its end marker, is coming
   size_t pos = 0;
   while (pos < buf_.size()) {
     if (skipping_ && skip_runaway(byte_at(buf_, pos))) {
@@ -313,6 +325,11 @@ void KeyDecoder::csi_key(char final, const Params& p, unsigned alt, std::vector<
         emit_codepoint(static_cast<uint32_t>(p.get(2, 0)), 0, mods, out);
         return;
       }
+      if (final == '~' && num == kPasteStart) {
+        paste_ = true;
+        paste_cr_ = false;
+        return;
+      }
       if (final == '$') mods = alt | kModShift;
       if (final == '^') mods = alt | kModCtrl;
       if (final == '@') mods = alt | kModCtrl | kModShift;
@@ -389,11 +406,10 @@ size_t KeyDecoder::decode_ss3(size_t pos, bool eof, unsigned alt, std::vector<In
   }
 }
 
-size_t KeyDecoder::decode_utf8(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out) {
+int KeyDecoder::utf8_at(size_t pos, bool eof, uint32_t& cp) const {
   size_t n = buf_.size();
   uint8_t lead = byte_at(buf_, pos);
   size_t len = 0;
-  uint32_t cp = 0;
   if (lead >= 0xC2 && lead <= 0xDF) {
     len = 2;
     cp = lead & 0x1F;
@@ -403,28 +419,28 @@ size_t KeyDecoder::decode_utf8(size_t pos, bool eof, unsigned alt, std::vector<I
   } else if (lead >= 0xF0 && lead <= 0xF4) {
     len = 4;
     cp = lead & 0x07;
+  } else {
+    return -1;
   }
-  bool valid = len != 0;
-  size_t i = 1;
-  for (; valid && i < len; ++i) {
-    if (pos + i >= n) {
-      if (!eof) return 0;
-      valid = false;
-      break;
-    }
+  for (size_t i = 1; i < len; ++i) {
+    if (pos + i >= n) return eof ? -1 : 0;
     uint8_t c = byte_at(buf_, pos + i);
-    if ((c & 0xC0) != 0x80) {
-      valid = false;
-      break;
-    }
+    if ((c & 0xC0) != 0x80) return -1;
     cp = (cp << 6) | (c & 0x3F);
   }
-  if (valid && ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
-                (cp >= 0xD800 && cp <= 0xDFFF)))
-    valid = false;
-  if (!valid) {
+  if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF)) ||
+      (cp >= 0xD800 && cp <= 0xDFFF))
+    return -1;
+  return static_cast<int>(len);
+}
+
+size_t KeyDecoder::decode_utf8(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out) {
+  uint32_t cp = 0;
+  int len = utf8_at(pos, eof, cp);
+  if (len == 0) return 0;
+  if (len < 0) {
     // Not UTF-8: a terminal that sends Alt as the eighth bit.
-    uint8_t low = lead & 0x7F;
+    uint8_t low = byte_at(buf_, pos) & 0x7F;
     if (low >= 0x20 && low < 0x7F) {
       uint8_t s = alt_scan(low);
       if (s) emit_key(static_cast<uint16_t>(s << 8), kModAlt, out);
@@ -433,7 +449,44 @@ size_t KeyDecoder::decode_utf8(size_t pos, bool eof, unsigned alt, std::vector<I
   }
   uint8_t ch = cp437_byte(cp);
   if (ch) emit_key(ch, alt, out);
-  return len;
+  return static_cast<size_t>(len);
+}
+
+size_t KeyDecoder::decode_paste(size_t pos, std::vector<InputEvent>& out) {
+  uint8_t c = byte_at(buf_, pos);
+  bool after_cr = paste_cr_;
+  paste_cr_ = false;
+  if (c == kEsc) {
+    size_t have = std::min(kPasteEndLen, buf_.size() - pos);
+    if (buf_.compare(pos, have, kPasteEnd, have) != 0) return 1;  // an escape is text's noise
+    if (have < kPasteEndLen) {
+      paste_cr_ = after_cr;
+      return 0;  // the end marker is still arriving
+    }
+    paste_ = false;
+    return kPasteEndLen;
+  }
+  if (c == '\r' || c == '\n') {
+    // CR, LF and CR LF are each one line break.
+    if (!(c == '\n' && after_cr)) emit_key(kPastedLineBreak, 0, out);
+    paste_cr_ = c == '\r';
+    return 1;
+  }
+  if (c < 0x20 || c == 0x7F) return 1;  // control characters are never commands
+  if (c < 0x80) {
+    emit_key(char_key_code(c, 0), 0, out);
+    return 1;
+  }
+  uint32_t cp = 0;
+  int len = utf8_at(pos, false, cp);
+  if (len == 0) {
+    paste_cr_ = after_cr;
+    return 0;
+  }
+  if (len < 0) return 1;  // not text: dropped, never an Alt key
+  uint8_t ch = cp437_byte(cp);
+  if (ch) emit_key(char_key_code(ch, 0), 0, out);
+  return static_cast<size_t>(len);
 }
 
 size_t KeyDecoder::decode_x10_mouse(size_t pos, bool eof, std::vector<InputEvent>& out) {
@@ -499,14 +552,15 @@ void KeyDecoder::mouse_event(int bit, bool release, bool motion, int col, int ro
 
 std::string input_modes_on(bool mouse) {
   // modifyOtherKeys level 2, then kitty's disambiguation pushed on its
-  // stack; terminals that know neither ignore both.
-  std::string s = "\x1b[>4;2m\x1b[>1u";
+  // stack; terminals that know neither ignore both. Bracketed paste lets a
+  // paste be told from typing.
+  std::string s = "\x1b[>4;2m\x1b[>1u\x1b[?2004h";
   if (mouse) s += "\x1b[?1003h\x1b[?1006h";
   return s;
 }
 
 std::string input_modes_off() {
-  return "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[<u\x1b[>4;0m";
+  return "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?2004l\x1b[<u\x1b[>4;0m";
 }
 
 }  // namespace plat

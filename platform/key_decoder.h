@@ -34,8 +34,13 @@ class KeyDecoder {
   // No byte came for the escape timeout: a pending lone Esc becomes the
   // Esc key; an incomplete sequence is dropped.
   void timeout(std::vector<InputEvent>& out);
-  // An incomplete sequence is waiting.
-  bool pending() const { return !buf_.empty(); }
+  // An incomplete sequence is waiting for more bytes or for timeout(). A
+  // paste has no timeout: it ends only with its end marker.
+  bool pending() const { return !paste_ && !buf_.empty(); }
+  // Bytes held back, each of which may still become one event.
+  size_t buffered() const { return buf_.size(); }
+  // Inside a bracketed paste.
+  bool in_paste() const { return paste_; }
 
  private:
   struct Params;
@@ -48,6 +53,11 @@ class KeyDecoder {
   size_t decode_ss3(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out);
   size_t decode_utf8(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out);
   size_t decode_x10_mouse(size_t pos, bool eof, std::vector<InputEvent>& out);
+  // Inside a paste: text only, never a command.
+  size_t decode_paste(size_t pos, std::vector<InputEvent>& out);
+  // The code point of the UTF-8 sequence at pos and its length; 0 when
+  // more bytes are needed, -1 when the bytes are not UTF-8.
+  int utf8_at(size_t pos, bool eof, uint32_t& cp) const;
   void csi_key(char final, const Params& p, unsigned alt, std::vector<InputEvent>& out);
   void sgr_mouse(char final, const Params& p, std::vector<InputEvent>& out);
   void mouse_event(int button_bits, bool release, bool motion, int col, int row,
@@ -59,11 +69,14 @@ class KeyDecoder {
   std::string buf_;
   int mouse_buttons_ = 0;
   bool skipping_ = false;  // inside an overlong sequence being dropped
+  bool paste_ = false;     // between the start and end markers of a paste
+  bool paste_cr_ = false;  // the paste's last byte was CR (CR LF is one break)
   TermFamily family_;
 };
 
 // Sequences that switch the terminal's reporting of keys and mouse on and
-// off again (modifyOtherKeys, kitty disambiguation, SGR mouse).
+// off again (modifyOtherKeys, kitty disambiguation, SGR mouse, bracketed
+// paste).
 std::string input_modes_on(bool mouse);
 std::string input_modes_off();
 

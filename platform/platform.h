@@ -20,6 +20,11 @@ enum ShiftBits : uint16_t {
   kInsertLock = 0x0080,
 };
 
+// The key code of a line break inside a paste. It is no PC key, so that a
+// paste's line breaks are never taken for Enter by code that did not ask
+// for them (the input library turns them into Enter where asked).
+constexpr uint16_t kPastedLineBreak = 0xFF00;
+
 // One mouse reading: pointer position in pixels (8 per cell in both
 // directions) and buttons (1 left, 2 right, 4 middle).
 struct MouseState {
@@ -96,7 +101,8 @@ class Backend {
   virtual void wait_tick() = 0;
 
   // --- leaving -------------------------------------------------------------
-  // Restores the terminal (or whatever the backend changed).
+  // Gives the terminal back as it was found (or whatever the backend
+  // changed). Drawing afterwards takes it again.
   virtual void restore() = 0;
   // Ends the process with the status; restores first.
   [[noreturn]] virtual void exit_process(int status) = 0;

@@ -3,6 +3,7 @@
 // from the monotonic clock.
 #include <errno.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,8 @@ constexpr auto kEscapeTimeout = std::chrono::milliseconds(25);
 constexpr size_t kQueueLimit = 256;
 constexpr uint16_t kCtrlZChar = 0x1A;
 constexpr uint16_t kInsertKey = 0x5200;
+// The terminal went away: nobody is left to see a message.
+constexpr int kHangUpStatus = 1;
 
 using Clock = std::chrono::steady_clock;
 
@@ -69,7 +72,7 @@ class TerminalBackend : public Backend {
   void mouse_limits(int min_y, int max_y) override;
   void wait_input() override;
   void wait_tick() override;
-  void restore() override { tty::leave(); }
+  void restore() override { tty::leave(); }  // drawing again takes it back
   [[noreturn]] void exit_process(int status) override;
 
  private:
@@ -83,6 +86,8 @@ class TerminalBackend : public Backend {
   // first waits that long for some. Returns true when bytes came.
   bool pump(int wait_ms);
   void take_events(std::vector<InputEvent>& events);
+  // Keys the queue can still take from bytes not yet read.
+  size_t room() const;
   int ms_to_next_tick();
 
   TerminalTraits traits_;
@@ -162,6 +167,12 @@ void TerminalBackend::put_cell(int row, int col, uint8_t ch, uint8_t colour) {
   if (c.ch != ch || c.colour != colour) {
     c = Cell{ch, colour};
     dirty_ = true;
+    if (tty::closed()) {
+      // Drawing after the terminal was given back (vshutdown): take it
+      // again, with the whole screen to send.
+      tty::take_back();
+      check_size();
+    }
   }
 }
 
@@ -248,8 +259,15 @@ int TerminalBackend::ms_to_next_tick() {
 }
 
 void TerminalBackend::take_events(std::vector<InputEvent>& events) {
+  if (too_small_ && !events.empty()) {
+    // The size as it is now, not as the last signal left it: keys typed
+    // after the terminal grew must not be lost.
+    int r = 0, c = 0;
+    if (tty::size(r, c) && r >= rows_ && c >= kCols) check_size();
+  }
   for (const InputEvent& e : events) {
     if (e.kind == InputEvent::kMouse) {
+      if (paused()) continue;  // typed blind at the size notice: dropped
       MouseState m = e.mouse;
       if (m.y < min_y_) m.y = min_y_;
       if (m.y > max_y_) m.y = max_y_;
@@ -277,13 +295,21 @@ void TerminalBackend::take_events(std::vector<InputEvent>& events) {
       flush();
       continue;
     }
+    // Keys typed blind while the size notice shows are never acted on later.
+    if (paused()) continue;
     if (key == kInsertKey) insert_lock_ = !insert_lock_;
     // The insert lock too is as it stood when this key was typed.
     if (insert_lock_) shift |= kInsertLock;
-    if (keys_.size() < kQueueLimit) keys_.push_back(QueuedKey{key, shift});
-    else pending_ += '\a';  // a full keyboard buffer beeps, as on a PC
+    // room() kept the bytes that would not fit unread, so nothing is lost.
+    keys_.push_back(QueuedKey{key, shift});
   }
   events.clear();
+}
+
+size_t TerminalBackend::room() const {
+  // Every byte makes one key at most; those the decoder holds count too.
+  size_t used = keys_.size() + decoder_.buffered();
+  return used < kQueueLimit ? kQueueLimit - used : 0;
 }
 
 bool TerminalBackend::pump(int wait_ms) {
@@ -292,6 +318,7 @@ bool TerminalBackend::pump(int wait_ms) {
     if (wait_ms > 0) tty::sleep_ms(wait_ms);
     return false;
   }
+  handle_signals();  // the size the bytes below were typed at
   std::vector<InputEvent> events;
   bool got = false;
   if (wait_ms > 0) {
@@ -301,18 +328,30 @@ bool TerminalBackend::pump(int wait_ms) {
       int left_ms = static_cast<int>(left.count()) + 1;
       if (left_ms < wait_ms) wait_ms = left_ms > 0 ? left_ms : 0;
     }
-    tty::wait_readable(wait_ms);
+    // With the queue full only the clock is waited for: the bytes waiting
+    // would wake the poll at once, again and again.
+    if (room() > 0) tty::wait_readable(wait_ms);
+    else tty::sleep_ms(wait_ms);
   }
+  // A full queue leaves the rest where it is (the terminal holds it back),
+  // so that a long paste arrives whole and in order, however long.
   uint8_t buf[4096];
+  size_t cap = std::min(sizeof buf, room());
   for (;;) {
-    size_t n = tty::read_available(buf, sizeof buf);
+    size_t asked = cap;
+    size_t n = tty::read_available(buf, asked);
     if (n == 0) break;
     got = true;
     last_byte_ = Clock::now();
     decoder_.feed(buf, n, events);
-    if (n < sizeof buf) break;
+    take_events(events);
+    cap = std::min(sizeof buf, room());
+    if (n < asked) break;
   }
-  if (!got && decoder_.pending() && Clock::now() - last_byte_ >= kEscapeTimeout) decoder_.timeout(events);
+  if (tty::hung_up()) exit_process(kHangUpStatus);
+  // Only bytes that did not come time out, not those left unread.
+  if (!got && cap > 0 && decoder_.pending() && Clock::now() - last_byte_ >= kEscapeTimeout)
+    decoder_.timeout(events);
   take_events(events);
   return got;
 }
@@ -399,8 +438,9 @@ void TerminalBackend::exit_process(int status) {
 }  // namespace
 
 std::unique_ptr<Backend> make_terminal_backend() {
-  if (!tty::stdio_is_terminal()) {
-    std::fprintf(stderr, "%s: standard input and output must be a terminal.\n", program_invocation_short_name);
+  if (!tty::open_terminal()) {
+    std::fprintf(stderr, "%s: needs a terminal to run in, and this process has none.\n",
+                 program_invocation_short_name);
     std::exit(1);
   }
   return std::make_unique<TerminalBackend>();

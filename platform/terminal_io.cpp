@@ -37,7 +37,7 @@ struct TtyState {
   volatile sig_atomic_t continued = 0;
   int wake[2] = {-1, -1};
   bool handlers_installed = false;
-  bool input_gone = false;  // standard input hung up: nothing more will come
+  bool hung_up = false;  // the terminal went away: nothing more will come
   struct sigaction old_actions[NSIG] = {};
 };
 
@@ -177,7 +177,21 @@ void store(char* dst, size_t cap, size_t& len, std::string_view a) {
 
 }  // namespace
 
-bool stdio_is_terminal() { return ::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO); }
+bool open_terminal() {
+  if (::isatty(STDIN_FILENO) && ::isatty(STDOUT_FILENO)) {
+    g.in = STDIN_FILENO;
+    g.out = STDOUT_FILENO;
+    return true;
+  }
+  int fd = ::open("/dev/tty", O_RDWR | O_NOCTTY | O_CLOEXEC);
+  if (fd < 0) return false;
+  if (!::isatty(fd)) {
+    ::close(fd);
+    return false;
+  }
+  g.in = g.out = fd;
+  return true;
+}
 
 void enter(std::string_view input_modes_on, std::string_view input_modes_off, bool clear_on_leave) {
   std::string on = "\x1b[?1049h";  // alternate screen
@@ -204,6 +218,11 @@ void reenter() {
 void leave() {
   g.closed = 1;
   leave_now();
+}
+
+void take_back() {
+  g.closed = 0;
+  reenter_now();
 }
 
 bool active() { return g.on; }
@@ -241,25 +260,23 @@ bool size(int& rows, int& cols) {
 void write_all(std::string_view bytes) { raw_write(bytes.data(), bytes.size()); }
 
 size_t read_available(uint8_t* buf, size_t cap) {
-  if (g.input_gone) return 0;
+  if (g.hung_up || cap == 0) return 0;
   pollfd pfd{g.in, POLLIN, 0};
   if (::poll(&pfd, 1, 0) <= 0) return 0;
   if (!(pfd.revents & POLLIN)) {
-    if (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) g.input_gone = true;
+    if (pfd.revents & (POLLHUP | POLLERR | POLLNVAL)) g.hung_up = true;
     return 0;
   }
+  // Readable yet nothing to read, or EIO: the terminal has hung up.
   ssize_t n = ::read(g.in, buf, cap);
-  if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) g.input_gone = true;  // hung up
+  if (n == 0 || (n < 0 && errno != EINTR && errno != EAGAIN)) g.hung_up = true;
   return n > 0 ? static_cast<size_t>(n) : 0;
 }
 
-bool input_gone() { return g.input_gone; }
+bool hung_up() { return g.hung_up; }
 
 bool wait_readable(int timeout_ms) {
-  if (g.input_gone) {
-    sleep_ms(timeout_ms);
-    return false;
-  }
+  if (g.hung_up) return false;
   pollfd pfd[2] = {{g.in, POLLIN, 0}, {g.wake[0], POLLIN, 0}};
   int n = ::poll(pfd, g.wake[0] >= 0 ? 2 : 1, timeout_ms < 0 ? 0 : timeout_ms);
   if (n <= 0) return false;

@@ -8,8 +8,11 @@
 
 namespace plat::tty {
 
-// Whether standard input and output are both terminals.
-bool stdio_is_terminal();
+// Finds the terminal to draw on and read from: standard input and output
+// when both are terminals, else the controlling terminal (/dev/tty), so
+// that output sent to a file or a pipe leaves the screen to the program.
+// False when the process has no terminal at all.
+bool open_terminal();
 
 // Saves the terminal's settings, switches to raw mode and the alternate
 // screen with the given input modes, and installs the signal handlers and
@@ -20,6 +23,9 @@ void enter(std::string_view input_modes_on, std::string_view input_modes_off, bo
 void reenter();
 // Puts the terminal back as it was found, for good. Safe to call twice.
 void leave();
+// Raw mode and the alternate screen again after leave(), for a program
+// that draws once more after giving the terminal back.
+void take_back();
 // The terminal is in our modes now (not suspended, not left).
 bool active();
 // leave() was called: the screen is not ours any more.
@@ -40,8 +46,9 @@ bool size(int& rows, int& cols);
 void write_all(std::string_view bytes);
 // Reads what standard input has now, without waiting; 0 when nothing.
 size_t read_available(uint8_t* buf, size_t cap);
-// Standard input hung up (with SIGHUP ignored): waits only sleep from then on.
-bool input_gone();
+// The terminal went away: a read found the end of its input or failed
+// (EIO after a hang-up). Nothing more will come.
+bool hung_up();
 // Waits until input arrives, a signal is noted, or timeout_ms passes.
 // Returns true when input is there.
 bool wait_readable(int timeout_ms);

@@ -56,7 +56,7 @@ int ChooseFile(char* result, size_t size, const char* mask) {
   try {
     plat::DirectorySearch search;
     for (bool found = search.first(pattern.c_str()); found; found = search.next()) {
-      if (search.found().directory) continue;
+      if (!search.found().regular) continue;  // only a plain file can be read
       std::array<char, kDisplayNameRoom> label{};
       std::snprintf(label.data(), label.size(), "%s", DisplayFileName(search.found().name).c_str());
       list.labels.push_back(label);

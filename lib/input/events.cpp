@@ -12,6 +12,9 @@ namespace {
 // is one, else the scan code in the high byte.
 int key_code(uint8_t scan, uint8_t ch) { return ch ? ch : scan << 8; }
 
+// Enter as the keyboard gives it: scan code 1Ch, character 0Dh.
+constexpr uint16_t kEnterEntry = 0x1C0D;
+
 void deliver_key(EventRecord* ev, uint16_t entry) {
   ev->type = EVT_KEY;
   ev->character = static_cast<uint8_t>(entry & 0xFF);
@@ -75,7 +78,13 @@ bool poll_mouse(EventRecord* ev) {
 bool poll_keyboard(EventRecord* ev) {
   plat::Backend& b = plat::backend();
   decide_keyboard(ev);
-  if (!b.key_ready()) return false;
+  if (b.key_ready() && b.peek_key() == plat::kPastedLineBreak && (ev->mask & EM_PASTEBREAKS)) {
+    b.read_key();
+    deliver_key(ev, kEnterEntry);
+    ev->pasted = true;
+    return true;
+  }
+  if (!input_detail::key_waiting()) return false;
   uint16_t k = b.read_key();
   uint8_t ch = static_cast<uint8_t>(k & 0xFF);
   uint8_t scan = static_cast<uint8_t>(k >> 8);
@@ -109,6 +118,7 @@ int vgetevent(EventRecord* ev) {
   ev->type = EVT_NONE;
   ev->mouse_changes = 0;
   ev->key = -1;
+  ev->pasted = false;
   bool started = false;
   if (!take_playback(ev)) {
     for (;;) {

@@ -28,6 +28,7 @@ enum : uint16_t {
   EM_BREAK = 0x0040,      // check for Ctrl-Break at every poll
   EM_STDKEYS = 0x0080,    // use only the standard keyboard functions
   EM_KEEPE0 = 0x0100,     // keep character E0h of enhanced grey keys
+  EM_PASTEBREAKS = 0x0200,  // a paste's line breaks come as Enter (else dropped)
   EM_CODES = 0x8000,      // the playback holds 16-bit key codes
   EM_MOUSE = EM_MOUSECOL | EM_MOUSEROW | EM_BUTTONS,
 };
@@ -73,6 +74,9 @@ struct EventRecord {
   // EM_CODES. An entry 0 ends it; null = no playback.
   const void* playback = nullptr;
   int key = -1;                // key code of the last key; -1 when not a key
+  // The last key is a paste's line break, given as Enter (EM_PASTEBREAKS):
+  // where Enter is a command rather than a new line, it is to be dropped.
+  bool pasted = false;
 };
 
 // The library's input state record.

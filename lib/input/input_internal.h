@@ -1,4 +1,5 @@
-// Shared by the input files: break requests and mouse readings.
+// Shared by the input files: break requests, mouse readings and the line
+// breaks of pastes.
 #pragma once
 #include "lib/input/input.h"
 
@@ -12,5 +13,9 @@ void poll_break(bool mask_check);
 // Next mouse reading in pixels (also kept as the last known reading);
 // false without a mouse.
 bool read_mouse(int& x, int& y, int& buttons);
+
+// Drops the paste line breaks at the front of the keyboard buffer, for the
+// readers that never take them. True when a key other than those waits.
+bool key_waiting();
 
 }  // namespace input_detail

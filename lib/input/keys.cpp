@@ -13,6 +13,14 @@ void poll_break(bool mask_check) {
   if (kzinput.break_handler) kzinput.break_handler();
 }
 
+bool key_waiting() {
+  plat::Backend& b = plat::backend();
+  // A paste's line breaks are not keys: only a record that asks for them
+  // (EM_PASTEBREAKS) sees them, as Enter.
+  while (b.key_ready() && b.peek_key() == plat::kPastedLineBreak) b.read_key();
+  return b.key_ready();
+}
+
 }  // namespace input_detail
 
 namespace {
@@ -31,7 +39,7 @@ int vgetkey() {
   decide_simple();
   for (;;) {
     input_detail::poll_break(false);
-    if (b.key_ready()) break;
+    if (input_detail::key_waiting()) break;
     b.wait_input();
   }
   uint16_t k = b.read_key();
@@ -45,7 +53,7 @@ int vgetkey() {
 int vkeyready() {
   decide_simple();
   input_detail::poll_break(false);
-  return plat::backend().key_ready() ? 1 : 0;
+  return input_detail::key_waiting() ? 1 : 0;
 }
 
 int vshiftstate() {

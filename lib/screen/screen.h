@@ -144,6 +144,10 @@ int vsetup(int kind, int mode, int maxwin, int retrace);
 int vrows();
 int vadapter();
 [[noreturn]] void vexit(int code);
+// Deletes every window, sets the text mode again and gives the terminal
+// back (normal screen, cooked mode, cursor, mouse and key modes off), so
+// that output written afterwards shows and stays. Drawing afterwards
+// takes the terminal again.
 int vshutdown();
 int vbackground();
 int vbackchar(int ch);

@@ -183,6 +183,9 @@ int vshutdown() {
     set_mode(s.video_mode);
     if (s.rows > 25) lines_on();
   }
+  // The terminal goes back at once, so that what the program writes next
+  // shows on the normal screen and stays there.
+  hw().restore();
   return KZSUCCESS;
 }
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Keys and a mouse click typed into a real terminal (tmux) reach keytest as
-# PC key codes with their names; one Esc does not quit, two do; a break
-# request from outside ends it cleanly with the terminal given back.
+# PC key codes with their names; one Esc does not quit, two do (also with
+# shift-state changes between them); a break request from outside ends it
+# cleanly with the terminal given back.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -61,4 +62,11 @@ status=$(wait_exit)
 [ "$status" = 0 ] || fail "after SIGINT the exit status is $status"
 wait_flag alternate_on 0
 [ "$(pane_flag mouse_any_flag)" = 0 ] || fail "mouse reporting is still on"
+# Shift Tab leaves the shift state to change back between the two Esc
+# presses; they still end it.
+run_in_shell "'$APP'"
+wait_for "press Esc twice in a row to quit"
+send_keys Home BTab Escape Escape
+status=$(wait_exit)
+[ "$status" = 0 ] || fail "after Shift Tab, Esc, Esc the exit status is $status"
 echo "PASS keytest"

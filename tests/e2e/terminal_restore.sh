@@ -8,11 +8,12 @@ source "$(dirname "$0")/lib.sh"
 APP="${E2E_APP:-$BIN_DIR/radizo}"
 [ -x "$APP" ] || fail "no program at $APP"
 
-# Not a terminal: a clear message and status 1, at once.
+# No terminal at all (not even a controlling one): a clear message and
+# status 1, at once.
 status=0
-err=$(timeout 10 "$APP" </dev/null 2>&1 >/dev/null) || status=$?
+err=$(timeout 10 setsid -w "$APP" </dev/null 2>&1 >/dev/null) || status=$?
 [ "$status" -eq 1 ] || fail "without a terminal the status is $status, not 1"
-grep -q "must be a terminal" <<<"$err" || fail "without a terminal the message is: $err"
+grep -q "needs a terminal" <<<"$err" || fail "without a terminal the message is: $err"
 
 # The terminal modes the shell had, to compare with afterwards.
 start_shell 80 25
@@ -81,9 +82,14 @@ wait_flag alternate_on 1
 wait_for "Form1  *unnamed*"
 screen_back_as "$before" "after fg"
 
-# Too small a terminal: a notice, and everything back when it grows.
+# Too small a terminal: a notice, and everything back when it grows. Keys
+# typed blind meanwhile (Alt Q, Y would quit) are dropped, not acted on
+# later; the notice following a second resize shows they have been read.
 resize_screen 60 20
 wait_for "Please enlarge the terminal to at least 80 x 25"
+send_keys M-q y
+resize_screen 79 24
+wait_for "(it is 79 x 24 now)"
 resize_screen 80 25
 wait_gone "Please enlarge the terminal"
 wait_for "Form1  *unnamed*"

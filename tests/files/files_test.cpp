@@ -2,8 +2,17 @@
 // creation and directory search.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <string>
 #include <vector>
 
@@ -78,9 +87,45 @@ TEST_F(FilesTest, ExactNameWinsOverOtherSpellings) {
   EXPECT_EQ(read("a.win"), "lower");
 }
 
-TEST_F(FilesTest, DirectoriesDoNotOpenAsFiles) {
+// Whatever stands in place of a file fails to open, at once: a FIFO with
+// no writer would otherwise hold the program in open() for good.
+TEST_F(FilesTest, OnlyRegularFilesOpen) {
   fs::create_directories("dir.frm");
-  EXPECT_EQ(plat::file_open("DIR.FRM", plat::OpenMode::kRead), -1);
+  ASSERT_EQ(::mkfifo("fifo.frm", 0600), 0);
+  int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", (dir_ / "sock.frm").c_str());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  write("plain.frm", "form");
+  struct Case {
+    const char* name;
+    bool opens;
+  } cases[] = {
+      {"DIR.FRM", false}, {"FIFO.FRM", false}, {"SOCK.FRM", false},
+      {"/dev/null", false}, {"/dev/zero", false}, {"PLAIN.FRM", true},
+  };
+  const plat::OpenMode modes[] = {plat::OpenMode::kRead, plat::OpenMode::kWrite,
+                                  plat::OpenMode::kReadWrite};
+  for (const Case& c : cases) {
+    for (plat::OpenMode mode : modes) {
+      auto opening = std::async(std::launch::async, [&] { return plat::file_open(c.name, mode); });
+      if (opening.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Release the blocked open so that the test can end.
+        ::close(::open("fifo.frm", O_RDWR | O_NONBLOCK));
+        ADD_FAILURE() << c.name << " blocked in open";
+      }
+      int h = opening.get();
+      EXPECT_EQ(h >= 0, c.opens) << c.name << " mode " << static_cast<int>(mode);
+      if (h >= 0) {
+        // A handle reads and waits as a plain file's does.
+        EXPECT_EQ(::fcntl(h, F_GETFL) & O_NONBLOCK, 0);
+        plat::file_close(h);
+      }
+    }
+  }
+  ::close(sock);
 }
 
 TEST_F(FilesTest, ReadWriteSeekDelete) {

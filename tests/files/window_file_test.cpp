@@ -1,5 +1,7 @@
 // vreadwindow over the headless screen: sound files in every mode, and a
 // table of damaged files that must leave nothing behind.
+#include <sys/stat.h>
+
 #include <cstring>
 #include <filesystem>
 #include <functional>
@@ -104,6 +106,22 @@ TEST_F(WindowFileTest, CheckModeOnlyOpensTheFile) {
   EXPECT_EQ(vreadwindow(42, WF_CHECK, "missing.win"), KZ_FILE);
   EXPECT_EQ(_kzerror, KZ_FILE);
   for (int mode : {-1, 5, 100}) EXPECT_EQ(vreadwindow(42, mode, "junk.win"), KZ_BADARG);
+}
+
+// A FIFO nobody writes to, an endless device or a directory named as the
+// window file: the error of a file that cannot be opened, in every mode,
+// at once.
+TEST_F(WindowFileTest, OnlyARegularFileIsAWindowFile) {
+  ASSERT_EQ(::mkfifo("fifo.win", 0600), 0);
+  fs::create_directories("dir.win");
+  int target = vcreate(5, 10, 0, 0);
+  ASSERT_GT(target, 0);
+  for (const char* name : {"FIFO.WIN", "/dev/zero", "DIR.WIN"}) {
+    for (int mode : {WF_CHECK, WF_HIDDEN, WF_AS_SAVED, WF_COPY, WF_TEXT}) {
+      int expected_target = mode == WF_COPY || mode == WF_TEXT ? target : 0;
+      EXPECT_EQ(vreadwindow(expected_target, mode, name), KZ_FILE) << name << " mode " << mode;
+    }
+  }
 }
 
 TEST_F(WindowFileTest, CopyModeFillsOnlyTheCommonPart) {

@@ -1,5 +1,6 @@
 // The help file reader as tables: good records and each malformation.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <string>
@@ -106,16 +107,19 @@ TEST(ReaderFile, MissingFileIsAFileError) {
   EXPECT_FALSE(ReadHelpTopic(nullptr, "A", r));
 }
 
-TEST(ReaderFile, AnEndlessDeviceInPlaceOfTheFileDoesNotHang) {
-  HelpLookup r;
-  ASSERT_TRUE(ReadHelpTopic("/dev/zero", "A", r));
-  EXPECT_FALSE(r.found);
-  EXPECT_LE(r.text.size(), kHelpTextRoom);
-}
-
-TEST(ReaderFile, ADirectoryIsNoHelpFile) {
-  HelpLookup r;
-  EXPECT_FALSE(ReadHelpTopic(::testing::TempDir().c_str(), "A", r));
+// An endless device, a FIFO nobody writes to or a directory in place of
+// the help file: no help file, at once (neither an endless read nor a
+// wait in open).
+TEST(ReaderFile, OnlyARegularFileIsAHelpFile) {
+  std::string fifo = ::testing::TempDir() + "help_reader_fifo.hlp";
+  std::remove(fifo.c_str());
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& name : {std::string("/dev/zero"), std::string("/dev/null"), fifo,
+                                  ::testing::TempDir()}) {
+    HelpLookup r;
+    EXPECT_FALSE(ReadHelpTopic(name.c_str(), "A", r)) << name;
+  }
+  std::remove(fifo.c_str());
 }
 
 TEST(ReaderFile, ReadsFromDisk) {

@@ -253,3 +253,45 @@ TEST_F(EventsTest, SimpleKeyCalls) {
 }
 
 }  // namespace
+
+namespace {
+
+// A paste's line breaks are Enter only for a record that asks for them;
+// every other reader never sees them, and the keys around them keep their
+// order.
+TEST_F(EventsTest, PasteLineBreaksOnlyWhereAskedFor) {
+  auto queue = [&] {
+    screen->type_key('a');
+    screen->type_key(plat::kPastedLineBreak);
+    screen->type_key(plat::kPastedLineBreak);
+    screen->type_key('b');
+  };
+  queue();
+  vinitevent(EM_SHIFT, &ev);
+  EXPECT_EQ(vgetevent(&ev), 'a');
+  EXPECT_EQ(vgetevent(&ev), 'b');
+  EXPECT_FALSE(ev.pasted);
+
+  queue();
+  vinitevent(EM_SHIFT | EM_PASTEBREAKS, &ev);
+  EXPECT_EQ(vgetevent(&ev), 'a');
+  EXPECT_FALSE(ev.pasted);
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(vgetevent(&ev), KEY_ENTER);
+    EXPECT_EQ(ev.type, EVT_KEY);
+    EXPECT_EQ(ev.character, 0x0D);
+    EXPECT_TRUE(ev.pasted);
+  }
+  EXPECT_EQ(vgetevent(&ev), 'b');
+  EXPECT_FALSE(ev.pasted);
+
+  // The simple key calls never take them.
+  queue();
+  EXPECT_EQ(vgetkey(), 'a');
+  EXPECT_EQ(vkeyready(), 1);
+  EXPECT_EQ(vgetkey(), 'b');
+  screen->type_key(plat::kPastedLineBreak);
+  EXPECT_EQ(vkeyready(), 0);
+}
+
+}  // namespace

@@ -259,14 +259,67 @@ TEST(KeyDecoder, X10Mouse) {
   EXPECT_EQ(out[1].mouse.buttons, 0);
 }
 
+// A bracketed paste is text, in order: escapes and control characters in it
+// are never keys, each line break (CR, LF or CR LF) is one paste break,
+// and keys after its end marker are keys again.
+TEST(KeyDecoder, PastesAreTextOnly) {
+  constexpr uint16_t br = plat::kPastedLineBreak;
+  struct PasteCase {
+    const char* bytes;
+    std::vector<uint16_t> keys;
+  } cases[] = {
+      {"\x1b[200~hello\x1b[201~", {'h', 'e', 'l', 'l', 'o'}},
+      {"\x1b[200~a\rb\nc\r\nd\r\r\x1b[201~", {'a', br, 'b', br, 'c', br, 'd', br, br}},
+      {"\x1b[200~\x1bq\x03\t\x1a\x7f\x1b[A\x1b[201~x", {'q', '[', 'A', 'x'}},
+      {"\x1b[200~\xc3\xa9\xff\xee\x1b[201~\x1bq", {0x82, 0x1000}},
+      {"\x1b[200~\x1b[200~a\x1b[201~b", {'[', '2', '0', '0', '~', 'a', 'b'}},
+      {"\x1b[200~q\x1b[201~\x1b[A\r", {'q', 0x4800, 0x0D}},
+      {"\x1b[201~x", {'x'}},
+  };
+  for (const PasteCase& c : cases)
+    EXPECT_EQ(keys(decode(c.bytes)), c.keys) << testing::PrintToString(std::string(c.bytes));
+}
+
+TEST(KeyDecoder, APasteSplitAnywhereGivesTheSameText) {
+  const std::string stream = "x\x1b[200~a\r\n\xc3\xa9\x1bq\x1b[201~\x1b[A";
+  std::vector<uint16_t> whole = keys(decode(stream));
+  EXPECT_EQ(whole, (std::vector<uint16_t>{'x', 'a', plat::kPastedLineBreak, 0x82, 'q', 0x4800}));
+  for (size_t cut = 1; cut < stream.size(); ++cut) {
+    KeyDecoder d;
+    std::vector<InputEvent> out;
+    d.feed(reinterpret_cast<const uint8_t*>(stream.data()), cut, out);
+    // A pause inside a paste does not end it, nor cut its end marker.
+    if (d.in_paste()) d.timeout(out);
+    d.feed(reinterpret_cast<const uint8_t*>(stream.data()) + cut, stream.size() - cut, out);
+    d.timeout(out);
+    EXPECT_EQ(keys(out), whole) << "cut at " << cut;
+  }
+}
+
+TEST(KeyDecoder, APasteHasNoEscapeTimeout) {
+  KeyDecoder d;
+  std::vector<InputEvent> out;
+  const std::string start = "\x1b[200~ab\x1b[20";
+  d.feed(reinterpret_cast<const uint8_t*>(start.data()), start.size(), out);
+  EXPECT_EQ(keys(out), (std::vector<uint16_t>{'a', 'b'}));
+  EXPECT_TRUE(d.in_paste());
+  EXPECT_FALSE(d.pending());  // nothing to time out: the caller waits as usual
+  const std::string end = "1~";
+  d.feed(reinterpret_cast<const uint8_t*>(end.data()), end.size(), out);
+  EXPECT_FALSE(d.in_paste());
+  EXPECT_EQ(d.buffered(), 0u);
+}
+
 TEST(KeyDecoder, ModesOnAndOff) {
   std::string on = plat::input_modes_on(true);
   EXPECT_NE(on.find("\x1b[>4;2m"), std::string::npos);
   EXPECT_NE(on.find("\x1b[>1u"), std::string::npos);
   EXPECT_NE(on.find("\x1b[?1006h"), std::string::npos);
+  EXPECT_NE(plat::input_modes_on(false).find("\x1b[?2004h"), std::string::npos);
   EXPECT_EQ(plat::input_modes_on(false).find("\x1b[?100"), std::string::npos);
   std::string off = plat::input_modes_off();
   EXPECT_NE(off.find("\x1b[<u"), std::string::npos);
+  EXPECT_NE(off.find("\x1b[?2004l"), std::string::npos);
   EXPECT_NE(off.find("\x1b[?1006l"), std::string::npos);
   EXPECT_NE(off.find("\x1b[>4;0m"), std::string::npos);
 }

@@ -5,6 +5,7 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "lib/input/input.h"
@@ -172,6 +173,21 @@ TEST_F(DesignerLoad, ReadWindowWithoutWindowFilesSaysSoAndLeavesAnEmptyForm) {
                                         {"Read Window", {'R'}},
                                         {"No window files on default", {'\r'}},
                                         {"", {}, [](plat::Headless& h) { return !ScreenContains(h, "Name:"); }}});
+  EXPECT_EQ(run.failure, "");
+}
+
+// The pick lists offer regular files only: a FIFO, a socket or a directory
+// whose name matches is no file to load.
+TEST_F(DesignerLoad, PickListsLeaveOutWhatIsNotAFile) {
+  for (const char* name : {"PIPE.FRM", "PIPE.WIN"}) ASSERT_EQ(::mkfifo(name, 0600), 0);
+  std::filesystem::create_directories("SUB.FRM");
+  std::filesystem::create_directories("SUB.WIN");
+  DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
+                             {"No resource files with given", {'\r'}},
+                             {"Form1  *unnamed*", {KEY_ALT_F}},
+                             {"Read Window", {'R'}},
+                             {"No window files on default", {'\r'}},
+                             {"Form1  *unnamed*", {}}});
   EXPECT_EQ(run.failure, "");
 }
 
