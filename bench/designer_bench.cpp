@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "designer/shell/startup.h"
+#include "designer/demo/demo_edition.h"
 #include "lib/input/input.h"
 #include "platform/headless.h"
 #include "platform/terminal_renderer.h"
@@ -110,7 +110,7 @@ int main() {
   });
   const char* argv[] = {"radizo"};
   try {
-    RunDesigner(1, argv);
+    RunDemoEdition(1, argv);
   } catch (const plat::Headless::Exited&) {
   } catch (const plat::Headless::InputExhausted&) {
   }

@@ -1,3 +1,3 @@
-#include "designer/shell/startup.h"
+#include "designer/demo/demo_edition.h"
 
-int main(int argc, char** argv) { RunDesigner(argc, argv); }
+int main(int argc, char** argv) { RunDemoEdition(argc, argv); }

@@ -7,7 +7,7 @@
 #include <cstring>
 #include <span>
 
-#include "designer/shell/param_codecs.h"
+#include "designer/core/param_codecs.h"
 
 namespace {
 

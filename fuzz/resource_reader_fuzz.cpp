@@ -7,14 +7,15 @@
 
 #include <unistd.h>
 
-#include "designer/dialogs/lzss_expand.h"
+#include "lib/resource/resource.h"
 #include "designer/dialogs/message_box.h"
-#include "designer/dialogs/resource_reader.h"
-#include "designer/editor/form_objects.h"
+#include "designer/shell/resource_reader.h"
+#include "designer/core/form_objects.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 #include "designer/shell/slots.h"
+#include "designer/shell/startup.h"
 #include "lib/input/input.h"
 #include "platform/files.h"
 #include "platform/headless.h"
@@ -32,6 +33,7 @@ bool set_up() {
     screen.type_key(KEY_ENTER);
     return true;
   });
+  InstallDesignerHooks();
   ClearSlots();
   if (CreateMessageWindow() <= 0) return false;
   gEditor.screen_rows = 25;

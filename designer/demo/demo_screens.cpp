@@ -1,8 +1,8 @@
 #include "designer/demo/demo_screens.h"
 
+#include "designer/core/editor_state.h"
+#include "designer/core/ticks.h"
 #include "designer/demo/demo_texts.h"
-#include "designer/shell/editor_state.h"
-#include "designer/shell/ticks.h"
 #include "lib/input/input.h"
 
 DemoState gDemo;

@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
+#include "designer/core/designer_hooks.h"
+#include "designer/core/editor_state.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/picker_events.h"
-#include "designer/shell/command_providers.h"
-#include "designer/shell/editor_state.h"
 #include "lib/input/input.h"
 
 namespace {
@@ -116,7 +116,7 @@ int AttributeGrid(int mode, int prompt_attr, const char* prompt) {
     int next = pos;
     if (e.kind == PickerEvent::Key) {
       if (e.key == KEY_ENTER) chosen = true;
-      else if (e.key == KEY_F1) ShowHelp();
+      else if (e.key == KEY_F1) up::ShowHelp();
       else next = GridKeyMove(mode, pos, e.key);
     } else if (e.kind == PickerEvent::Mouse) {
       next = GridMouseMove(mode, pos, e.row, e.col);

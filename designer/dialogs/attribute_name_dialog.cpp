@@ -1,9 +1,9 @@
 #include "designer/dialogs/attribute_name_dialog.h"
 
+#include "designer/core/designer_hooks.h"
+#include "designer/core/editor_state.h"
+#include "designer/core/settings.h"
 #include "designer/dialogs/message_box.h"
-#include "designer/shell/editor_state.h"
-#include "designer/shell/settings.h"
-#include "designer/shell/help.h"
 #include "lib/entry/transaction.h"
 #include "lib/menus/dialog.h"
 
@@ -30,7 +30,7 @@ void free_built(Built& b) {
 
 bool build(char* name, Built& b) {
   int label_attr = colour(ColourRole::DialogPromptUnselected);
-  b.t = NewTransaction(2, 2, nullptr, nullptr, nullptr, DialogHelp);
+  b.t = NewTransaction(2, 2, nullptr, nullptr, nullptr, up::DialogHelp);
   if (!b.t) return false;
   if (DefineField(b.t, 0, STRING, 2, 0, nullptr, 5, kAttributeNameLength, kMask, name, 0) < 0) return false;
   b.t->fields[0].flags |= FF_EXTERNAL;

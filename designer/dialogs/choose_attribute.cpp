@@ -1,7 +1,7 @@
 #include "designer/dialogs/choose_attribute.h"
 
+#include "designer/core/editor_state.h"
 #include "designer/dialogs/attribute_grid.h"
-#include "designer/shell/editor_state.h"
 
 namespace {
 constexpr int kHelpTopic = 28;

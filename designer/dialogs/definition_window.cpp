@@ -1,7 +1,7 @@
 #include "designer/dialogs/definition_window.h"
 
+#include "designer/core/settings.h"
 #include "designer/dialogs/message_box.h"
-#include "designer/shell/settings.h"
 #include "lib/menus/dialog.h"
 
 namespace {

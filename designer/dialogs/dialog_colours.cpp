@@ -3,8 +3,8 @@
 #include <array>
 #include <vector>
 
+#include "designer/core/settings.h"
 #include "designer/dialogs/message_box.h"
-#include "designer/shell/settings.h"
 #include "lib/entry/transaction.h"
 
 namespace {

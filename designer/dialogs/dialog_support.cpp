@@ -4,8 +4,8 @@
 #include <cstring>
 #include <string>
 
+#include "designer/core/settings.h"
 #include "designer/dialogs/message_box.h"
-#include "designer/shell/settings.h"
 #include "lib/entry/entry.h"
 
 namespace {

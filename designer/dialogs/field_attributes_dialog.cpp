@@ -1,10 +1,10 @@
 // The default field flags of the record being edited by a parameter
 // dialog: each box is stored in its word as soon as it is toggled.
+#include "designer/core/designer_hooks.h"
+#include "designer/core/editor_state.h"
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
-#include "designer/shell/editor_state.h"
-#include "designer/shell/help.h"
 
 namespace {
 
@@ -54,7 +54,7 @@ int FieldAttributesDialog() {
     UseDialogColours(1);
     return -1;
   }
-  TransactionRecord* t = NewTransaction(2, 1, nullptr, nullptr, nullptr, DialogHelp);
+  TransactionRecord* t = NewTransaction(2, 1, nullptr, nullptr, nullptr, up::DialogHelp);
   ControlGroup* boxes = t ? NewControlGroup(t, 0) : nullptr;
   ControlGroup* buttons = boxes ? NewControlGroup(t, 1) : nullptr;
   bool built = buttons && SetLabel(t, 0, 0, 12, DialogLabelAttribute(), "Field Attributes:") >= 0;

@@ -7,7 +7,7 @@
 #include <new>
 #include <vector>
 
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 #include "lib/menus/menu.h"
 #include "platform/files.h"
 

@@ -5,19 +5,18 @@
 #include <cstring>
 #include <vector>
 
+#include "designer/core/designer_hooks.h"
+#include "designer/core/editor_state.h"
+#include "designer/core/form_objects.h"
+#include "designer/core/graphic_map.h"
+#include "designer/core/param_codecs.h"
 #include "designer/dialogs/choose_attribute.h"
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/memo_dialog.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/dialogs/parameter_texts.h"
-#include "designer/editor/edit_work.h"
-#include "designer/editor/form_objects.h"
-#include "designer/editor/graphic_map.h"
-#include "designer/shell/designer_screen.h"
-#include "designer/shell/param_codecs.h"
-#include "designer/shell/slots.h"
-#include "designer/shell/help.h"
+#include "designer/dialogs/resize_window.h"
 #include "lib/menus/menu.h"
 
 ParameterEdit gParameterEdit;
@@ -224,7 +223,7 @@ constexpr int kLabelCount = 6;
 bool build(ParametersDialog& d) {
   WindowParameters& wp = *d.wp;
   FormParameters& fp = *d.fp;
-  d.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, nullptr, DialogHelp);
+  d.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, nullptr, up::DialogHelp);
   if (!d.t) return false;
   const int shift = d.defaults ? 1 : 0;  // the section labels of the defaults stand further left
   if (!add_label(d, 0, 5 - shift, "Logical Window:") || !add_label(d, 3, 4 - shift, "Physical Window:") ||
@@ -425,14 +424,14 @@ int FormParametersDialog(MenuItem* item) {
     if (clearing)
       recolour_cleared_cells(slot.edit_window, d.old_clear_char, d.old_clear_attr, wp.clear_char, wp.clear_attr);
     if (d.resized || physical || clearing) {
-      RedrawObjects();
-      PlaceEditView(true);
+      up::RedrawObjects();
+      up::PlaceEditView(true);
     }
   }
   // A choice made with "( )Set" stays even when the dialog is cancelled.
   if (EncodeFormParameters(slot.form) != form_before || EncodeWindowParameters(slot.window) != window_before)
     MarkModified();
-  if (slot.form.background != background || slot.form.line_draw != line_draw) RedrawSubPalette();
+  if (slot.form.background != background || slot.form.line_draw != line_draw) up::RedrawSubPalette();
   return rc;
 }
 

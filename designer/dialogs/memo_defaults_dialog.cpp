@@ -3,16 +3,16 @@
 #include <cstdio>
 #include <cstring>
 
+#include "designer/core/designer_hooks.h"
+#include "designer/core/editor_state.h"
+#include "designer/core/graphic_map.h"
+#include "designer/core/param_records.h"
+#include "designer/core/settings.h"
 #include "designer/dialogs/choose_attribute.h"
 #include "designer/dialogs/definition_window.h"
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/memo_dialog.h"
 #include "designer/dialogs/message_box.h"
-#include "designer/editor/graphic_map.h"
-#include "designer/shell/editor_state.h"
-#include "designer/shell/param_records.h"
-#include "designer/shell/settings.h"
-#include "designer/shell/help.h"
 #include "lib/menus/dialog.h"
 
 namespace {
@@ -127,7 +127,7 @@ void free_built(Built& b) {
 bool build(Run& run, Built& b) {
   MemoDefaults& v = run.values;
   int attr = settings().colour(ColourRole::DialogWindow);
-  b.t = NewTransaction(kFieldCount, kLabelCount + 5, nullptr, nullptr, ok_check, DialogHelp);
+  b.t = NewTransaction(kFieldCount, kLabelCount + 5, nullptr, nullptr, ok_check, up::DialogHelp);
   if (!b.t) return false;
   run.t = b.t;
   b.t->input = read_key;

@@ -3,10 +3,9 @@
 #pragma once
 #include <cstdint>
 
-#include "lib/screen/screen.h"
+#include "designer/core/memo_window.h"
 
 struct FormObject;
-struct MemoDefaults;
 
 // Runs "Memo Window Parameters" on the memo being defined (its window is
 // made first from the form's memo defaults when it has none): 1 on OK, -1
@@ -15,15 +14,6 @@ int MemoWindowDialog();
 // Runs "Memo Field Default Parameters" on the program's default record
 // (forms started afterwards take it): 1 on OK, -1 otherwise.
 int MemoDefaultsDialog();
-
-// A memo window as the defaults describe it, at a form position: the
-// handle, or the library's negative result with nothing left behind. The
-// frame text is the caller's and must outlive the window.
-HWND CreateMemoWindow(const MemoDefaults& m, const char* frame, int row, int col);
-// A new window with the source window's cells, size, view, frame, shadow,
-// title attributes and options, at a form position. `frame` (12 bytes) is
-// the copy's frame text; when empty it takes the source's.
-HWND CopyMemoWindow(HWND source, char* frame, int row, int col);
 
 // --- the pure checks ----------------------------------------------------------
 struct MemoShape {

@@ -5,6 +5,13 @@
 #include <new>
 #include <string>
 
+#include "designer/core/designer_hooks.h"
+#include "designer/core/editor_state.h"
+#include "designer/core/form_objects.h"
+#include "designer/core/graphic_map.h"
+#include "designer/core/messages.h"
+#include "designer/core/param_records.h"
+#include "designer/core/settings.h"
 #include "designer/dialogs/choose_attribute.h"
 #include "designer/dialogs/definition_window.h"
 #include "designer/dialogs/dialog_support.h"
@@ -12,13 +19,7 @@
 #include "designer/dialogs/memo_dialog.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
-#include "designer/editor/graphic_map.h"
-#include "designer/editor/edit_work.h"
-#include "designer/shell/messages.h"
-#include "designer/shell/param_records.h"
-#include "designer/shell/settings.h"
-#include "designer/shell/slots.h"
-#include "designer/shell/help.h"
+#include "designer/dialogs/resize_window.h"
 #include "lib/menus/dialog.h"
 
 namespace {
@@ -288,7 +289,7 @@ bool build(Run& run, Built& b) {
   MemoValues& v = run.now;
   int attr = settings().colour(ColourRole::DialogWindow);
   constexpr int kLabelCount = sizeof kLabels / sizeof kLabels[0];
-  b.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, ok_check, DialogHelp);
+  b.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, ok_check, up::DialogHelp);
   if (!b.t) return false;
   run.t = b.t;
   b.t->input = read_key;

@@ -4,8 +4,8 @@
 
 #include <cstring>
 
-#include "designer/shell/messages.h"
-#include "designer/shell/settings.h"
+#include "designer/core/messages.h"
+#include "designer/core/settings.h"
 #include "lib/menus/dialog.h"
 
 namespace {

@@ -1,7 +1,6 @@
 // The commands of form and default parameters, form titles, the form's
 // shadow and reordering the fields.
 #include "designer/dialogs/parameter_dialogs.h"
-#include "designer/shell/command_providers.h"
 #include "lib/menus/menu.h"
 
 namespace {

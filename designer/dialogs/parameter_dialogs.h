@@ -3,10 +3,15 @@
 #pragma once
 #include <cstdint>
 
-#include "designer/shell/param_records.h"
+#include "designer/core/param_records.h"
+#include "designer/core/settings.h"
 
 struct FormObject;
 struct MenuItem;
+
+// parameter_commands.cpp: form and default parameters, titles, shadow,
+// reorder.
+CommandHandler ParameterHandlerOf(CommandId c);
 
 // --- form and default parameters (form_parameters_dialog.cpp) --------------
 // The records the "( )Set" buttons and the field-attribute dialog act on

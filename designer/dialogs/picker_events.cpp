@@ -1,7 +1,7 @@
 #include "designer/dialogs/picker_events.h"
 
-#include "designer/shell/editor_state.h"
-#include "designer/shell/ticks.h"
+#include "designer/core/editor_state.h"
+#include "designer/core/ticks.h"
 #include "lib/input/input.h"
 
 namespace {

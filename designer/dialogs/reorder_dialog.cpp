@@ -5,16 +5,15 @@
 #include <new>
 #include <vector>
 
+#include "designer/core/designer_hooks.h"
+#include "designer/core/editor_state.h"
+#include "designer/core/form_objects.h"
+#include "designer/core/messages.h"
+#include "designer/core/subform_detail.h"
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/dialogs/parameter_texts.h"
-#include "designer/editor/form_objects.h"
-#include "designer/editor/subform_detail.h"
-#include "designer/editor/test_form_internal.h"
-#include "designer/shell/messages.h"
-#include "designer/shell/slots.h"
-#include "designer/shell/help.h"
 #include "lib/menus/menu.h"
 
 namespace {
@@ -178,7 +177,7 @@ int ReorderFieldsDialog(ReorderRecord* records, int first, int last, bool paging
     return -1;
   }
   std::vector<ShownRow> rows(shown);
-  TransactionRecord* t = NewTransaction(shown * 3 + 1, 3, nullptr, nullptr, nullptr, DialogHelp);
+  TransactionRecord* t = NewTransaction(shown * 3 + 1, 3, nullptr, nullptr, nullptr, up::DialogHelp);
   const int attr = DialogLabelAttribute();
   bool built = t && SetLabel(t, 0, 1, 4, attr, "Name") >= 0 && SetLabel(t, 1, 1, 38, attr, "Type") >= 0 &&
                SetLabel(t, 2, 1, 53, attr, "FldNumber") >= 0;

@@ -2,14 +2,14 @@
 // Shadow command that sets the current form's with it.
 #include <vector>
 
+#include "designer/core/designer_hooks.h"
+#include "designer/core/editor_state.h"
+#include "designer/core/graphic_map.h"
+#include "designer/core/messages.h"
 #include "designer/dialogs/choose_attribute.h"
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
-#include "designer/editor/graphic_map.h"
-#include "designer/shell/messages.h"
-#include "designer/shell/slots.h"
-#include "designer/shell/help.h"
 #include "lib/menus/menu.h"
 
 namespace {
@@ -92,7 +92,7 @@ int ShadowDialog() {
   }
   ShadowRun run;
   for (int i = 0; i < 5; ++i) run.radios[i] = kDirections[i].value == gTitleShadow.shadow_direction;
-  TransactionRecord* t = NewTransaction(5, 2, nullptr, nullptr, check_shadow, DialogHelp);
+  TransactionRecord* t = NewTransaction(5, 2, nullptr, nullptr, check_shadow, up::DialogHelp);
   run.t = t;
   std::vector<ControlGroup*> groups;
   ControlGroup* radios = t ? NewControlGroup(t, 0) : nullptr;

@@ -1,22 +1,20 @@
 // The ticker field definition dialog: name, both widths, options and the
-// picture, and completing or abandoning the ticker.
+// picture.
 #include "designer/dialogs/ticker_dialog.h"
 
 #include <cstdio>
 #include <cstring>
 #include <new>
 
+#include "designer/core/designer_hooks.h"
+#include "designer/core/form_objects.h"
+#include "designer/core/messages.h"
+#include "designer/core/settings.h"
 #include "designer/dialogs/definition_window.h"
 #include "designer/dialogs/dialog_support.h"
+#include "designer/dialogs/field_dialog.h"
 #include "designer/dialogs/field_kind_texts.h"
 #include "designer/dialogs/message_box.h"
-#include "designer/editor/edit_work.h"
-#include "designer/editor/field_dialog.h"
-#include "designer/shell/designer_screen.h"
-#include "designer/shell/messages.h"
-#include "designer/shell/settings.h"
-#include "designer/shell/slots.h"
-#include "designer/shell/help.h"
 #include "lib/menus/dialog.h"
 
 TickerWork& Ticker() {
@@ -115,7 +113,7 @@ void free_built(Built& b) {
 bool build(Dialog& d, Built& b) {
   TickerWork& k = Ticker();
   int attr = settings().colour(ColourRole::DialogWindow);
-  b.t = NewTransaction(6, 5, nullptr, nullptr, ok_check, DialogHelp);
+  b.t = NewTransaction(6, 5, nullptr, nullptr, ok_check, up::DialogHelp);
   if (!b.t) return false;
   if (DefineField(b.t, 0, STRING, 2, 2, nullptr, 2, 31, nullptr, d.name, 0) < 0) return false;
   if (DefineField(b.t, 1, INTEGER, 4, 2, nullptr, 2, 5, "99999", &k.screen_width, 0) < 0) return false;
@@ -171,7 +169,7 @@ char* copy_text(const char* s, bool& ok) {
 
 }  // namespace
 
-int DefineTickerDialog() {
+int DefineTickerDialog(int mode) {
   FormObject* o = CurrentSlot().typing;
   if (!o || o->kind != TICKER || !o->field) return -1;
   FieldDetail* f = o->field;
@@ -179,7 +177,6 @@ int DefineTickerDialog() {
   k = TickerWork{};
   k.ticker = o;
   Dialog d;
-  int mode = Work().dialog_mode;
   // Cancel gives the ticker back the picture it had.
   bool ok = true;
   char* kept = copy_text(f->picture, ok);
@@ -250,54 +247,4 @@ int DefineTickerDialog() {
   o->width = k.screen_width;
   std::snprintf(o->name, sizeof o->name, "%s", d.name);
   return 1;
-}
-
-void CompleteTickerDefinition() {
-  FormObject* o = CurrentSlot().typing;
-  if (!o || o->kind != TICKER || !o->field) return;
-  EditWork& k = Work();
-  int mode = k.dialog_mode;
-  int row, col;
-  CursorAt(row, col);
-  int old_width = o->width;
-  if (DefineTickerDialog() != 1) {
-    Ticker() = TickerWork{};
-    if (mode == 3) {
-      int r = k.return_row, c = k.return_col;
-      EndTyping();
-      PutCursor(r, c);
-    } else {
-      DiscardTyping();
-      PutCursor(row, col);
-    }
-    return;
-  }
-  Ticker() = TickerWork{};
-  // The form shows the first screen-width characters of the picture.
-  FieldDetail* f = o->field;
-  if (!SetObjectText(o, f->picture ? f->picture : "")) ShowMessageBox(kOutOfMemoryMessage);
-  o->width = f->screen_width;
-  // A narrower ticker gives back the cells it no longer covers.
-  BlankCells(o->row, o->column, old_width > o->width ? old_width : o->width);
-  DrawObject(o);
-  MarkModified();
-  if (ObjectNameClashes(o)) {
-    char message[96];
-    std::snprintf(message, sizeof message, kDuplicateObjectNameWarning, o->name);
-    ShowMessageBox(message);
-  }
-  EndTyping();
-  WindowRecord* w = vrecord(EditWindow());
-  if (w && o->column + o->width < w->log_width) PutCursor(o->row, o->column + o->width);
-}
-
-void EditTicker(FormObject* o) {
-  EditWork& k = Work();
-  CursorAt(k.return_row, k.return_col);
-  k.dialog_mode = 3;
-  CurrentSlot().typing = o;
-  SetOperationState(OP_EDIT);
-  SelectMode(TICKER);
-  PutCursor(o->row, o->column);
-  CompleteTickerDefinition();
 }

@@ -15,13 +15,10 @@ struct TickerWork {
 };
 TickerWork& Ticker();
 
-// Runs the dialog on the ticker being defined: 1 confirmed, -1 cancelled
-// or the dialog could not be made (reported).
-int DefineTickerDialog();
-// Runs the dialog and keeps or abandons the ticker.
-void CompleteTickerDefinition();
-// Edit of a ticker: the edit state, and the dialog at once.
-void EditTicker(FormObject* o);
+// Runs the dialog on the ticker being defined (`mode` 1 a new ticker, 3 a
+// change): 1 confirmed, -1 cancelled or the dialog could not be made
+// (reported).
+int DefineTickerDialog(int mode);
 
 // The picture builders: 1 when a new picture was stored, -1 otherwise.
 int ManualPicture();

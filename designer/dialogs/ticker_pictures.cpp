@@ -4,14 +4,14 @@
 #include <new>
 #include <string>
 
+#include "designer/core/designer_hooks.h"
+#include "designer/core/form_objects.h"
+#include "designer/core/messages.h"
+#include "designer/core/settings.h"
 #include "designer/dialogs/definition_window.h"
 #include "designer/dialogs/field_kind_texts.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/ticker_dialog.h"
-#include "designer/editor/form_objects.h"
-#include "designer/shell/messages.h"
-#include "designer/shell/settings.h"
-#include "designer/shell/help.h"
 #include "lib/entry/special_fields.h"
 #include "lib/menus/dialog.h"
 
@@ -152,7 +152,7 @@ int ManualPicture() {
     return -1;
   }
   int attr = settings().colour(ColourRole::DialogWindow);
-  TransactionRecord* t = NewTransaction(2, 2, nullptr, nullptr, manual_accept, DialogHelp);
+  TransactionRecord* t = NewTransaction(2, 2, nullptr, nullptr, manual_accept, up::DialogHelp);
   ControlGroup* g = nullptr;
   bool built = t != nullptr;
   if (built) {
@@ -221,7 +221,7 @@ int repeated(bool character) {
     return -1;
   }
   int attr = settings().colour(ColourRole::DialogWindow);
-  TransactionRecord* t = NewTransaction(2, 3, nullptr, nullptr, nullptr, DialogHelp);
+  TransactionRecord* t = NewTransaction(2, 3, nullptr, nullptr, nullptr, up::DialogHelp);
   ControlGroup* g = nullptr;
   bool built = t && DefineField(t, 0, STRING, character ? 4 : 3, 2, nullptr, 2, n, mask.c_str(), typed, 0) >= 0;
   if (built) {

@@ -4,13 +4,13 @@
 #include <new>
 #include <vector>
 
+#include "designer/core/designer_hooks.h"
+#include "designer/core/editor_state.h"
+#include "designer/core/messages.h"
 #include "designer/dialogs/choose_attribute.h"
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
-#include "designer/shell/messages.h"
-#include "designer/shell/slots.h"
-#include "designer/shell/help.h"
 
 TitleShadowVariables gTitleShadow;
 
@@ -48,7 +48,7 @@ int TitleDialog(const char* label, int entry_col, char* buffer) {
   TitleRun run;
   int16_t j = gTitleShadow.justification;
   run.radios[j == 0 ? 0 : j == -3 ? 1 : 2] = 1;
-  TransactionRecord* t = NewTransaction(6, 0, nullptr, nullptr, nullptr, DialogHelp);
+  TransactionRecord* t = NewTransaction(6, 0, nullptr, nullptr, nullptr, up::DialogHelp);
   run.t = t;
   std::vector<ControlGroup*> groups;
   bool built = t && DefineField(t, 0, STRING, 1, 1, label, entry_col, kTitleLength, nullptr, buffer, 0) >= 0;

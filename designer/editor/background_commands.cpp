@@ -1,12 +1,12 @@
 // The commands of background drawing and of whole rows, the keys of the
 // graphic character set and the clicks on the BKGRND sub-palette.
+#include "designer/core/designer_hooks.h"
+#include "designer/core/editor_state.h"
+#include "designer/core/graphic_map.h"
+#include "designer/core/settings.h"
 #include "designer/editor/background.h"
 #include "designer/editor/edit_work.h"
-#include "designer/editor/graphic_map.h"
-#include "designer/shell/command_providers.h"
-#include "designer/shell/designer_screen.h"
-#include "designer/shell/menu_bar.h"
-#include "designer/shell/settings.h"
+#include "designer/editor/editor_commands.h"
 #include "lib/input/input.h"
 #include "lib/menus/menu.h"
 
@@ -34,7 +34,7 @@ int graphic_set(MenuItem* item) {
   }
   gEditor.graphic_set = !gEditor.graphic_set;
   set_label(CommandId::MiscGraphicSet, gEditor.graphic_set);
-  RedrawSubPalette();
+  up::RedrawSubPalette();
   if (HWND e = EditWindow()) vpop(e);
   return 0;
 }
@@ -47,7 +47,7 @@ int line_draw(MenuItem* item) {
   gEditor.line_draw = !gEditor.line_draw;
   if (gEditor.line_draw) gEditor.draw_delete = false;
   set_label(CommandId::MiscLineDraw, gEditor.line_draw);
-  RedrawSubPalette();
+  up::RedrawSubPalette();
   if (HWND e = EditWindow()) vpop(e);
   return 0;
 }
@@ -59,7 +59,7 @@ int toggle_draw_mode(MenuItem* item) {
     return 0;
   }
   gEditor.draw_delete = !gEditor.draw_delete;
-  RedrawSubPalette();
+  up::RedrawSubPalette();
   if (HWND e = EditWindow()) vpop(e);
   return 0;
 }
@@ -73,7 +73,7 @@ void run(CommandId c, bool flip) {
 
 void set_draw_delete(bool del) {
   gEditor.draw_delete = del;
-  RedrawSubPalette();
+  up::RedrawSubPalette();
   if (HWND e = EditWindow()) vpop(e);
 }
 

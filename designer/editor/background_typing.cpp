@@ -1,8 +1,8 @@
 // Typing background text: characters written straight into the form's
 // cells, which are no objects.
+#include "designer/core/editor_state.h"
 #include "designer/editor/background.h"
 #include "designer/editor/edit_work.h"
-#include "designer/shell/slots.h"
 #include "lib/input/input.h"
 
 namespace {

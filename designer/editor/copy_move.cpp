@@ -2,11 +2,11 @@
 // checks both make before anything changes.
 #include <vector>
 
+#include "designer/core/editor_state.h"
+#include "designer/core/messages.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/edit_work.h"
 #include "designer/editor/object_commands.h"
-#include "designer/shell/messages.h"
-#include "designer/shell/slots.h"
 #include "lib/menus/menu.h"
 
 namespace {

@@ -1,12 +1,12 @@
 // Edit and Delete of selected objects.
 #include <vector>
 
+#include "designer/core/editor_state.h"
+#include "designer/core/messages.h"
 #include "designer/dialogs/message_box.h"
-#include "designer/dialogs/ticker_dialog.h"
 #include "designer/editor/edit_work.h"
+#include "designer/editor/field_completion.h"
 #include "designer/editor/object_commands.h"
-#include "designer/shell/messages.h"
-#include "designer/shell/slots.h"
 #include "lib/menus/menu.h"
 
 namespace {

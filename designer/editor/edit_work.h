@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "designer/editor/form_objects.h"
+#include "designer/core/form_objects.h"
 
 struct RowSnapshot {
   int row = -1;

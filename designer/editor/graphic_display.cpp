@@ -2,11 +2,11 @@
 // characters while the graphic set is in use.
 #include <cstring>
 
+#include "designer/core/editor_state.h"
+#include "designer/core/graphic_map.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/background.h"
 #include "designer/editor/background_texts.h"
-#include "designer/editor/graphic_map.h"
-#include "designer/shell/editor_state.h"
 #include "lib/menus/menu.h"
 
 namespace {

@@ -1,8 +1,8 @@
 // Line drawing: the arrow keys of BKGRND mode draw box lines, or blank
 // them in delete mode, as the cursor goes.
+#include "designer/core/editor_state.h"
 #include "designer/editor/background.h"
 #include "designer/editor/edit_work.h"
-#include "designer/shell/slots.h"
 #include "lib/input/input.h"
 
 namespace {

@@ -3,12 +3,12 @@
 // question.
 #include <vector>
 
+#include "designer/core/editor_state.h"
+#include "designer/core/subform_detail.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/background.h"
 #include "designer/editor/background_texts.h"
 #include "designer/editor/edit_work.h"
-#include "designer/editor/subform_detail.h"
-#include "designer/shell/slots.h"
 #include "lib/menus/menu.h"
 
 namespace {

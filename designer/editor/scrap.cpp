@@ -5,12 +5,11 @@
 #include <cstring>
 #include <new>
 
+#include "designer/core/editor_state.h"
+#include "designer/core/messages.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/edit_work.h"
 #include "designer/editor/scrap_texts.h"
-#include "designer/shell/menu_bar.h"
-#include "designer/shell/messages.h"
-#include "designer/shell/slots.h"
 #include "lib/menus/menu.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #pragma once
 #include <vector>
 
-#include "designer/editor/form_objects.h"
+#include "designer/core/form_objects.h"
 
 struct MenuItem;
 

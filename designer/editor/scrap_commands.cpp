@@ -1,5 +1,5 @@
+#include "designer/editor/editor_commands.h"
 #include "designer/editor/scrap.h"
-#include "designer/shell/command_providers.h"
 
 CommandHandler ScrapHandlerOf(CommandId c) {
   switch (c) {

@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <cstring>
 
+#include "designer/core/editor_state.h"
+#include "designer/core/messages.h"
+#include "designer/core/subform_detail.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/edit_work.h"
 #include "designer/editor/scrap.h"
 #include "designer/editor/scrap_texts.h"
-#include "designer/editor/subform_detail.h"
-#include "designer/shell/messages.h"
-#include "designer/shell/slots.h"
 #include "lib/menus/menu.h"
 
 namespace {

@@ -2,12 +2,11 @@
 // marker window, the marker following the cursor, ending a selection.
 #include <algorithm>
 
+#include "designer/core/designer_hooks.h"
+#include "designer/core/editor_state.h"
+#include "designer/core/messages.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/edit_work.h"
-#include "designer/shell/designer_screen.h"
-#include "designer/shell/menu_bar.h"
-#include "designer/shell/messages.h"
-#include "designer/shell/slots.h"
 #include "lib/menus/menu.h"
 
 namespace {
@@ -41,7 +40,7 @@ void set_checked(bool on) {
 
 void update_indicator() {
   gEditor.single_subform_selected = gEditor.selected_count == 1 && gEditor.selection->kind == SUBFORM;
-  WriteOperationState();
+  up::WriteOperationState();
 }
 
 // Places a marker so that its top-left cell covers form cell (row, col),
@@ -116,7 +115,7 @@ void toggle_single(FormObject* o) {
   PutCursor(o->row, o->column);
   SetOperationState(OP_SELECT);
   update_indicator();
-  SelectMode(o->kind);
+  up::SelectMode(o->kind);
   PlaceMarkers();
 }
 
@@ -230,7 +229,7 @@ void EndSelection() {
   k.marker_up = false;
   set_checked(false);
   SetOperationState(OP_NONE);
-  SelectMode(gEditor.mode);
+  up::SelectMode(gEditor.mode);
   if (HWND h = EditWindow()) vrefresh(h);
 }
 

@@ -7,12 +7,10 @@
 #include <cstring>
 #include <new>
 
+#include "designer/core/messages.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/test_form_internal.h"
-#include "designer/shell/messages.h"
 #include "lib/menus/menu.h"
-
-TestFormHooks gTestForm;
 
 namespace {
 

@@ -4,11 +4,11 @@
 #include <cstdio>
 #include <cstring>
 
+#include "designer/core/messages.h"
+#include "designer/core/subform_detail.h"
 #include "designer/dialogs/message_box.h"
-#include "designer/editor/subform_detail.h"
 #include "designer/editor/test_form.h"
 #include "designer/editor/test_form_internal.h"
-#include "designer/shell/messages.h"
 
 namespace {
 
@@ -21,16 +21,6 @@ constexpr uint16_t kTickerFlagBits = 0x0787;  // 0, 1, 2, 7, 8, 9, 10
 constexpr uint16_t kSubformOptionBits =
     SO_FRAME | SO_ROWNUMBERS | SO_AUTOSIZE | SO_SEPARATOR | SO_CURSORWRAP | SO_HIDETITLE;
 constexpr uint16_t kItemOptionBits = 0x00F7;  // 0, 1, 2, 4, 5, 6, 7
-
-bool field_like(const FormObject* o) { return o && (o->kind == FIELD || o->kind == MEMO || o->kind == TICKER); }
-
-// The object after o in list order, or null at the end of the list.
-FormObject* after(const FormObject* o, const FormObject* head) { return o->next == head ? nullptr : o->next; }
-
-// A PROMPT and the object after it form a pair.
-bool pairs_with(const FormObject* prompt, const FormObject* next) {
-  return prompt->paired && field_like(next) && next->number == prompt->number;
-}
 
 bool has_text(const char* s) { return s && *s; }
 
@@ -238,58 +228,13 @@ void build_subform(TestRun& run, FormObject* o) {
 
 }  // namespace
 
-void RenumberForm(FormSlot& slot) {
-  FormParameters& fp = slot.form;
-  fp.next_field_number = fp.prompt_count = fp.field_count = fp.atsay_count = 0;
-  fp.subform_count = fp.memo_count = fp.object_count = 0;
-  FormObject* head = slot.objects;
-  auto count_entry = [&](const FormObject* o) {
-    ++fp.object_count;
-    if (o->kind == PROMPT) ++fp.prompt_count;
-    if (o->kind == FIELD || o->kind == MEMO || o->kind == TICKER || o->kind == SUBFORM) ++fp.field_count;
-    if (o->kind == MEMO) ++fp.memo_count;
-    if (o->kind == SUBFORM) ++fp.subform_count;
-  };
-  for (FormObject* o = head; o;) {
-    count_entry(o);
-    FormObject* next = after(o, head);
-    switch (o->kind) {
-      case PROMPT:
-        if (pairs_with(o, next)) {
-          count_entry(next);
-          o->number = next->number = fp.next_field_number++;
-          o = after(next, head);
-          continue;
-        }
-        o->number = fp.next_field_number++;
-        break;
-      case FIELD:
-      case MEMO:
-      case TICKER:
-        o->number = fp.next_field_number++;
-        break;
-      case SUBFORM:
-        o->number = fp.next_field_number++;
-        // The stored header keeps the data-entry number.
-        if (o->subform) o->subform->header.item_count = o->number;
-        break;
-      case ATSAY:
-        o->number = fp.atsay_count++;
-        break;
-      default:
-        break;
-    }
-    o = next;
-  }
-}
-
 int AddObjectsToTransaction(TestRun& run) {
   FormObject* head = run.slot->objects;
   for (FormObject* o = head; o;) {
-    FormObject* next = after(o, head);
+    FormObject* next = ObjectAfter(o, head);
     switch (o->kind) {
       case PROMPT: {
-        if (!pairs_with(o, next)) {
+        if (!PairsWith(o, next)) {
           char text[160];
           const char* p = o->field && o->field->prompt_text ? o->field->prompt_text : "";
           std::snprintf(text, sizeof text, kPromptWithoutFieldError, p);
@@ -305,7 +250,7 @@ int AddObjectsToTransaction(TestRun& run) {
         if (next->kind == FIELD) add_field(run, next, o);
         else if (next->kind == MEMO) add_memo(run, next, o);
         else add_ticker(run, next, o);
-        o = after(next, head);
+        o = ObjectAfter(next, head);
         continue;
       }
       case FIELD: add_field(run, o, nullptr); break;
@@ -327,7 +272,7 @@ void ReleaseTestObjects(TestRun& run) {
       FreeSubform(static_cast<SubformRecord*>(o->test_object));
       o->test_object = nullptr;
     }
-    o = after(o, head);
+    o = ObjectAfter(o, head);
   }
   for (TestRun::MemoCells& m : run.memo_cells) {
     WindowRecord* w = vrecord(m.window);

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "designer/editor/form_objects.h"
+#include "designer/core/form_objects.h"
 #include "lib/entry/entry.h"
 
 // Marks a binding that owns its buffer.
@@ -48,8 +48,6 @@ void RestoreDesignerScreen(const DesignerView& view);
 int CreateTestWindow(TestRun& run);
 
 // --- the transaction (test_form_build.cpp) ---------------------------------
-// Renumbers the form in list order and rebuilds its counts.
-void RenumberForm(FormSlot& slot);
 // Adds every object to the transaction. -1 when a pairing check failed
 // (the message was shown); 0 otherwise, also when single objects were
 // skipped after their messages.

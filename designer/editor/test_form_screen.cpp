@@ -2,11 +2,11 @@
 // window parameters, and hiding and restoring the designer's screen.
 #include <cstring>
 
+#include "designer/core/messages.h"
+#include "designer/core/settings.h"
+#include "designer/core/subform_detail.h"
 #include "designer/dialogs/message_box.h"
-#include "designer/editor/subform_detail.h"
 #include "designer/editor/test_form_internal.h"
-#include "designer/shell/messages.h"
-#include "designer/shell/settings.h"
 
 namespace {
 

@@ -3,14 +3,14 @@
 #include <cstring>
 #include <new>
 
+#include "designer/core/designer_hooks.h"
+#include "designer/core/editor_state.h"
+#include "designer/core/messages.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/background.h"
 #include "designer/editor/edit_work.h"
 #include "designer/editor/editor_commands.h"
-#include "designer/editor/field_dialog.h"
-#include "designer/shell/designer_screen.h"
-#include "designer/shell/messages.h"
-#include "designer/shell/slots.h"
+#include "designer/editor/field_completion.h"
 #include "lib/input/input.h"
 
 namespace {
@@ -256,7 +256,7 @@ void BeginEdit(FormObject* o) {
   k.dialog_mode = 3;
   CurrentSlot().typing = o;
   SetOperationState(OP_EDIT);
-  SelectMode(o->kind);
+  up::SelectMode(o->kind);
   PutCursor(o->row, o->column + (o->width > 0 ? o->width - 1 : 0));
   MarkModified();
 }
@@ -288,12 +288,12 @@ void FinishTyping() {
       EndTyping();
       WindowRecord* w = edit();
       if (w && after < w->log_width) PutCursor(row, after);
-      if (prompt && settings().auto_field_after_prompt) SelectMode(FIELD);
+      if (prompt && settings().auto_field_after_prompt) up::SelectMode(FIELD);
       break;
     }
     case FIELD:
       CompleteFieldDefinition();
-      if (settings().auto_prompt_after_field) SelectMode(PROMPT);
+      if (settings().auto_prompt_after_field) up::SelectMode(PROMPT);
       break;
     case MEMO:
       CompleteFieldDefinition();

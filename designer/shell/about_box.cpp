@@ -1,5 +1,5 @@
 // The About box: a small credits window shown until a key or a click.
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_texts.h"
 #include "lib/input/input.h"

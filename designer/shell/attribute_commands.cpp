@@ -10,9 +10,9 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/shell/command_providers.h"
 #include "designer/shell/designer_screen.h"
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "designer/shell/menu_bar.h"
-#include "designer/shell/messages.h"
+#include "designer/core/messages.h"
 #include "designer/shell/slots.h"
 #include "lib/menus/menu.h"
 

@@ -1,6 +1,6 @@
 #include "designer/shell/shell_texts.h"
 #include "designer/shell/startup.h"
-#include "designer/shell/ticks.h"
+#include "designer/core/ticks.h"
 #include "lib/screen/screen.h"
 
 void ShowBanner() {

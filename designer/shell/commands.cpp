@@ -4,10 +4,11 @@
 #include "designer/editor/editor_commands.h"
 #include "designer/editor/test_form.h"
 #include "designer/shell/command_providers.h"
+#include "designer/dialogs/parameter_dialogs.h"
 #include "designer/shell/designer_screen.h"
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "designer/shell/menu_bar.h"
-#include "designer/shell/messages.h"
+#include "designer/core/messages.h"
 #include "designer/shell/slots.h"
 #include "lib/menus/menu.h"
 

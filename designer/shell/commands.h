@@ -1,9 +1,8 @@
 // The handler of every command, and which commands this build offers.
 #pragma once
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 
 struct MenuItem;
-using CommandHandler = int (*)(MenuItem* item);
 
 // The handler of a command; null for commands without one (Quit, titles)
 // and for commands this build does not offer yet.

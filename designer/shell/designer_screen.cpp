@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "designer/dialogs/message_box.h"
-#include "designer/shell/messages.h"
+#include "designer/core/messages.h"
 
 namespace {
 
@@ -106,7 +106,6 @@ void fill_sub_palette(int kind) {
 
 }  // namespace
 
-const char kUnnamed[] = " *unnamed*  ";
 
 int CreateStatusBar() {
   if (gEditor.status_bar) vdelete(gEditor.status_bar, 0);

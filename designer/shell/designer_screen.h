@@ -1,7 +1,7 @@
 // The designer's screen: tool palette and sub-palettes, status bar and the
 // edit window's presentation of the current form.
 #pragma once
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 
 // Status bar.
 int CreateStatusBar();  // (re-)creates it; -1 after reporting a failure

@@ -5,9 +5,9 @@
 #include "designer/shell/commands.h"
 #include "designer/shell/command_providers.h"
 #include "designer/shell/designer_screen.h"
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "designer/shell/menu_bar.h"
-#include "designer/shell/messages.h"
+#include "designer/core/messages.h"
 #include "lib/input/input.h"
 #include "lib/menus/menu.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 
 void DispatchEvent();
 // Handles one key as the dispatcher does (the demo feeds keys here too).

@@ -1,7 +1,7 @@
 // Help as the designer offers it: F1 for the current situation, the menu
 // bar's help routine, and the Help menu's two items.
 #include "designer/shell/command_providers.h"
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_topics.h"
 #include "lib/menus/menu.h"

@@ -1,10 +1,10 @@
 // The help index: a pick list of every mode and command topic.
 #include <cstring>
 
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_topics.h"
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 #include "lib/menus/menu.h"
 
 namespace {

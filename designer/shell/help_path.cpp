@@ -2,7 +2,7 @@
 
 #include "designer/shell/shell_texts.h"
 #include "designer/shell/startup.h"
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "platform/files.h"
 
 void SetHelpFilePath(const char* program) {

@@ -1,6 +1,6 @@
 #include "designer/shell/help_topics.h"
 
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // window shows, for the dialogs, the menu commands and the modes, and the
 // choice of topic for the designer's current situation.
 #pragma once
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 
 // Help topic numbers: 0 none, 1 the designer itself, 2..31 dialogs,
 // 32..76 menu commands.

@@ -3,12 +3,12 @@
 #include <cstring>
 
 #include "designer/dialogs/message_box.h"
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_file.h"
 #include "designer/shell/help_texts.h"
 #include "designer/shell/help_topics.h"
-#include "designer/shell/messages.h"
+#include "designer/core/messages.h"
 #include "designer/shell/startup.h"
 #include "lib/input/input.h"
 #include "lib/screen/screen.h"

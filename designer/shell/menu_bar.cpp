@@ -5,9 +5,9 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/shell/commands.h"
 #include "designer/shell/command_providers.h"
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "designer/shell/menu_tree.h"
-#include "designer/shell/messages.h"
+#include "designer/core/messages.h"
 #include "lib/menus/menu.h"
 
 namespace {
@@ -32,8 +32,6 @@ bool slot_free() {
 }
 
 }  // namespace
-
-MenuItem* CommandItem(CommandId c) { return gEditor.items[static_cast<int>(c)]; }
 
 bool CommandDisabled(CommandId c) {
   MenuItem* item = CommandItem(c);

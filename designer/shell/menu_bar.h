@@ -1,7 +1,7 @@
 // The designer's menu bar: building it, running it, protecting it while
 // an operation is in progress.
 #pragma once
-#include "designer/shell/settings.h"
+#include "designer/core/editor_state.h"
 
 struct MenuItem;
 
@@ -13,7 +13,6 @@ void ApplyMenuColours();
 void ShowMenuBar(bool on);
 void FreeMenuBar();
 
-MenuItem* CommandItem(CommandId c);
 bool CommandDisabled(CommandId c);
 // Protection that lasts while a command is not available in this build.
 void SetCommandAvailable(CommandId c, bool available);

@@ -3,10 +3,9 @@
 #pragma once
 #include <cstdint>
 
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 
 struct MenuItem;
-using CommandHandler = int (*)(MenuItem* item);
 
 // How an item is protected while an operation is in progress.
 enum class Protect : uint8_t { kNever, kAlways, kUnlessSelecting };

@@ -4,21 +4,13 @@
 #include <new>
 
 #include "designer/dialogs/message_box.h"
-#include "designer/editor/form_objects.h"
+#include "designer/core/form_objects.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
-#include "designer/shell/messages.h"
+#include "designer/core/messages.h"
 #include "lib/input/input.h"
 
-FormSlot gSlots[kSlotCount];
-EditorState gEditor;
-
 namespace {
-
-void reset_slot(FormSlot& s) {
-  s = FormSlot{};
-  std::strcpy(s.file_name, kUnnamed);
-}
 
 // Keeps the attribute colours of the form being left, and loads those of
 // the form coming in, so that each form shows its own colours.
@@ -71,23 +63,6 @@ void init_slot(int index, HWND w) {
 
 }  // namespace
 
-void ClearSlots() {
-  for (FormSlot& s : gSlots) reset_slot(s);
-  gEditor.current = 0;
-}
-
-void MarkModified() { CurrentSlot().modified = true; }
-void ClearModified() { CurrentSlot().modified = false; }
-
-void SetOperationState(int state) {
-  if (state == 4 || state == 5) return;
-  int before = gEditor.op_state;
-  gEditor.op_state = state;
-  WriteOperationState();
-  if (state == OP_NONE && before != OP_NONE) ProtectMenu(false);
-  if (state != OP_NONE) ProtectMenu(true);
-}
-
 int NewForm() {
   int slot = -1;
   for (int i = 0; i < kSlotCount && slot < 0; ++i)
@@ -139,7 +114,7 @@ int CloseForm() {
   s.typing = nullptr;
   vdelete(s.edit_window, 0);
   FreeObjectList(objects);
-  reset_slot(s);
+  ClearSlot(s);
   static const int kNext[kSlotCount][2] = {{1, 2}, {2, 0}, {0, 1}};
   int next = -1;
   for (int candidate : kNext[closing])
@@ -158,48 +133,4 @@ int CloseForm() {
   }
   RefreshSlotLabels();
   return 0;
-}
-
-int ResizeLogicalWindow(HWND h, int rows, int cols, bool keep, int old_rows, int old_cols) {
-  WindowRecord* w = vrecord(h);
-  if (!w) return _kzerror;
-  if (rows == -1) rows = kzscreen.rows;
-  if (cols == -1) cols = kzscreen.columns;
-  if (rows < 1 || cols < 1 || static_cast<long>(rows) * cols > 32767) {
-    ShowMessageBox(kResizeErrorMessage);
-    return KZ_BADARG;
-  }
-  std::vector<uint8_t> cells;
-  std::vector<uint16_t> table;
-  try {
-    cells.resize(static_cast<size_t>(rows) * cols * 2);
-    table.resize(rows);
-  } catch (const std::bad_alloc&) {
-    ShowMessageBox(kOutOfMemoryMessage);
-    return KZ_NOMEMORY;
-  }
-  for (int r = 0; r < rows; ++r) table[r] = static_cast<uint16_t>(r * cols * 2);
-  for (size_t i = 0; i < cells.size(); i += 2) {
-    cells[i] = static_cast<uint8_t>(w->clear_char);
-    cells[i + 1] = static_cast<uint8_t>(w->clear_attr);
-  }
-  if (keep) {
-    int rr = old_rows < rows ? old_rows : rows;
-    int cc = old_cols < cols ? old_cols : cols;
-    if (rr > w->log_height) rr = w->log_height;
-    if (cc > w->log_width) cc = w->log_width;
-    for (int r = 0; r < rr; ++r)
-      std::memcpy(&cells[table[r]], w->cell(r, 0), static_cast<size_t>(cc) * 2);
-  }
-  w->buffer.swap(cells);
-  w->row_table.swap(table);
-  w->log_height = static_cast<int16_t>(rows);
-  w->log_width = static_cast<int16_t>(cols);
-  if (w->phys_height > rows) w->phys_height = static_cast<int16_t>(rows);
-  if (w->phys_width > cols) w->phys_width = static_cast<int16_t>(cols);
-  if (w->view_row + w->phys_height > rows) w->view_row = static_cast<int16_t>(rows - w->phys_height);
-  if (w->view_col + w->phys_width > cols) w->view_col = static_cast<int16_t>(cols - w->phys_width);
-  w->cursor_row = w->cursor_col = 0;
-  vcursoroff();
-  return KZSUCCESS;
 }

@@ -3,16 +3,19 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "designer/demo/demo_screens.h"
+#include "designer/core/designer_hooks.h"
+#include "designer/core/editor_state.h"
+#include "designer/core/form_objects.h"
+#include "designer/core/messages.h"
 #include "designer/dialogs/message_box.h"
-#include "designer/dialogs/resource_reader.h"
 #include "designer/editor/edit_work.h"
-#include "designer/editor/form_objects.h"
 #include "designer/shell/command_line.h"
+#include "designer/shell/command_providers.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/dispatcher.h"
+#include "designer/shell/help.h"
 #include "designer/shell/menu_bar.h"
-#include "designer/shell/messages.h"
+#include "designer/shell/resource_reader.h"
 #include "designer/shell/slots.h"
 #include "lib/input/input.h"
 #include "platform/platform.h"
@@ -55,10 +58,23 @@ void apply_video_option(VideoOption v) {
 
 }  // namespace
 
+void InstallDesignerHooks() {
+  DesignerHooks& h = Hooks();
+  h.select_mode = SelectMode;
+  h.redraw_sub_palette = RedrawSubPalette;
+  h.write_operation_state = WriteOperationState;
+  h.place_edit_view = PlaceEditView;
+  h.protect_menu = ProtectMenu;
+  h.show_help = ShowHelp;
+  h.dialog_help = DialogHelp;
+  h.menu_help = MenuHelp;
+  h.redraw_objects = RedrawObjects;
+}
+
 void ResetDesigner() {
+  InstallDesignerHooks();
   ClearSlots();
   gEditor = EditorState{};
-  gDemo = DemoState{};
   ResetEditWork();
   ForgetMessageWindow();
 }
@@ -95,7 +111,7 @@ void ReleaseDesigner() {
   gEditor.scrap_window = 0;
 }
 
-void RunDesigner(int argc, const char* const* argv) {
+void RunDesigner(int argc, const char* const* argv, const EditionScreens& screens) {
   // The command line is read before anything touches the terminal, so
   // that the usage report leaves it as it was.
   CommandLine cl = ParseCommandLine(argc, argv);
@@ -118,12 +134,9 @@ void RunDesigner(int argc, const char* const* argv) {
   SetOperationState(OP_NONE);
   SetHelpFilePath(argc > 0 ? argv[0] : "");
 
-  ShowOpeningScreen();
-  Pause(50);
-  RemoveLogo();
-  ShowWelcome();
+  if (screens.opening) screens.opening();
 
   while (!gEditor.quit_confirmed) DispatchEvent();
-  ShowClosingScreen();
+  if (screens.closing) screens.closing();
   shut_down();
 }

@@ -2,11 +2,21 @@
 // loop and shut-down.
 #pragma once
 
-// Runs the designer; never returns (ends through vexit with status 0).
-[[noreturn]] void RunDesigner(int argc, const char* const* argv);
+// The edition's own screens around the designer's run; null ones are left
+// out.
+struct EditionScreens {
+  void (*opening)() = nullptr;  // after start-up, before the first event
+  void (*closing)() = nullptr;  // after Quit was confirmed
+};
 
+// Runs the designer; never returns (ends through vexit with status 0).
+[[noreturn]] void RunDesigner(int argc, const char* const* argv, const EditionScreens& screens);
+
+// Gives the parts below the shell their calls up into it (the screen, the
+// menu bar, help) and into the editor (drawing the objects).
+void InstallDesignerHooks();
 // The designer's state as the program finds it: every slot free, no
-// windows of its own.
+// windows of its own, the hooks installed.
 void ResetDesigner();
 // The designer's screen as start-up builds it, after the banner: message
 // window, settings, desktop, menu bar, tool palette, status bar and form A.

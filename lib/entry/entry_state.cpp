@@ -22,8 +22,10 @@ EntryState kzentry = MakeDefaults();
 
 void ResetEntryState() {
   const bool ready = kzentry.events_ready;
+  const ControlGroupKind* groups = kzentry.control_groups;
   kzentry = MakeDefaults();
   kzentry.events_ready = ready;
+  kzentry.control_groups = groups;
 }
 
 int StandardEscape(TransactionRecord* t) {

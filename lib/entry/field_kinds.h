@@ -3,10 +3,22 @@
 //
 // vread owns the entry loop; each kind owns its own editing. The memo and
 // subform halves live in special_fields.cpp, the control-group half in the
-// dialog manager. vread calls them through these routines only, and they
-// call back into vread's shared services (the last block of this file).
+// dialog manager, which stands above data entry and registers its routines
+// (RegisterControlGroupKind) when it makes a group. vread calls them through
+// these routines only, and they call back into vread's shared services (the
+// last block of this file).
 #pragma once
 #include "lib/entry/transaction.h"
+
+// --- the control-group kind's routines, as the dialog manager registers them
+struct ControlGroupKind {
+  int (*run)(TransactionRecord* t, int index) = nullptr;
+  int (*draw)(TransactionRecord* t, int index) = nullptr;
+  int (*hit)(TransactionRecord* t, int index, int row, int col, int* key) = nullptr;
+  void (*restore)(TransactionRecord* t) = nullptr;  // bound variables back as vread found them
+};
+// The routines stay registered for the run (ResetEntryState keeps them).
+void RegisterControlGroupKind(const ControlGroupKind& kind);
 
 // --- implemented by each kind ------------------------------------------------
 // Run the field `index` once the cursor reaches it. Each returns the key
@@ -28,6 +40,8 @@ int DrawControlGroupField(TransactionRecord* t, int index);  // every control gr
 // (row, col) lies in its rectangle. 0 when missed.
 int HitControlGroupField(TransactionRecord* t, int index, int row, int col, int* key);
 int HitSubformField(TransactionRecord* t, int index, int row, int col);
+// Puts back every control group's bound variables (an abandoned entry).
+void RestoreControlGroupFields(TransactionRecord* t);
 
 // The subform's validated option, read by vread's Mandatory test.
 int SubformFieldValidated(TransactionRecord* t, int index);

@@ -230,6 +230,8 @@ struct EntryState {
   const char* true_chars = "YyTt1";
   const char* false_chars = "NnFf0";
   bool events_ready = false;  // the library's EventRecord was prepared
+  // The control-group kind's routines, registered by the dialog manager.
+  const struct ControlGroupKind* control_groups = nullptr;
 };
 
 extern EntryState kzentry;

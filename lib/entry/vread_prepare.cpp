@@ -5,7 +5,6 @@
 
 #include "lib/entry/conversions.h"
 #include "lib/entry/entry_internal.h"
-#include "lib/menus/dialog.h"
 #include "lib/entry/field_kinds.h"
 #include "lib/entry/vread_internal.h"
 
@@ -164,7 +163,7 @@ int DisplayTransaction(TransactionRecord* t) {
 
 void UndoPreparation(TransactionRecord* t, bool restore) {
   // Check boxes and radio buttons go back with every other variable.
-  if (restore) RestoreControlGroupValues(t);
+  if (restore) RestoreControlGroupFields(t);
   for (int i = t->last_field; i >= 0; --i) {
     FieldRecord& f = t->fields[i];
     FieldWork& w = t->work[i];

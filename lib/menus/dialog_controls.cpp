@@ -3,6 +3,7 @@
 #include <new>
 
 #include "lib/menus/dialog.h"
+#include "lib/menus/menu_internal.h"
 
 namespace {
 
@@ -43,6 +44,7 @@ ControlGroup* NewControlGroup(TransactionRecord* t, int index) {
     Fail(KZ_NOMEMORY);
     return nullptr;
   }
+  mnu::RegisterControlGroups();
   g->transaction = t;
   g->field_index = static_cast<int16_t>(index);
   // The field's place is given by the group's first control.

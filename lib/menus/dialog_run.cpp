@@ -173,7 +173,9 @@ void RestoreControlGroupValues(TransactionRecord* t) {
   }
 }
 
-int DrawControlGroupField(TransactionRecord* t, int index) {
+namespace {
+
+int draw_group_field(TransactionRecord* t, int index) {
   ControlGroup* g = GroupOf(t, index);
   if (!g) return 0;
   // Drawn once as vread starts: the values as they are now are what an
@@ -183,7 +185,7 @@ int DrawControlGroupField(TransactionRecord* t, int index) {
   return 0;
 }
 
-int HitControlGroupField(TransactionRecord* t, int index, int row, int col, int* key) {
+int hit_group_field(TransactionRecord* t, int index, int row, int col, int* key) {
   ControlGroup* g = GroupOf(t, index);
   if (!g) return 0;
   Control* hit = nullptr;
@@ -199,7 +201,7 @@ int HitControlGroupField(TransactionRecord* t, int index, int row, int col, int*
   return 1;
 }
 
-int RunControlGroupField(TransactionRecord* t, int index) {
+int run_group_field(TransactionRecord* t, int index) {
   ControlGroup* g = GroupOf(t, index);
   if (!g || !g->first) return ABORT_FAILED;
   if (!g->current) g->current = g->first;
@@ -266,3 +268,14 @@ int RunControlGroupField(TransactionRecord* t, int index) {
     if (pressed == g->accept_key) return Finish(t, pressed);
   }
 }
+
+}  // namespace
+
+namespace mnu {
+
+void RegisterControlGroups() {
+  static const ControlGroupKind kKind{run_group_field, draw_group_field, hit_group_field, RestoreControlGroupValues};
+  RegisterControlGroupKind(kKind);
+}
+
+}  // namespace mnu

@@ -128,4 +128,8 @@ void choose(Run& r, MenuItem* it);
 void handle_mouse(Run& r, const EventRecord& ev);
 void run_help(Run& r, MenuItem* it);
 
+// Registers the control-group kind's routines with data entry (every new
+// control group does, so that vread can run it).
+void RegisterControlGroups();
+
 }  // namespace mnu

@@ -6,10 +6,10 @@
 #include <cstring>
 #include <string>
 
-#include "designer/editor/form_objects.h"
+#include "designer/core/form_objects.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/dispatcher.h"
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "designer/shell/slots.h"
 #include "lib/input/input.h"
 #include "lib/screen/screen.h"

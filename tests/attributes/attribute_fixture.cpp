@@ -2,10 +2,10 @@
 
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/edit_work.h"
-#include "designer/editor/form_objects.h"
+#include "designer/core/form_objects.h"
 #include "designer/shell/commands.h"
 #include "designer/shell/designer_screen.h"
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/shell/slots.h"
 #include "lib/entry/transaction.h"

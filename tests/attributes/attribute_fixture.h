@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 #include "tests/support/designer_fixture.h"
 
 class AttributeTest : public DesignerTest {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "designer/dialogs/attribute_name_dialog.h"
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "lib/input/input.h"
 #include "lib/screen/screen.h"
 #include "tests/attributes/attribute_fixture.h"

@@ -8,7 +8,7 @@
 #include "designer/dialogs/attribute_grid.h"
 #include "designer/dialogs/choose_attribute.h"
 #include "designer/dialogs/colour_picker.h"
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "lib/input/input.h"
 #include "lib/screen/screen.h"
 #include "tests/attributes/attribute_fixture.h"

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/editor/background.h"
+#include "designer/editor/editor_commands.h"
 #include "designer/shell/command_providers.h"
 #include "designer/shell/commands.h"
 #include "designer/shell/designer_screen.h"

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "designer/editor/graphic_map.h"
+#include "designer/core/graphic_map.h"
 #include "lib/input/input.h"
 
 namespace {

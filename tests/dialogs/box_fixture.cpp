@@ -1,7 +1,7 @@
 #include "tests/dialogs/box_fixture.h"
 
 #include "designer/dialogs/message_box.h"
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 #include "lib/entry/transaction.h"
 #include "lib/input/input.h"
 

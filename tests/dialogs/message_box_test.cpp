@@ -5,8 +5,8 @@
 #include <cstdio>
 
 #include "designer/dialogs/message_box.h"
-#include "designer/shell/messages.h"
-#include "designer/shell/settings.h"
+#include "designer/core/messages.h"
+#include "designer/core/settings.h"
 #include "lib/entry/transaction.h"
 #include "tests/dialogs/box_fixture.h"
 

@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "designer/dialogs/message_box.h"
-#include "designer/shell/messages.h"
-#include "designer/shell/settings.h"
+#include "designer/core/messages.h"
+#include "designer/core/settings.h"
 #include "lib/entry/transaction.h"
 #include "tests/dialogs/box_fixture.h"
 

@@ -2,10 +2,10 @@
 // boxes, cancelling and the duplicate-name warning.
 #include <gtest/gtest.h>
 
-#include "designer/editor/field_dialog.h"
+#include "designer/core/field_types.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
-#include "designer/shell/messages.h"
+#include "designer/core/messages.h"
 #include "lib/entry/transaction.h"
 #include "lib/input/input.h"
 #include "tests/support/editor_fixture.h"

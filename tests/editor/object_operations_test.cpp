@@ -4,7 +4,7 @@
 
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
-#include "designer/shell/messages.h"
+#include "designer/core/messages.h"
 #include "lib/input/input.h"
 #include "lib/menus/menu.h"
 #include "tests/support/editor_fixture.h"

@@ -6,6 +6,7 @@
 
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
+#include "designer/dialogs/resize_window.h"
 #include "designer/shell/slots.h"
 #include "lib/input/input.h"
 #include "tests/support/editor_fixture.h"

@@ -1,6 +1,6 @@
 // The whole designer: a memo and a ticker defined through their modes and
 // dialogs, then tested with Alt T, typed into, and left with Esc.
-#include "designer/editor/form_objects.h"
+#include "designer/core/form_objects.h"
 #include "lib/input/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"

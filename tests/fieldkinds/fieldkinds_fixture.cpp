@@ -1,6 +1,6 @@
 #include "tests/fieldkinds/fieldkinds_fixture.h"
 
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "lib/screen/screen.h"
 
 void FieldKindsTest::Queue(const std::string& text) {

@@ -6,8 +6,8 @@
 
 #include "designer/dialogs/field_kind_texts.h"
 #include "designer/dialogs/memo_dialog.h"
-#include "designer/shell/param_records.h"
-#include "designer/shell/settings.h"
+#include "designer/core/param_records.h"
+#include "designer/core/settings.h"
 #include "lib/input/input.h"
 #include "tests/fieldkinds/fieldkinds_fixture.h"
 

@@ -6,10 +6,10 @@
 
 #include "designer/dialogs/field_kind_texts.h"
 #include "designer/dialogs/memo_dialog.h"
-#include "designer/editor/graphic_map.h"
+#include "designer/core/graphic_map.h"
 #include "designer/editor/object_commands.h"
 #include "designer/shell/designer_screen.h"
-#include "designer/shell/messages.h"
+#include "designer/core/messages.h"
 #include "lib/input/input.h"
 #include "tests/fieldkinds/fieldkinds_fixture.h"
 

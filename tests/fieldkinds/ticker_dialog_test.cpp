@@ -9,7 +9,7 @@
 #include "designer/editor/object_commands.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/dispatcher.h"
-#include "designer/shell/messages.h"
+#include "designer/core/messages.h"
 #include "lib/entry/transaction.h"
 #include "lib/input/input.h"
 #include "tests/fieldkinds/fieldkinds_fixture.h"

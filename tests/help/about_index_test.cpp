@@ -1,7 +1,7 @@
 // The About box and the help index over the headless screen.
 #include <gtest/gtest.h>
 
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "designer/shell/help.h"
 #include "lib/input/input.h"
 #include "lib/menus/menu.h"

@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_file.h"
 #include "designer/shell/help_topics.h"

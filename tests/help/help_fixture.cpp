@@ -5,9 +5,9 @@
 #include <fstream>
 
 #include "designer/dialogs/message_box.h"
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "designer/shell/help.h"
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 #include "designer/shell/startup.h"
 #include "lib/input/input.h"
 

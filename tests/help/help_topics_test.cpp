@@ -4,7 +4,7 @@
 #include <set>
 #include <string>
 
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_topics.h"
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/shell/command_providers.h"
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_texts.h"
 #include "lib/input/input.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/dialogs/parameter_dialogs.h"
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 #include "designer/shell/slots.h"
 #include "tests/parameters/keys.h"
 #include "tests/parameters/parameters_fixture.h"

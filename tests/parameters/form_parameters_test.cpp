@@ -4,9 +4,9 @@
 
 #include "designer/dialogs/attribute_grid.h"
 #include "designer/dialogs/parameter_dialogs.h"
-#include "designer/editor/graphic_map.h"
+#include "designer/core/graphic_map.h"
 #include "designer/editor/test_form.h"
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 #include "lib/input/input.h"
 #include "lib/menus/menu.h"
 #include "tests/parameters/keys.h"

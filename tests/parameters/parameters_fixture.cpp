@@ -6,8 +6,9 @@
 #include "designer/editor/edit_work.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 #include "designer/shell/slots.h"
+#include "designer/shell/startup.h"
 #include "lib/entry/entry.h"
 #include "lib/input/input.h"
 
@@ -36,6 +37,7 @@ void ParametersTest::SetUp() {
   kzinput = InputState{};
   kzentry.events_ready = false;
   ResetEntryState();
+  InstallDesignerHooks();
   LoadDefaults(true, 25);
   ClearSlots();
   gEditor = EditorState{};

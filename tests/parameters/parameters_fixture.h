@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "designer/editor/form_objects.h"
+#include "designer/core/form_objects.h"
 #include "tests/support/headless_fixture.h"
 
 class ParametersTest : public HeadlessTest {

@@ -4,7 +4,7 @@
 
 #include "designer/dialogs/attribute_grid.h"
 #include "designer/dialogs/parameter_dialogs.h"
-#include "designer/editor/graphic_map.h"
+#include "designer/core/graphic_map.h"
 #include "designer/editor/test_form.h"
 #include "designer/shell/slots.h"
 #include "tests/parameters/keys.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "designer/dialogs/resource_reader.h"
+#include "designer/shell/resource_reader.h"
 #include "tests/resource/resource_fixture.h"
 
 namespace {

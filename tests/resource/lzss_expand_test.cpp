@@ -5,7 +5,7 @@
 
 #include <random>
 
-#include "designer/dialogs/lzss_expand.h"
+#include "lib/resource/resource.h"
 #include "tests/resource/resource_writer.h"
 
 namespace {

@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "designer/dialogs/message_box.h"
-#include "designer/dialogs/resource_reader.h"
+#include "designer/shell/resource_reader.h"
 #include "designer/editor/edit_work.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 #include "designer/shell/slots.h"
 #include "lib/entry/transaction.h"
 #include "lib/input/input.h"

@@ -6,9 +6,9 @@
 #include <cstring>
 #include <filesystem>
 
-#include "designer/dialogs/resource_reader.h"
-#include "designer/editor/subform_detail.h"
-#include "designer/shell/messages.h"
+#include "designer/shell/resource_reader.h"
+#include "designer/core/subform_detail.h"
+#include "designer/core/messages.h"
 #include "lib/entry/stored_words.h"
 #include "lib/screen/screen.h"
 #include "tests/resource/resource_fixture.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <fstream>
 
-#include "designer/shell/param_codecs.h"
-#include "designer/shell/settings.h"
+#include "designer/core/param_codecs.h"
+#include "designer/core/settings.h"
 #include "lib/entry/stored_words.h"
 
 void PutWord(Bytes& out, int value) {

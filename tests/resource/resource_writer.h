@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "designer/shell/param_records.h"
+#include "designer/core/param_records.h"
 #include "lib/entry/special_fields.h"
 #include "lib/entry/window_record.h"
 

@@ -4,7 +4,7 @@
 
 #include "designer/editor/scrap.h"
 #include "designer/editor/scrap_texts.h"
-#include "designer/shell/messages.h"
+#include "designer/core/messages.h"
 #include "designer/shell/slots.h"
 #include "lib/input/input.h"
 #include "tests/scrap/scrap_fixture.h"

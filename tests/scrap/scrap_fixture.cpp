@@ -6,7 +6,7 @@
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/dispatcher.h"
 #include "designer/shell/menu_bar.h"
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 #include "designer/shell/slots.h"
 #include "lib/entry/transaction.h"
 #include "lib/input/input.h"

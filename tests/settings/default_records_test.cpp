@@ -5,8 +5,8 @@
 #include <cstring>
 #include <vector>
 
-#include "designer/shell/param_codecs.h"
-#include "designer/shell/settings.h"
+#include "designer/core/param_codecs.h"
+#include "designer/core/settings.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 
 #include <unistd.h>
 
-#include "designer/shell/param_codecs.h"
-#include "designer/shell/settings.h"
+#include "designer/core/param_codecs.h"
+#include "designer/core/settings.h"
 #include "lib/screen/screen.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include <cstdlib>
 #include <random>
 
-#include "designer/shell/editor_state.h"
-#include "designer/shell/startup.h"
+#include "designer/core/editor_state.h"
+#include "designer/demo/demo_edition.h"
 #include "lib/input/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
@@ -71,7 +71,7 @@ Outcome RunRandom(unsigned seed, int length) {
   });
   const char* argv[] = {"radizo"};
   try {
-    RunDesigner(1, argv);
+    RunDemoEdition(1, argv);
   } catch (const plat::Headless::Exited& e) {
     out.exit_status = e.status;
   } catch (const plat::Headless::InputExhausted&) {

@@ -2,7 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "designer/dialogs/message_box.h"
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
+#include "designer/dialogs/resize_window.h"
 #include "designer/shell/slots.h"
 #include "lib/input/input.h"
 #include "tests/support/designer_run.h"

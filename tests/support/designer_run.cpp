@@ -1,6 +1,6 @@
 #include "tests/support/designer_run.h"
 
-#include "designer/shell/startup.h"
+#include "designer/demo/demo_edition.h"
 #include "tests/support/headless_fixture.h"
 
 bool ScreenContains(const plat::Headless& h, const std::string& text) {
@@ -62,7 +62,7 @@ DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::ve
   std::vector<const char*> argv{"radizo"};
   for (const std::string& a : args) argv.push_back(a.c_str());
   try {
-    RunDesigner(static_cast<int>(argv.size()), argv.data());
+    RunDemoEdition(static_cast<int>(argv.size()), argv.data());
   } catch (const plat::Headless::Exited& e) {
     run.exit_status = e.status;
   } catch (const plat::Headless::InputExhausted&) {

@@ -2,7 +2,7 @@
 // entry from the keyboard, and Esc brings the designer's screen back.
 #include <cstring>
 
-#include "designer/editor/form_objects.h"
+#include "designer/core/form_objects.h"
 #include "lib/entry/entry.h"
 #include "lib/input/input.h"
 #include "tests/support/designer_run.h"

@@ -6,7 +6,7 @@
 #include "designer/editor/test_form.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 #include "designer/shell/slots.h"
 #include "lib/input/input.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "designer/editor/form_objects.h"
-#include "designer/editor/subform_detail.h"
+#include "designer/core/form_objects.h"
+#include "designer/core/subform_detail.h"
 #include "lib/entry/entry.h"
 #include "tests/support/headless_fixture.h"
 

@@ -6,7 +6,7 @@
 #include <set>
 
 #include "designer/editor/test_form.h"
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 #include "lib/menus/menu.h"
 #include "tests/testform/form_fixture.h"
 

@@ -1,4 +1,4 @@
-#include "designer/shell/ticks.h"
+#include "designer/core/ticks.h"
 
 #include "lib/input/input.h"
 #include "platform/platform.h"

@@ -1,4 +1,4 @@
-#include "designer/editor/graphic_map.h"
+#include "designer/core/graphic_map.h"
 
 #include "lib/input/input.h"
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <span>
 
-#include "designer/shell/param_records.h"
+#include "designer/core/param_records.h"
 
 constexpr size_t kFormParametersSize = 122;
 // The window words and the 12-byte frame string; the title texts are not

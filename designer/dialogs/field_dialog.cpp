@@ -1,18 +1,16 @@
 // The field definition dialog: type, object name and data-entry options of
-// the field being defined, and completing or abandoning the definition.
-#include "designer/editor/field_dialog.h"
+// the field being defined.
+#include "designer/dialogs/field_dialog.h"
 
 #include <cstdio>
 #include <cstring>
-#include <new>
 
-#include "designer/dialogs/memo_dialog.h"
+#include "designer/core/designer_hooks.h"
+#include "designer/core/field_types.h"
+#include "designer/core/form_objects.h"
+#include "designer/core/messages.h"
+#include "designer/core/settings.h"
 #include "designer/dialogs/message_box.h"
-#include "designer/dialogs/ticker_dialog.h"
-#include "designer/editor/edit_work.h"
-#include "designer/shell/messages.h"
-#include "designer/shell/settings.h"
-#include "designer/shell/help.h"
 #include "lib/menus/dialog.h"
 #include "lib/menus/menu.h"
 
@@ -52,6 +50,7 @@ const PickType kPickTypes[] = {{"INTEGER", 'I'}, {"UNSIGNED", 'U'}, {"DATE", 'D'
 
 // One run of the dialog; its callbacks reach it here.
 struct FieldDialog {
+  const char* typed = "";  // the picture typed, from which a new field's type is guessed
   char type[12] = {};
   char name[32] = {};
   int16_t checks[16] = {};
@@ -70,7 +69,7 @@ int open_type_list(TransactionRecord* t) {
   FieldDialog* d = gDialog;
   if (!d || t->current_field != 0 || !d->pick) return 0;
   vputs(d->window, kRows - 1, 0, colour(ColourRole::DialogWindow), std::string(45, ' ').c_str());
-  const char* wanted = d->mode == 1 ? GuessFieldType(Work().buffer.c_str()) : d->type;
+  const char* wanted = d->mode == 1 ? GuessFieldType(d->typed) : d->type;
   for (MenuItem* it : d->items)
     if (it && FieldTypeNameCode(wanted) && std::strcmp(it->label, kFieldTypeNames[FieldTypeNameCode(wanted) - 1]) == 0)
       SetMenuCurrent(d->pick, it);
@@ -104,7 +103,7 @@ MenuRecord* build_pick_list(FieldDialog& d) {
   SetMenuWidth(m, 11);
   SetMenuPosition(m, kScreenRow + 1, kScreenCol + 14);
   // F1 in the list: the field dialog's topic.
-  SetMenuHelp(m, MenuHelp);
+  SetMenuHelp(m, up::MenuHelp);
   return m;
 }
 
@@ -131,7 +130,7 @@ void free_built(Built& b) {
 
 bool build(FieldDialog& d, Built& b) {
   int window_attr = colour(ColourRole::DialogWindow);
-  b.t = NewTransaction(4, 3, nullptr, nullptr, check_type, DialogHelp);
+  b.t = NewTransaction(4, 3, nullptr, nullptr, check_type, up::DialogHelp);
   if (!b.t) return false;
   if (DefineField(b.t, 0, STRING, 0, 0, nullptr, 13, 10, nullptr, d.type, 0) < 0) return false;
   if (DefineField(b.t, 1, STRING, 4, 0, nullptr, 1, 31, nullptr, d.name, 0) < 0) return false;
@@ -175,11 +174,12 @@ void DefaultCheckValues(int16_t checks[16]) {
   std::memcpy(checks, values, sizeof values);
 }
 
-int DefineFieldDialog() {
+int DefineFieldDialog(int mode, const char* typed, bool* alt_changed) {
   FormObject* o = CurrentSlot().typing;
   if (!o || !o->field) return -1;
   FieldDialog d;
-  d.mode = Work().dialog_mode;
+  d.mode = mode;
+  d.typed = typed ? typed : "";
   if (d.mode == 3) {
     std::snprintf(d.type, sizeof d.type, "%s", o->type_name);
     std::snprintf(d.name, sizeof d.name, "%s", o->name);
@@ -230,78 +230,10 @@ int DefineFieldDialog() {
     if (d.checks[box.index]) flags = static_cast<uint16_t>(flags | (1u << box.bit));
   }
   o->field->flags = flags;
-  Work().dialog_redraw = (d.checks[kAltIndex] != 0) != alt_before;
+  if (alt_changed) *alt_changed = (d.checks[kAltIndex] != 0) != alt_before;
   int code = FieldTypeNameCode(d.type);
   std::snprintf(o->type_name, sizeof o->type_name, "%s", kFieldTypeNames[code - 1]);
   o->field->type = static_cast<int16_t>(code);
   std::snprintf(o->name, sizeof o->name, "%s", d.name);
   return 1;
-}
-
-// Another object, than this one, whose name equals its name.
-bool ObjectNameClashes(const FormObject* o) {
-  if (!o->name[0]) return false;
-  FormObject* head = CurrentSlot().objects;
-  FormObject* it = head;
-  do {
-    bool named = it->kind == FIELD || it->kind == MEMO || it->kind == TICKER;
-    if (it != o && named && std::strcmp(it->name, o->name) == 0) return true;
-    it = it->next;
-  } while (it != head);
-  return false;
-}
-
-void CompleteFieldDefinition() {
-  FormObject* o = CurrentSlot().typing;
-  if (!o || !o->field) return;
-  if (o->kind == TICKER) {
-    CompleteTickerDefinition();
-    return;
-  }
-  EditWork& k = Work();
-  int mode = k.dialog_mode;
-  int row, col;
-  CursorAt(row, col);
-  k.dialog_redraw = false;
-  if ((o->kind == MEMO ? MemoWindowDialog() : DefineFieldDialog()) != 1) {
-    if (mode == 3) {
-      RestoreEdit();
-    } else {
-      DiscardTyping();
-      PutCursor(row, col);
-    }
-    return;
-  }
-  // The picture: allocated before the old one goes, so that a failure
-  // leaves the field with the picture it had.
-  FieldDetail* f = o->field;
-  const std::string& text = k.buffer;
-  bool stored = true;
-  if (!f->picture || std::strlen(f->picture) < text.size()) {
-    char* p = new (std::nothrow) char[text.size() + 1];
-    if (p) {
-      delete[] f->picture;
-      f->picture = p;
-      f->picture[0] = 0;
-    } else {
-      stored = false;
-    }
-  }
-  if (stored && !text.empty()) std::memcpy(f->picture, text.c_str(), text.size() + 1);
-  if (stored) stored = SetObjectText(o, text);
-  if (!stored) ShowMessageBox(kOutOfMemoryMessage);
-  else o->width = static_cast<int16_t>(text.size());
-  WindowRecord* w = vrecord(EditWindow());
-  DrawObject(o);
-  if (k.dialog_redraw && o->paired && o->prev && o->prev->kind == PROMPT && o->prev->field == o->field)
-    DrawObject(o->prev);
-  if (w && o->column + o->width < w->log_width) PutCursor(o->row, o->column + o->width);
-  if (ObjectNameClashes(o)) {
-    char message[96];
-    std::snprintf(message, sizeof message, kDuplicateObjectNameWarning, o->name);
-    ShowMessageBox(message);
-  }
-  EndTyping();
-  CursorAt(row, col);
-  if (w && col < w->log_width - 1) PutCursor(row, col + 1);
 }

@@ -2,7 +2,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "designer/editor/field_dialog.h"
+#include "designer/core/field_types.h"
 
 const char* const kFieldTypeNames[14] = {"INTEGER", "LONG",   "COMMA",    "DOLLAR", "UNSIGNED", "ULONG", "DOUBLE",
                                          "DCOMMA",  "DDOLLAR", "DDECIMAL", "STRING", "DATE",     "TIME",  "BOOLEAN"};

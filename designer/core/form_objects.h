@@ -3,7 +3,7 @@
 #pragma once
 #include <cstdint>
 
-#include "designer/shell/editor_state.h"
+#include "designer/core/editor_state.h"
 
 struct WindowRecord;
 
@@ -106,6 +106,19 @@ FormObject* CopyObjectAt(const FormObject* source, int row, int column);
 // source's number, touches no form, and a FIELD, MEMO or TICKER shares the
 // record of `prompt_copy` (the copy of its own prompt) when one is given.
 bool CloneDetachedDetail(FormObject* copy, const FormObject* source, FormObject* prompt_copy);
+
+// True when another field, memo or ticker of the form has the object's
+// name.
+bool ObjectNameClashes(const FormObject* o);
+
+// A FIELD, MEMO or TICKER.
+bool FieldLike(const FormObject* o);
+// The object after o in list order, or null at the end of the list.
+FormObject* ObjectAfter(const FormObject* o, const FormObject* head);
+// A PROMPT and the object after it form a pair.
+bool PairsWith(const FormObject* prompt, const FormObject* next);
+// Renumbers the form in list order and rebuilds its counts.
+void RenumberForm(FormSlot& slot);
 
 // --- the selection list ------------------------------------------------------
 void SelectObject(FormObject* object);

@@ -1,4 +1,4 @@
-#include "designer/dialogs/lzss_expand.h"
+#include "lib/resource/resource.h"
 
 #include <array>
 

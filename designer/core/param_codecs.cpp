@@ -1,4 +1,4 @@
-#include "designer/shell/param_codecs.h"
+#include "designer/core/param_codecs.h"
 
 #include <cstring>
 

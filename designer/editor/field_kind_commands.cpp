@@ -1,8 +1,8 @@
 // Control > Define > Memo and Ticker, and the TICKER sub-palette's Start
 // box.
+#include "designer/core/designer_hooks.h"
 #include "designer/editor/edit_work.h"
-#include "designer/shell/command_providers.h"
-#include "designer/shell/designer_screen.h"
+#include "designer/editor/editor_commands.h"
 #include "lib/menus/menu.h"
 
 namespace {
@@ -12,7 +12,7 @@ bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
 template <ObjectKind Kind>
 int define_mode(MenuItem* item) {
   if (disabled(item)) return 0;
-  SelectMode(Kind);
+  up::SelectMode(Kind);
   return 0;
 }
 

@@ -1,4 +1,4 @@
-#include "designer/shell/param_records.h"
+#include "designer/core/param_records.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "designer/shell/param_records.h"
+#include "designer/core/param_records.h"
 
 // Every command that has a key binding, named after the menu tree: the six
 // menu titles, then each pulldown's items (and sub-items) in menu order.
@@ -98,6 +98,10 @@ enum class CommandId : int {
   Count
 };
 constexpr int kCommandCount = static_cast<int>(CommandId::Count);
+
+// A command's handler, called with its menu item.
+struct MenuItem;
+using CommandHandler = int (*)(MenuItem* item);
 
 // The built-in binding of one command (0 = none).
 struct DefaultBinding {

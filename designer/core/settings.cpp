@@ -1,4 +1,4 @@
-#include "designer/shell/settings.h"
+#include "designer/core/settings.h"
 
 #include <cstring>
 #include <string>

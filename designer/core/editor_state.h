@@ -4,12 +4,12 @@
 #pragma once
 #include <cstdint>
 
-#include "designer/shell/param_records.h"
-#include "designer/shell/settings.h"
+#include "designer/core/param_records.h"
+#include "designer/core/settings.h"
 #include "lib/input/input.h"
 #include "lib/screen/screen.h"
 
-struct FormObject;  // the editor's object record
+struct FormObject;  // the form's object record (form_objects.h)
 struct MenuRecord;
 struct MenuItem;
 
@@ -110,3 +110,13 @@ extern EditorState gEditor;
 
 inline FormSlot& CurrentSlot() { return gSlots[gEditor.current]; }
 inline HWND EditWindow() { return CurrentSlot().edit_window; }
+// The menu item of a command; null before the menu bar is built.
+inline MenuItem* CommandItem(CommandId c) { return gEditor.items[static_cast<int>(c)]; }
+
+void ClearSlot(FormSlot& s);  // free, named " *unnamed*  "
+void ClearSlots();            // start-up: every slot free
+void MarkModified();
+void ClearModified();
+// The operation state, shown in the status bar; the menu bar is protected
+// while an operation is in progress.
+void SetOperationState(int state);

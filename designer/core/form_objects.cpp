@@ -1,10 +1,10 @@
-#include "designer/editor/form_objects.h"
+#include "designer/core/form_objects.h"
 
 #include <cstring>
 #include <new>
 
-#include "designer/dialogs/memo_dialog.h"
-#include "designer/editor/subform_detail.h"
+#include "designer/core/memo_window.h"
+#include "designer/core/subform_detail.h"
 #include "lib/screen/screen.h"
 
 namespace {
@@ -457,4 +457,70 @@ FormObject* CopyObjectAt(const FormObject* src, int row, int column) {
     return nullptr;
   }
   return copy;
+}
+
+// Another object, than this one, whose name equals its name.
+bool ObjectNameClashes(const FormObject* o) {
+  if (!o->name[0]) return false;
+  FormObject* head = CurrentSlot().objects;
+  FormObject* it = head;
+  do {
+    bool named = it->kind == FIELD || it->kind == MEMO || it->kind == TICKER;
+    if (it != o && named && std::strcmp(it->name, o->name) == 0) return true;
+    it = it->next;
+  } while (it != head);
+  return false;
+}
+
+bool FieldLike(const FormObject* o) { return o && (o->kind == FIELD || o->kind == MEMO || o->kind == TICKER); }
+
+FormObject* ObjectAfter(const FormObject* o, const FormObject* head) { return o->next == head ? nullptr : o->next; }
+
+bool PairsWith(const FormObject* prompt, const FormObject* next) {
+  return prompt->paired && FieldLike(next) && next->number == prompt->number;
+}
+
+void RenumberForm(FormSlot& slot) {
+  FormParameters& fp = slot.form;
+  fp.next_field_number = fp.prompt_count = fp.field_count = fp.atsay_count = 0;
+  fp.subform_count = fp.memo_count = fp.object_count = 0;
+  FormObject* head = slot.objects;
+  auto count_entry = [&](const FormObject* o) {
+    ++fp.object_count;
+    if (o->kind == PROMPT) ++fp.prompt_count;
+    if (o->kind == FIELD || o->kind == MEMO || o->kind == TICKER || o->kind == SUBFORM) ++fp.field_count;
+    if (o->kind == MEMO) ++fp.memo_count;
+    if (o->kind == SUBFORM) ++fp.subform_count;
+  };
+  for (FormObject* o = head; o;) {
+    count_entry(o);
+    FormObject* next = ObjectAfter(o, head);
+    switch (o->kind) {
+      case PROMPT:
+        if (PairsWith(o, next)) {
+          count_entry(next);
+          o->number = next->number = fp.next_field_number++;
+          o = ObjectAfter(next, head);
+          continue;
+        }
+        o->number = fp.next_field_number++;
+        break;
+      case FIELD:
+      case MEMO:
+      case TICKER:
+        o->number = fp.next_field_number++;
+        break;
+      case SUBFORM:
+        o->number = fp.next_field_number++;
+        // The stored header keeps the data-entry number.
+        if (o->subform) o->subform->header.item_count = o->number;
+        break;
+      case ATSAY:
+        o->number = fp.atsay_count++;
+        break;
+      default:
+        break;
+    }
+    o = next;
+  }
 }

@@ -1,0 +1,377 @@
+// Loading a resource file into the current form slot: the library reads
+// the file and hands over its parts; this side shapes the edit window,
+// takes the window record, titles and parameters into the form, builds its
+// objects and reports what went wrong.
+#include "designer/shell/resource_reader.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <span>
+#include <string>
+
+#include "designer/core/field_types.h"
+#include "designer/core/form_objects.h"
+#include "designer/core/messages.h"
+#include "designer/core/param_codecs.h"
+#include "designer/core/subform_detail.h"
+#include "designer/dialogs/file_pick.h"
+#include "designer/dialogs/message_box.h"
+#include "designer/dialogs/resize_window.h"
+#include "designer/editor/edit_work.h"
+#include "designer/shell/designer_screen.h"
+#include "designer/shell/menu_bar.h"
+#include "designer/shell/resource_texts.h"
+#include "designer/shell/slots.h"
+#include "lib/entry/stored_words.h"
+#include "lib/resource/resource.h"
+
+namespace {
+
+constexpr int kFirstUserAttribute = 17;
+constexpr uint16_t kFieldFlagBits = 0x3FFF;   // bits 0 to 13
+constexpr uint16_t kTickerFlagBits = 0x0787;  // 0, 1, 2, 7, 8, 9, 10
+constexpr uint16_t kZoomFlag = 0x0200;
+constexpr int kSubformAttribute = 3;
+
+const char* const kCodeMessages[] = {
+    nullptr,           kReadErrorMessage,         kBadChecksumMessage,
+    kResourceWindowErrorMessage, kOutOfMemoryMessage, kResourceCorruptedMessage,
+};
+
+FormParameters& form() { return CurrentSlot().form; }
+
+// A copy of its own; null without memory.
+char* copy_text(const std::string& s) {
+  char* p = new (std::nothrow) char[s.size() + 1];
+  if (p) std::memcpy(p, s.c_str(), s.size() + 1);
+  return p;
+}
+
+// Puts an object just appended ahead of `before` in the list.
+void link_ahead(FormObject* o, FormObject* before) {
+  FormObject*& head = CurrentSlot().objects;
+  UnlinkObject(o);
+  if (!head) {  // cannot happen: `before` is in the list
+    head = o->prev = o->next = o;
+    return;
+  }
+  LinkObjectAfter(o, before->prev);
+  if (head == before) head = o;
+}
+
+int object_kind(uint16_t tag) { return tag == TAG_MEMO ? MEMO : tag == TAG_TICKER ? TICKER : FIELD; }
+
+// The form being loaded: every part of the file goes into the current slot.
+struct FormBuilder : ResourceSink {
+  bool begun = false;  // the form has begun to change
+
+  // The edit window at the stored size with the stored options.
+  int Window(const StoredWindowRecord& r) override {
+    begun = true;
+    if (!CurrentSlot().in_use() && NewForm() < 0) return RES_WINDOW;
+    HWND h = EditWindow();
+    WindowRecord* w = vrecord(h);
+    if (!w) return RES_WINDOW;
+    w->clear_attr = r.clear_attr;
+    if (ResizeLogicalWindow(h, r.log_rows, r.log_cols, false, w->log_height, w->log_width) < 0) return RES_WINDOW;
+    CurrentSlot().clear_attr = r.clear_attr;
+    vusecursor(h, 1);
+    if (r.char_wrap) w->options |= WO_WRAP;
+    if (r.autoscroll) vautoscroll(h, 1);
+    if (r.word_wrap) vwordwrap(h, 1);
+    vgoto(h, r.cursor_row, r.cursor_col);
+    return RES_OK;
+  }
+
+  // The record into the form's WindowParameters and the window. The edit
+  // window keeps the designer's place, frame and titles; the form's own
+  // presentation is shown by Show Actual Form from the record.
+  int Titles(const StoredWindowRecord& r, const std::string titles[4]) override {
+    WindowParameters& wp = CurrentSlot().window;
+    for (int i = 0; i < 4; ++i) wp.titles[i] = titles[i];
+    wp.screen_col = r.screen_col;
+    wp.screen_row = r.screen_row;
+    wp.phys_cols = r.phys_cols;
+    wp.phys_rows = r.phys_rows;
+    wp.first_col = r.view_col;
+    wp.first_row = r.view_row;
+    wp.log_cols = r.log_cols;
+    wp.log_rows = r.log_rows;
+    wp.frame = r.frame_on ? 1 : 0;
+    wp.shadow_direction = r.shadow_dir;
+    wp.frame_attr = r.frame_attr;
+    for (int i = 0; i < 4; ++i) {
+      wp.title_attr[i] = r.title_attr[i];
+      wp.title_just[i] = r.title_just[i];
+    }
+    wp.shadow_char = static_cast<int16_t>(r.shadow_char & 0xFF);
+    wp.shadow_attr = r.shadow_attr;
+    wp.clear_char = static_cast<int16_t>(r.clear_char & 0xFF);
+    wp.clear_attr = r.clear_attr;
+    if (r.frame_on) std::snprintf(wp.frame_string, sizeof wp.frame_string, "%s", FrameText(r).c_str());
+    WindowRecord* w = vrecord(EditWindow());
+    w->default_attr = r.default_attr;
+    w->clear_attr = r.clear_attr;
+    w->view_col = 0;
+    w->view_row = 0;
+    return RES_OK;
+  }
+
+  int Parameters(const uint8_t* block, bool compressed) override {
+    FormParameters& p = CurrentSlot().form;
+    DecodeFormParameters(std::span<const uint8_t>(block, kFormParametersSize), p);
+    p.file_compressed = compressed ? 1 : 0;
+    p.next_field_number = p.prompt_count = p.field_count = p.atsay_count = 0;
+    p.subform_count = p.memo_count = p.reserved_counter = p.object_count = 0;
+    for (int i = kFirstUserAttribute; i <= kAttributeCount; ++i)
+      vsetattr(i, static_cast<uint8_t>(StoredWord(block, kFormParametersSize + 2 * i)));
+    return RES_OK;
+  }
+
+  int Field(ResourceField& f) override {
+    int kind = object_kind(f.tag);
+    FormParameters& p = form();
+    FormObject* o = NewObject();
+    if (!o) return RES_MEMORY;
+    o->kind = static_cast<int16_t>(kind);
+    o->number = f.number;
+    o->row = f.row;
+    o->column = f.column;
+    o->width = f.width;
+    o->attribute = p.normal_field;
+    std::snprintf(o->name, sizeof o->name, "%s", f.name.c_str());
+    FieldDetail* d = new (std::nothrow) FieldDetail{};
+    if (!d) {
+      DestroyObject(o);
+      return RES_MEMORY;
+    }
+    o->field = d;
+    d->users = 1;
+    if (kind == FIELD) {
+      d->type = f.type;
+      std::snprintf(o->type_name, sizeof o->type_name, "%s", kFieldTypeNames[f.type - 1]);
+    }
+    bool ok = true;
+    if (kind != TICKER || f.has_picture) {
+      d->picture = copy_text(f.picture);
+      // What the editor shows of the field is its picture.
+      d->display_text = copy_text(f.picture);
+      ok = d->picture && d->display_text;
+    }
+    uint16_t flags = static_cast<uint16_t>(f.flags);
+    d->flags = static_cast<uint16_t>(flags & (kind == TICKER ? kTickerFlagBits : kFieldFlagBits));
+    if (kind == TICKER) d->screen_width = f.width;
+    if (ok && kind == MEMO) {
+      d->memo = new (std::nothrow) MemoDetail{};
+      if (d->memo) {
+        WindowRecord* mw = vrecord(f.memo_window);
+        d->memo->window = f.memo_window;
+        f.memo_window = 0;  // the memo owns it now
+        d->memo->rows = mw->phys_height;
+        d->memo->cols = mw->phys_width;
+        d->memo->frame = (mw->options & WO_FRAMED) ? 1 : 0;
+        d->memo->wordwrap = (mw->options & WO_WORDWRAP) ? 1 : 0;
+        d->memo->autoscroll = (mw->options & WO_AUTOSCROLL) ? 1 : 0;
+        d->memo->zoom = (flags & kZoomFlag) ? 1 : 0;
+        std::snprintf(d->memo->frame_string, sizeof d->memo->frame_string, "%s", mw->frame ? mw->frame : "");
+      }
+      ok = d->memo != nullptr;
+    }
+    if (ok && f.has_prompt) {
+      char* text = copy_text(f.prompt);
+      FormObject* po = text ? NewObject() : nullptr;
+      if (!po) {
+        delete[] text;
+        ok = false;
+      } else {
+        link_ahead(po, o);
+        po->kind = PROMPT;
+        po->field = d;
+        ++d->users;
+        d->prompt_text = text;
+        po->number = o->number;
+        po->row = o->row;
+        po->column = f.prompt_column;
+        po->width = static_cast<int16_t>(f.prompt.size());
+        po->attribute = p.normal_prompt;
+        po->paired = o->paired = 1;
+        ++p.prompt_count;
+      }
+    }
+    if (!ok) {
+      DestroyObject(o);
+      return RES_MEMORY;
+    }
+    ++p.next_field_number;
+    ++p.field_count;
+    ++p.object_count;
+    if (kind == MEMO) ++p.memo_count;
+    return RES_OK;
+  }
+
+  int Atsay(const ResourceAtsay& r) override {
+    FormObject* o = NewObject();
+    AtsayDetail* a = o ? new (std::nothrow) AtsayDetail{} : nullptr;
+    char* t = a ? copy_text(r.text) : nullptr;
+    if (!t) {
+      delete a;
+      if (o) DestroyObject(o);
+      return RES_MEMORY;
+    }
+    o->kind = ATSAY;
+    o->atsay = a;
+    a->text = t;
+    a->attribute = o->attribute = r.attribute;
+    o->number = r.number;
+    o->row = r.row;
+    o->column = r.column;
+    o->width = static_cast<int16_t>(r.text.size());
+    ++form().atsay_count;
+    ++form().object_count;
+    return RES_OK;
+  }
+
+  int Subform(ResourceSubform& s) override {
+    SubformDetail* d = new (std::nothrow) SubformDetail{};
+    if (!d) return RES_MEMORY;
+    try {
+      d->header = s.header;
+      std::snprintf(d->name, sizeof d->name, "%s", s.name.c_str());
+      std::snprintf(d->frame_string, sizeof d->frame_string, "%s", s.frame.c_str());
+      for (ResourceItem& from : s.items) {
+        SubformItemDetail item;
+        std::snprintf(item.type_name, sizeof item.type_name, "%s", kFieldTypeNames[from.stored.type - 1]);
+        item.column = from.stored.column;
+        item.width = from.stored.width;
+        item.options = from.stored.options;
+        item.template_text = std::move(from.template_text);
+        item.title = std::move(from.title);
+        item.seed = std::move(from.seed);
+        d->items.push_back(std::move(item));
+      }
+    } catch (const std::bad_alloc&) {
+      delete d;
+      return RES_MEMORY;
+    }
+    FormObject* o = NewObject();
+    if (!o) {
+      delete d;
+      return RES_MEMORY;
+    }
+    o->kind = SUBFORM;
+    o->subform = d;
+    o->number = d->header.item_count;
+    o->row = d->header.row;
+    o->column = d->header.column;
+    o->width = d->header.max_columns;
+    o->attribute = kSubformAttribute;
+    std::snprintf(o->name, sizeof o->name, "%s", d->name);
+    FormParameters& p = form();
+    ++p.next_field_number;
+    ++p.object_count;
+    ++p.subform_count;
+    return RES_OK;
+  }
+
+  int Image(const std::vector<uint8_t>& image) override {
+    WindowRecord* w = vrecord(EditWindow());
+    std::memcpy(w->buffer.data(), image.data(), image.size());
+    return RES_OK;
+  }
+};
+
+// The messages of an expansion that failed, before the read error's.
+void report_expand(ExpandFailure why) {
+  switch (why) {
+    case ExpandFailure::kNone: break;
+    case ExpandFailure::kNoMemory: ShowMessageBox(kOutOfMemoryMessage); break;
+    case ExpandFailure::kTempCreate: ShowMessageBox(kTempCreateErrorMessage); break;
+    case ExpandFailure::kTempOpen: ShowMessageBox(kTempOpenErrorMessage); break;
+    case ExpandFailure::kTempWrite: ShowMessageBox(kTempWriteErrorMessage); break;
+    case ExpandFailure::kExpandMemory:
+      ShowMessageBox(kExpandNoMemoryMessage);
+      ShowMessageBox(kExpandErrorMessage);
+      break;
+    case ExpandFailure::kExpand: ShowMessageBox(kExpandErrorMessage); break;
+  }
+}
+
+// A failed load leaves an empty form: no objects, counters at zero.
+void discard_objects() {
+  FormSlot& s = CurrentSlot();
+  gEditor.selection = nullptr;
+  gEditor.selected_count = 0;
+  FormObject* objects = s.objects;
+  s.objects = nullptr;
+  s.typing = nullptr;
+  FreeObjectList(objects);
+  FormParameters& p = s.form;
+  p.next_field_number = p.prompt_count = p.field_count = p.atsay_count = 0;
+  p.subform_count = p.memo_count = p.reserved_counter = p.object_count = 0;
+}
+
+bool name_clash(const FormObject* a, const FormObject* b) {
+  auto named = [](const FormObject* o) -> const char* {
+    if (o->kind == SUBFORM) return o->subform ? o->subform->name : "";
+    if (o->kind == FIELD || o->kind == MEMO || o->kind == TICKER) return o->name;
+    return "";
+  };
+  const char* x = named(a);
+  return x[0] && std::strcmp(x, named(b)) == 0;
+}
+
+// The name of the first field, memo, ticker or subform whose nonempty name
+// another of them shares; "" when there is none.
+std::string first_duplicate_name() {
+  FormObject* head = CurrentSlot().objects;
+  if (!head) return "";
+  FormObject* a = head;
+  do {
+    for (FormObject* b = a->next; b != head; b = b->next)
+      if (name_clash(a, b)) return a->kind == SUBFORM ? a->subform->name : a->name;
+    a = a->next;
+  } while (a != head);
+  return "";
+}
+
+}  // namespace
+
+int LoadResourceFile(const char* name) {
+  FormBuilder form;
+  ResourceResult r = ReadResourceFile(name, form);
+  if (r.code == RES_OPEN) {
+    ShowMessageBox(kOpenForReadErrorMessage);
+    return -1;
+  }
+  if (r.code != RES_OK) {
+    report_expand(r.expand);
+    for (std::string& t : CurrentSlot().window.titles) t.clear();
+    if (form.begun) discard_objects();
+    if (r.code >= RES_READ && r.code <= RES_CORRUPT) ShowMessageBox(kCodeMessages[r.code]);
+    return -1;
+  }
+  RedrawObjects();
+  std::string duplicate = first_duplicate_name();
+  if (!duplicate.empty()) {
+    char text[160];
+    std::snprintf(text, sizeof text, kDuplicateObjectNameWarning, duplicate.c_str());
+    ShowMessageBox(text);
+  }
+  vgoto(EditWindow(), 0, 0);
+  return 0;
+}
+
+void LoadNamedResource(const char* name) {
+  PlaceEditView(false);
+  if (LoadResourceFile(name) == 0) {
+    std::snprintf(CurrentSlot().file_name, kFileNameRoom, "%s", DisplayFileName(FileNameLeaf(name)).c_str());
+    ClearModified();
+  } else {
+    CloseForm();
+  }
+  WriteSlotName();
+  PlaceEditView(true);
+  SelectMode(gEditor.mode);
+  RefreshSlotLabels();
+}

@@ -1,0 +1,147 @@
+// Casement's resource files: one designed form (its window, titles,
+// parameter block, objects and window image), the body after the header
+// optionally LZSS-compressed.
+//
+// ReadResourceFile reads the file in its stored order and hands every part
+// to the application's ResourceSink as soon as it is read and checked, so
+// that the application builds its own form from plain records. Every
+// length, count, type code and position is checked before it is used: a
+// value that does not fit refuses the file as corrupted.
+#pragma once
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "lib/entry/special_fields.h"
+#include "lib/entry/window_record.h"
+#include "lib/screen/screen.h"
+
+// --- the LZSS expander (lzss_expand.cpp) -------------------------------------
+// A 4096-byte ring, flag bytes read from bit 0 upward, literals on a 1 bit
+// and (position, length 3..18) references on a 0 bit.
+constexpr int kLzssRingSize = 4096;
+constexpr int kLzssMaxMatch = 18;
+constexpr int kLzssThreshold = 2;  // a reference copies more than this
+constexpr int kLzssStart = kLzssRingSize - kLzssMaxMatch;  // first write position
+
+// The expanded bytes. The end of the input ends the expansion wherever it
+// falls (a flag byte with no items after it, half a reference): that is
+// not an error. Throws std::bad_alloc when memory runs out.
+std::vector<uint8_t> LzssExpand(const uint8_t* data, size_t size);
+
+// --- the stored layout ---------------------------------------------------------
+constexpr size_t kResourceHeaderSize = 30;
+// The form's parameter block: the application's parameter record (122
+// bytes), then the colours of logical attributes 0..64 as words.
+constexpr size_t kParameterBlockSize = 252;
+
+// Longest stored strings, terminating NUL included.
+constexpr int kMaxStoredName = 32;
+constexpr int kMaxItemSeed = 80;
+constexpr int kMaxItemTemplate = 80;
+constexpr int kMaxItemTitle = 66;
+constexpr int kMaxSubformFrame = 12;
+
+// Object section tags and end words.
+enum : uint16_t {
+  TAG_OBJECTS = 0x0100,
+  TAG_FIELD = 0x0200,
+  TAG_ATSAY = 0x0300,
+  TAG_MEMO = 0x0400,
+  TAG_SUBFORM = 0x0500,
+  TAG_ITEM = 0x0550,
+  TAG_ITEM_END = 0x0559,
+  TAG_SUBFORM_END = 0x0599,
+  TAG_TICKER = 0x0600,
+  TAG_END = 0x0999,
+};
+
+// --- what a read yields --------------------------------------------------------
+// Error codes of a read; the sink's routines return them too.
+enum ResourceError : int {
+  RES_OK = 0,
+  RES_READ = 1,     // short read
+  RES_CHECK = 2,    // check word
+  RES_WINDOW = 3,   // window creation or resize
+  RES_MEMORY = 4,   // out of memory
+  RES_CORRUPT = 5,  // a tag, end word, length or value that cannot be
+  RES_OPEN = 6,     // the file cannot be opened
+};
+
+// Where expanding a compressed body failed (the read then ends with
+// RES_READ).
+enum class ExpandFailure : int {
+  kNone,
+  kNoMemory,      // no room for the temporary file's name
+  kTempCreate,    // no temporary name
+  kTempOpen,      // the temporary file cannot be opened
+  kTempWrite,     // its header copy cannot be written
+  kExpandMemory,  // memory ran out while expanding
+  kExpand,        // the body could not be read, expanded or written
+};
+
+struct ResourceResult {
+  int code = RES_OK;
+  ExpandFailure expand = ExpandFailure::kNone;
+};
+
+// A field, memo field or ticker field record.
+struct ResourceField {
+  uint16_t tag = TAG_FIELD;  // TAG_FIELD, TAG_MEMO or TAG_TICKER
+  int16_t number = 0;
+  int16_t type = 0;          // 1..14 for TAG_FIELD
+  int16_t row = 0;
+  int16_t prompt_column = 0;
+  int16_t column = 0;
+  int16_t width = 0;
+  std::string name, prompt, picture;
+  bool has_name = false, has_prompt = false, has_picture = false;
+  int16_t flags = 0;
+  // A memo's own window, built hidden. The sink takes it by setting this to
+  // 0; a window left here is deleted after the sink returns.
+  HWND memo_window = 0;
+};
+
+struct ResourceAtsay {
+  int16_t number = 0;
+  int16_t row = 0, column = 0;
+  int16_t attribute = 0;  // 0..64
+  std::string text;       // never empty
+};
+
+struct ResourceItem {
+  StoredSubformItem stored;  // type 1..14, column, width, options
+  std::string seed, template_text, title;
+};
+
+struct ResourceSubform {
+  StoredSubform header;
+  std::string name, frame;
+  std::vector<ResourceItem> items;  // in stored order
+};
+
+// The application's side of a read. Each routine returns RES_OK, or the
+// error code that ends the read. A read that fails after Window was called
+// leaves the application to discard what it built.
+struct ResourceSink {
+  virtual ~ResourceSink() = default;
+  // The form's window record, checked for what sizes, reads and copies rely
+  // on. Called before anything else of the form is read.
+  virtual int Window(const StoredWindowRecord& r) = 0;
+  // Its titles (top, right, bottom, left; empty when absent).
+  virtual int Titles(const StoredWindowRecord& r, const std::string titles[4]) = 0;
+  // The parameter block, kParameterBlockSize bytes, and whether the body
+  // was stored compressed.
+  virtual int Parameters(const uint8_t* block, bool compressed) = 0;
+  virtual int Field(ResourceField& f) = 0;
+  virtual int Atsay(const ResourceAtsay& a) = 0;
+  virtual int Subform(ResourceSubform& s) = 0;
+  // The window image, WindowImageBytes(r) bytes, attributes checked (0..64).
+  virtual int Image(const std::vector<uint8_t>& image) = 0;
+};
+
+// Reads the file named `name` into the sink. Files it opens are closed, and
+// the expanded copy of a compressed body is deleted, on every way out.
+ResourceResult ReadResourceFile(const char* name, ResourceSink& sink);
