@@ -9,7 +9,7 @@
 
 #include "lib/entry/window_file.h"
 #include "lib/entry/window_record.h"
-#include "tests/files/window_writer.h"
+#include "tests/support/window_writer.h"
 #include "tests/support/headless_fixture.h"
 
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include <unistd.h>
 
 #include "lib/input/input.h"
-#include "tests/resource/resource_writer.h"
+#include "tests/support/resource_writer.h"
 #include "tests/support/designer_run.h"
 
 namespace {

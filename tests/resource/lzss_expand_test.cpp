@@ -6,7 +6,7 @@
 #include <random>
 
 #include "lib/resource/resource.h"
-#include "tests/resource/resource_writer.h"
+#include "tests/support/resource_writer.h"
 
 namespace {
 

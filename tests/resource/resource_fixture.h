@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "designer/core/form_objects.h"
-#include "tests/resource/resource_writer.h"
+#include "tests/support/resource_writer.h"
 #include "tests/support/headless_fixture.h"
 
 class ResourceTest : public HeadlessTest {

@@ -12,76 +12,13 @@
 #include "lib/entry/stored_words.h"
 #include "lib/screen/screen.h"
 #include "tests/resource/resource_fixture.h"
+#include "tests/support/sample_forms.h"
 
 namespace {
 
 const std::string kCorrupt = Squeeze(kResourceCorruptedMessage);
 const std::string kReadError = Squeeze(kReadErrorMessage);
 const std::string kBadCheck = Squeeze(kBadChecksumMessage);
-
-FieldSpec field(int number, int row, int col, const std::string& name, const std::string& picture) {
-  FieldSpec f;
-  f.number = number;
-  f.row = row;
-  f.col = col;
-  f.name = name;
-  f.picture = picture;
-  f.width = static_cast<int>(picture.size());
-  return f;
-}
-
-FieldSpec prompted(FieldSpec f, int col, const std::string& prompt) {
-  f.has_prompt = true;
-  f.prompt_col = col;
-  f.prompt = prompt;
-  return f;
-}
-
-SubformSpec subform(int number) {
-  SubformSpec s;
-  s.header.row = 12;
-  s.header.column = 4;
-  s.header.screen_rows = 3;
-  s.header.max_rows = 10;
-  s.header.max_columns = 30;
-  s.header.item_count = static_cast<int16_t>(number);
-  s.header.options = SO_FRAME;
-  s.name = "Lines";
-  s.frame = SINGLEFRAME;
-  ItemSpec a;
-  a.type = 1;
-  a.column = 4;
-  a.width = 5;
-  a.template_text = "99999";
-  a.title = "Qty";
-  ItemSpec b;
-  b.column = 10;
-  b.width = 10;
-  b.template_text = "XXXXXXXXXX";
-  b.seed = "none";
-  b.title = "Item\nname";
-  s.items = {a, b};
-  return s;
-}
-
-// A form with one of each object kind.
-FormFileSpec sample() {
-  FormFileSpec f;
-  f.AddField(prompted(field(0, 2, 12, "Customer", "XXXXXXXXXX"), 2, "Customer:"));
-  f.AddAtsay({0, 0, 20, 6, "Heading"});
-  FieldSpec memo = prompted(field(1, 4, 12, "Notes", "<notes>"), 2, "Notes:");
-  memo.kind = 2;
-  memo.flags = 0x0200;  // Zoom
-  f.AddField(memo);
-  FieldSpec ticker = field(2, 6, 12, "Scroll", "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX");
-  ticker.kind = 3;
-  ticker.width = 10;
-  ticker.flags = 0xFFFF;
-  f.AddField(ticker);
-  f.AddSubform(subform(3));
-  f.Write(18, 0, "Background");
-  return f;
-}
 
 bool empty_usable_form() {
   const FormSlot& s = CurrentSlot();
@@ -93,7 +30,7 @@ bool empty_usable_form() {
 using ReaderTest = ResourceTest;
 
 TEST_F(ReaderTest, SampleLoadsEveryKindInFileOrderWithItsCounters) {
-  ASSERT_EQ(LoadBytes(sample().Build()), 0);
+  ASSERT_EQ(LoadBytes(EveryKindForm().Build()), 0);
   EXPECT_TRUE(boxes.empty()) << boxes[0];
   auto objects = Objects();
   ASSERT_EQ(objects.size(), 7u);
@@ -147,7 +84,7 @@ TEST_F(ReaderTest, SampleLoadsEveryKindInFileOrderWithItsCounters) {
 TEST_F(ReaderTest, CompressedFileLoadsTheSameAndSetsTheCompressedWord) {
   for (int stored : {0, 1}) {
     for (bool compressed : {false, true}) {
-      FormFileSpec f = sample();
+      FormFileSpec f = EveryKindForm();
       f.params.file_compressed = static_cast<int16_t>(stored);
       f.compressed = compressed;
       ASSERT_EQ(LoadBytes(f.Build()), 0) << compressed;
@@ -162,10 +99,10 @@ TEST_F(ReaderTest, CompressedFileLoadsTheSameAndSetsTheCompressedWord) {
 }
 
 TEST_F(ReaderTest, HeaderCheckWordOffByOneIsRefusedBeforeAnyChange) {
-  ASSERT_EQ(LoadBytes(sample().Build()), 0);
+  ASSERT_EQ(LoadBytes(EveryKindForm().Build()), 0);
   size_t before = Objects().size();
   for (size_t at : {4u, 6u, 8u, 10u}) {
-    Bytes b = sample().Build();
+    Bytes b = EveryKindForm().Build();
     b[at] = static_cast<uint8_t>(b[at] + 1);
     boxes.clear();
     EXPECT_EQ(LoadBytes(b), -1);
@@ -177,7 +114,7 @@ TEST_F(ReaderTest, HeaderCheckWordOffByOneIsRefusedBeforeAnyChange) {
 
 TEST_F(ReaderTest, WindowRecordCheckWordIsChecked) {
   for (bool compressed : {false, true}) {
-    Bytes body = sample().Build();
+    Bytes body = EveryKindForm().Build();
     body[30 + 6] ^= 1;  // the record check of the (expanded) body
     if (compressed) {
       Bytes rest(body.begin() + 30, body.end());
@@ -195,7 +132,7 @@ TEST_F(ReaderTest, WindowRecordCheckWordIsChecked) {
 
 TEST_F(ReaderTest, TruncationAtEveryByteIsAReadErrorAndLeavesAnEmptyForm) {
   for (bool compressed : {false, true}) {
-    FormFileSpec f = sample();
+    FormFileSpec f = EveryKindForm();
     f.compressed = compressed;
     Bytes whole = f.Build();
     // A compressed file cut anywhere expands to a cut body.
@@ -213,7 +150,7 @@ TEST_F(ReaderTest, TruncationAtEveryByteIsAReadErrorAndLeavesAnEmptyForm) {
 }
 
 TEST_F(ReaderTest, CompressedEmptyBodyFailsAtTheWindowRecord) {
-  Bytes b = sample().Build();
+  Bytes b = EveryKindForm().Build();
   b.resize(30);
   b[12] = 1;
   EXPECT_EQ(LoadBytes(b), -1);
@@ -222,7 +159,7 @@ TEST_F(ReaderTest, CompressedEmptyBodyFailsAtTheWindowRecord) {
 }
 
 TEST_F(ReaderTest, FlagByteAtTheEndOfTheCompressedBodyEndsCleanly) {
-  FormFileSpec f = sample();
+  FormFileSpec f = EveryKindForm();
   f.compressed = true;
   Bytes b = f.Build();
   b.push_back(0x00);
@@ -235,7 +172,7 @@ TEST_F(ReaderTest, UnknownTagAnywhereIsCorruptAndLeavesNoObjects) {
     FormFileSpec f;
     for (int i = 0; i < 3; ++i) {
       if (i == position) PutWord(f.objects, 0x0700);
-      f.AddField(field(i, i, 12, "F" + std::to_string(i), "XXX"));
+      f.AddField(FieldOf(i, i, 12, "F" + std::to_string(i), "XXX"));
     }
     boxes.clear();
     EXPECT_EQ(LoadBytes(f.Build()), -1);
@@ -247,7 +184,7 @@ TEST_F(ReaderTest, UnknownTagAnywhereIsCorruptAndLeavesNoObjects) {
 
 TEST_F(ReaderTest, PromptOfTheFirstFieldBecomesTheListHead) {
   FormFileSpec f;
-  f.AddField(prompted(field(0, 3, 10, "A", "XXX"), 1, "Name:"));
+  f.AddField(Prompted(FieldOf(0, 3, 10, "A", "XXX"), 1, "Name:"));
   ASSERT_EQ(LoadBytes(f.Build()), 0);
   FormObject* head = CurrentSlot().objects;
   ASSERT_TRUE(head);
@@ -262,10 +199,10 @@ TEST_F(ReaderTest, PromptOfTheFirstFieldBecomesTheListHead) {
 
 TEST_F(ReaderTest, DuplicateNamesWarnOnceAndTheLoadSucceeds) {
   FormFileSpec f;
-  f.AddField(field(0, 1, 10, "Same", "XXX"));
-  f.AddField(field(1, 2, 10, "Same", "XXX"));
-  f.AddField(field(2, 3, 10, "Other", "XXX"));
-  f.AddField(field(3, 4, 10, "Other", "XXX"));
+  f.AddField(FieldOf(0, 1, 10, "Same", "XXX"));
+  f.AddField(FieldOf(1, 2, 10, "Same", "XXX"));
+  f.AddField(FieldOf(2, 3, 10, "Other", "XXX"));
+  f.AddField(FieldOf(3, 4, 10, "Other", "XXX"));
   f.AddAtsay({0, 5, 1, 6, "Twin"});
   f.AddAtsay({1, 6, 1, 6, "Twin"});
   ASSERT_EQ(LoadBytes(f.Build()), 0);
@@ -276,11 +213,11 @@ TEST_F(ReaderTest, DuplicateNamesWarnOnceAndTheLoadSucceeds) {
 
 TEST_F(ReaderTest, AtsaysAndEmptyNamesNeverClash) {
   FormFileSpec f;
-  f.AddField(field(0, 1, 10, "", "XXX"));
-  f.AddField(field(1, 2, 10, "", "XXX"));
+  f.AddField(FieldOf(0, 1, 10, "", "XXX"));
+  f.AddField(FieldOf(1, 2, 10, "", "XXX"));
   f.AddAtsay({0, 5, 1, 6, "Twin"});
   f.AddAtsay({1, 6, 1, 6, "Twin"});
-  SubformSpec a = subform(2), b = subform(3);
+  SubformSpec a = SampleSubform(2), b = SampleSubform(3);
   b.header.row = 15;
   b.name = "Lines2";
   f.AddSubform(a);
@@ -289,8 +226,8 @@ TEST_F(ReaderTest, AtsaysAndEmptyNamesNeverClash) {
   EXPECT_TRUE(boxes.empty());
   // Subforms take part by the name in their record.
   FormFileSpec g;
-  g.AddSubform(subform(0));
-  g.AddField(field(1, 2, 10, "Lines", "XXX"));
+  g.AddSubform(SampleSubform(0));
+  g.AddField(FieldOf(1, 2, 10, "Lines", "XXX"));
   ASSERT_EQ(LoadBytes(g.Build()), 0);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], "Warning-Duplicate object name 'Lines'");
@@ -298,7 +235,7 @@ TEST_F(ReaderTest, AtsaysAndEmptyNamesNeverClash) {
 
 TEST_F(ReaderTest, TickerWithoutPromptStillCounts) {
   FormFileSpec f;
-  FieldSpec t = field(0, 1, 10, "T", "XXXXXXXXXXXXXXXXXXXX");
+  FieldSpec t = FieldOf(0, 1, 10, "T", "XXXXXXXXXXXXXXXXXXXX");
   t.kind = 3;
   t.width = 5;
   f.AddField(t);
@@ -311,7 +248,7 @@ TEST_F(ReaderTest, TickerWithoutPromptStillCounts) {
 
 TEST_F(ReaderTest, TickerWithoutPictureHasNone) {
   FormFileSpec f;
-  FieldSpec t = field(0, 1, 10, "T", "");
+  FieldSpec t = FieldOf(0, 1, 10, "T", "");
   t.kind = 3;
   t.width = 5;
   t.has_picture = false;
@@ -335,7 +272,7 @@ TEST_F(ReaderTest, StoredCountersAreRecounted) {
   f.params.next_field_number = 40;
   f.params.object_count = 99;
   f.params.reserved_counter = 7;
-  f.AddField(field(0, 1, 10, "A", "XXX"));
+  f.AddField(FieldOf(0, 1, 10, "A", "XXX"));
   ASSERT_EQ(LoadBytes(f.Build()), 0);
   EXPECT_EQ(CurrentSlot().form.next_field_number, 1);
   EXPECT_EQ(CurrentSlot().form.object_count, 1);
@@ -350,24 +287,24 @@ struct BadFile {
 };
 
 const BadFile kBadFiles[] = {
-    {"name of 33 bytes", [](FormFileSpec& f) { f.AddField(field(0, 1, 1, std::string(32, 'n'), "X")); }},
+    {"name of 33 bytes", [](FormFileSpec& f) { f.AddField(FieldOf(0, 1, 1, std::string(32, 'n'), "X")); }},
     {"type code 0",
      [](FormFileSpec& f) {
-       FieldSpec s = field(0, 1, 1, "A", "X");
+       FieldSpec s = FieldOf(0, 1, 1, "A", "X");
        s.type = 0;
        f.AddField(s);
      }},
     {"type code 15",
      [](FormFileSpec& f) {
-       FieldSpec s = field(0, 1, 1, "A", "X");
+       FieldSpec s = FieldOf(0, 1, 1, "A", "X");
        s.type = 15;
        f.AddField(s);
      }},
-    {"field beyond the last row", [](FormFileSpec& f) { f.AddField(field(0, 20, 1, "A", "X")); }},
-    {"field past the right edge", [](FormFileSpec& f) { f.AddField(field(0, 1, 58, "A", "XXXX")); }},
-    {"negative column", [](FormFileSpec& f) { f.AddField(field(0, 1, -1, "A", "X")); }},
+    {"field beyond the last row", [](FormFileSpec& f) { f.AddField(FieldOf(0, 20, 1, "A", "X")); }},
+    {"field past the right edge", [](FormFileSpec& f) { f.AddField(FieldOf(0, 1, 58, "A", "XXXX")); }},
+    {"negative column", [](FormFileSpec& f) { f.AddField(FieldOf(0, 1, -1, "A", "X")); }},
     {"prompt past the right edge",
-     [](FormFileSpec& f) { f.AddField(prompted(field(0, 1, 1, "A", "X"), 55, "Too long:")); }},
+     [](FormFileSpec& f) { f.AddField(Prompted(FieldOf(0, 1, 1, "A", "X"), 55, "Too long:")); }},
     {"negative string length",
      [](FormFileSpec& f) {
        PutWord(f.objects, 0x0200);
@@ -376,7 +313,7 @@ const BadFile kBadFiles[] = {
      }},
     {"wrong field end word",
      [](FormFileSpec& f) {
-       f.AddField(field(0, 1, 1, "A", "X"));
+       f.AddField(FieldOf(0, 1, 1, "A", "X"));
        f.objects[f.objects.size() - 2] = 0x98;
      }},
     {"atsay without text",
@@ -389,43 +326,43 @@ const BadFile kBadFiles[] = {
     {"atsay attribute 65", [](FormFileSpec& f) { f.AddAtsay({0, 1, 1, 65, "x"}); }},
     {"item seed of 81 bytes",
      [](FormFileSpec& f) {
-       SubformSpec s = subform(0);
+       SubformSpec s = SampleSubform(0);
        s.items[0].seed = std::string(80, 's');
        f.AddSubform(s);
      }},
     {"item template of 81 bytes",
      [](FormFileSpec& f) {
-       SubformSpec s = subform(0);
+       SubformSpec s = SampleSubform(0);
        s.items[0].template_text = std::string(80, 't');
        f.AddSubform(s);
      }},
     {"item title of 67 bytes",
      [](FormFileSpec& f) {
-       SubformSpec s = subform(0);
+       SubformSpec s = SampleSubform(0);
        s.items[0].title = std::string(66, 'T');
        f.AddSubform(s);
      }},
     {"item type code 15",
      [](FormFileSpec& f) {
-       SubformSpec s = subform(0);
+       SubformSpec s = SampleSubform(0);
        s.items[1].type = 15;
        f.AddSubform(s);
      }},
     {"subform name of 33 bytes",
      [](FormFileSpec& f) {
-       SubformSpec s = subform(0);
+       SubformSpec s = SampleSubform(0);
        s.name = std::string(32, 'n');
        f.AddSubform(s);
      }},
     {"subform frame of 12 characters",
      [](FormFileSpec& f) {
-       SubformSpec s = subform(0);
+       SubformSpec s = SampleSubform(0);
        s.frame = "123456789012";
        f.AddSubform(s);
      }},
     {"unknown tag inside a subform",
      [](FormFileSpec& f) {
-       SubformSpec s = subform(0);
+       SubformSpec s = SampleSubform(0);
        s.items.clear();
        f.AddSubform(s);
        f.objects[f.objects.size() - 2] = 0x51;  // 0x0551 instead of 0x0599
@@ -456,7 +393,7 @@ TEST_F(ReaderTest, UntrustworthyValuesRefuseTheFileAsCorrupted) {
   for (const BadFile& bad : kBadFiles) {
     for (bool compressed : {false, true}) {
       FormFileSpec f;
-      f.AddField(prompted(field(0, 8, 12, "Before", "XX"), 2, "Before:"));
+      f.AddField(Prompted(FieldOf(0, 8, 12, "Before", "XX"), 2, "Before:"));
       bad.damage(f);
       f.compressed = compressed;
       boxes.clear();
@@ -494,11 +431,11 @@ TEST_F(ReaderTest, TemporaryFileIsAlwaysDeleted) {
       if (e.path().extension() == ".TMP") ++n;
     return n;
   };
-  FormFileSpec good = sample();
+  FormFileSpec good = EveryKindForm();
   good.compressed = true;
   EXPECT_EQ(LoadBytes(good.Build()), 0);
   EXPECT_EQ(temp_files(), 0);
-  FormFileSpec bad = sample();
+  FormFileSpec bad = EveryKindForm();
   PutWord(bad.objects, 0x0700);
   bad.compressed = true;
   EXPECT_EQ(LoadBytes(bad.Build()), -1);
@@ -519,7 +456,7 @@ TEST_F(ReaderTest, NoFreeTemporaryNameCannotExpandAndTouchesNoOtherFile) {
     std::snprintf(leaf, sizeof leaf, "/XQ%04d.TMP", n);
     WriteBytes(dir + leaf, Bytes{'k'});
   }
-  FormFileSpec f = sample();
+  FormFileSpec f = EveryKindForm();
   f.compressed = true;
   EXPECT_EQ(LoadBytes(f.Build()), -1);
   ASSERT_EQ(boxes.size(), 2u);
@@ -539,7 +476,7 @@ namespace {
 TEST_F(ReaderTest, MemoWindowRecordIsCheckedLikeAWindowFile) {
   auto memo_file = [](void (*damage)(Bytes&, size_t)) {
     FormFileSpec f;
-    FieldSpec m = field(0, 2, 12, "Notes", "<notes>");
+    FieldSpec m = FieldOf(0, 2, 12, "Notes", "<notes>");
     m.kind = 2;
     size_t at = f.objects.size();
     f.AddField(m);

@@ -1,15 +1,22 @@
-// Random keys and clicks into the whole designer: whatever they do, the
-// program neither crashes nor hangs, and it still quits cleanly.
+// Random keys and clicks into the whole designer, from several starting
+// states: whatever they do, the program neither crashes nor hangs, and it
+// still quits cleanly (or quits early because the keys said so).
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "designer/core/editor_state.h"
 #include "designer/demo/demo_edition.h"
 #include "lib/input/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/sample_forms.h"
 
 namespace {
 
@@ -30,15 +37,39 @@ const uint16_t kKeys[] = {
 constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
 constexpr uint16_t kCtrlF4 = 0x6100;
 
+// Where a run starts: the designer as it opens, with a form loaded (the
+// sample form of the demonstration, or one with a subform and its items),
+// or on the 50-row screen.
+struct Start {
+  const char* name;
+  std::vector<std::string> args;
+  int rows;
+};
+const Start kStarts[] = {
+    {"new form", {}, 25},
+    {"sample form", {"demo.frm"}, 25},
+    {"subform", {"sub.frm"}, 25},
+    {"50 rows", {"/H"}, 50},
+};
+constexpr unsigned kStartCount = sizeof kStarts / sizeof kStarts[0];
+
+// A form of every object kind, a subform with its items among them.
+Bytes SubformForm() {
+  FormFileSpec f = EveryKindForm();
+  f.compressed = true;
+  return f.Build();
+}
+
 struct Outcome {
   int exit_status = -1;
   int typed = 0;
+  bool quit_by_its_keys = false;  // the random keys themselves chose Quit and Yes
 };
 
-Outcome RunRandom(unsigned seed, int length) {
+Outcome RunRandom(unsigned seed, int length, const Start& start) {
   std::mt19937 rng(seed);
   ResetLibraryState();
-  plat::Headless& h = plat::install_headless(25);
+  plat::Headless& h = plat::install_headless(start.rows);
   Outcome out;
   int start_keys = 3, quit_tries = 0;
   h.set_feeder([&](plat::Headless& s) {
@@ -57,7 +88,7 @@ Outcome RunRandom(unsigned seed, int length) {
       return true;
     }
     if (rng() % 6 == 0) {
-      int r = static_cast<int>(rng() % 25), c = static_cast<int>(rng() % 80);
+      int r = static_cast<int>(rng() % static_cast<unsigned>(start.rows)), c = static_cast<int>(rng() % 80);
       s.queue_mouse(r, c, 1);
       s.queue_mouse(r, c, 0);
       ++out.typed;
@@ -69,27 +100,81 @@ Outcome RunRandom(unsigned seed, int length) {
     }
     return true;
   });
-  const char* argv[] = {"radizo"};
+  std::vector<const char*> argv{"radizo"};
+  for (const std::string& a : start.args) argv.push_back(a.c_str());
   try {
-    RunDemoEdition(1, argv);
+    RunDemoEdition(static_cast<int>(argv.size()), argv.data());
   } catch (const plat::Headless::Exited& e) {
     out.exit_status = e.status;
+    // Quit asks first: an end before all the keys were typed is sound only
+    // when the keys answered that question with Yes.
+    out.quit_by_its_keys = out.typed < length && gEditor.quit_confirmed;
   } catch (const plat::Headless::InputExhausted&) {
   }
   ResetLibraryState();
   return out;
 }
 
-TEST(RandomKeys, NeverCrashAndStillQuit) {
-  const char* env_seeds = std::getenv("RANDOM_KEYS_SEEDS");
-  const unsigned seeds = env_seeds ? static_cast<unsigned>(std::atoi(env_seeds)) : 25;
-  const char* env_length = std::getenv("RANDOM_KEYS_LENGTH");
-  const int length = env_length ? std::atoi(env_length) : 300;
-  for (unsigned seed = 1; seed <= seeds; ++seed) {
-    Outcome o = RunRandom(seed, length);
-    EXPECT_EQ(o.exit_status, 0) << "seed " << seed << " did not quit";
-    EXPECT_GE(o.typed, length) << "seed " << seed << " stopped reading keys";
+unsigned EnvNumber(const char* name, unsigned fallback) {
+  const char* v = std::getenv(name);
+  return v && *v ? static_cast<unsigned>(std::strtoul(v, nullptr, 10)) : fallback;
+}
+
+// Runs in a folder of its own holding the forms the starts load.
+class RandomKeys : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_dir_ = std::filesystem::current_path();
+    dir_ = std::filesystem::temp_directory_path() / ("rk" + std::to_string(::getpid()));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "data" / "demo.frm",
+                               dir_ / "demo.frm");
+    std::filesystem::current_path(dir_);
+    WriteBytes("sub.frm", SubformForm());
   }
+  void TearDown() override {
+    std::filesystem::current_path(old_dir_);
+    std::filesystem::remove_all(dir_);
+  }
+  std::filesystem::path old_dir_, dir_;
+};
+
+// RANDOM_KEYS_FIRST (the first seed, default 1), RANDOM_KEYS_SEEDS (how
+// many, default 25) and RANDOM_KEYS_LENGTH (keys per run, default 300)
+// let a long soak be split into shards; each seed starts from one of the
+// starts in turn.
+TEST_F(RandomKeys, NeverCrashAndStillQuit) {
+  const unsigned first = EnvNumber("RANDOM_KEYS_FIRST", 1);
+  const unsigned seeds = EnvNumber("RANDOM_KEYS_SEEDS", 25);
+  const int length = static_cast<int>(EnvNumber("RANDOM_KEYS_LENGTH", 300));
+  for (unsigned seed = first; seed < first + seeds; ++seed) {
+    const Start& start = kStarts[seed % kStartCount];
+    Outcome o = RunRandom(seed, length, start);
+    EXPECT_EQ(o.exit_status, 0) << "seed " << seed << " (" << start.name << ") did not quit";
+    if (!o.quit_by_its_keys)
+      EXPECT_GE(o.typed, length) << "seed " << seed << " (" << start.name << ") stopped reading keys";
+  }
+}
+
+// What the soak counts as a quit its own keys confirmed: the designer has
+// ended with the question answered Yes (seed 1636 of a 5,000-key run does
+// so by chance).
+TEST(RandomKeysOutcome, AQuitItsOwnKeysConfirmedIsSeen) {
+  ResetLibraryState();
+  plat::Headless& h = plat::install_headless(25);
+  for (int i = 0; i < 3; ++i) h.type_key('\r');
+  for (uint16_t k : {uint16_t(KEY_ALT_Q), uint16_t('Y'), uint16_t(KEY_ENTER)}) h.type_key(k);
+  const char* argv[] = {"radizo"};
+  bool confirmed = false;
+  try {
+    RunDemoEdition(1, argv);
+  } catch (const plat::Headless::Exited& e) {
+    EXPECT_EQ(e.status, 0);
+    confirmed = gEditor.quit_confirmed;
+  }
+  ResetLibraryState();
+  EXPECT_TRUE(confirmed);
 }
 
 }  // namespace

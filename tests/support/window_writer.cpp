@@ -1,4 +1,4 @@
-#include "tests/files/window_writer.h"
+#include "tests/support/window_writer.h"
 
 #include <cstring>
 #include <fstream>

@@ -2,7 +2,7 @@
 // they registered.
 #include <cstring>
 
-#include "tests/resource/resource_writer.h"
+#include "tests/support/resource_writer.h"
 
 namespace {
 

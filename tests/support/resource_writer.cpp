@@ -1,4 +1,4 @@
-#include "tests/resource/resource_writer.h"
+#include "tests/support/resource_writer.h"
 
 #include <cstring>
 #include <fstream>
