@@ -65,10 +65,11 @@ void layout_vertical(MenuRecord* m, MenuGroup* g) {
   bool top_list = g == m->top;
   if (top_list) width = m->bar_width;
   int fr = framed(m) ? 2 : 0, sh = shadowed(m) ? 1 : 0;
-  // A pulldown of the bar leaves the bar row free; a longer one scrolls.
-  int limit = top_list ? m->list_rows : screen_rows() - fr - sh - (m->kind == MENU_BAR ? 1 : 0);
+  // A list is list rows high however few its items; a pulldown is as high
+  // as its items but leaves the bar row free, and a longer one scrolls.
+  int limit = screen_rows() - fr - sh - (m->kind == MENU_BAR ? 1 : 0);
   g->content = static_cast<int16_t>(row);
-  g->height = static_cast<int16_t>(std::max(1, std::min<int>(row, limit)));
+  g->height = static_cast<int16_t>(top_list ? m->list_rows : std::max(1, std::min<int>(row, limit)));
   g->width = static_cast<int16_t>(std::min(width, screen_cols() - fr - sh));
   g->label_width = static_cast<int16_t>(label);
   g->key_width = static_cast<int16_t>(keyw);

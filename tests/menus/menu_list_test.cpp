@@ -68,6 +68,22 @@ TEST_F(PickList, UpFromTheFirstItemWrapsToTheEndInOneStep) {
   EXPECT_EQ(Shown(shots()[2], 0), "Item 000");
 }
 
+// A list is as high as its list rows, however few items it holds: the
+// empty rows below the last item stay part of the window.
+TEST_F(PickList, FewItemsStillFillTheListRows) {
+  for (int count : {1, 3, 10}) {
+    Build(count);
+    Run({Key(KEY_ESC)});
+    const Shot& s = shots()[0];
+    EXPECT_EQ(s.rows[2].substr(10, 1), "\xDA") << count;
+    EXPECT_EQ(s.rows[12].substr(10, 1), "\xB3") << count;
+    EXPECT_EQ(s.rows[13].substr(10, 1), "\xC0") << count;
+    EXPECT_EQ(s.rows[13].substr(31, 1), "\xD9") << count;
+    FreeMenu(menu);
+    menu = nullptr;
+  }
+}
+
 TEST_F(PickList, SharedFirstLettersStepThroughTheMatches) {
   menu = NewMenu(MENU_VLIST);
   SetMenuRows(menu, 5);

@@ -121,6 +121,25 @@ TEST_F(DesignerLoad, FileLoadListsTheResourceFilesAndLoadsTheChosenOne) {
   EXPECT_EQ(run.failure, "");
 }
 
+// The pick list stands at row 3, column 23 (its frame), 16 columns wide
+// and 9 rows high, however many files the folder holds.
+bool pick_list_frame_in_place(plat::Headless& h) {
+  const int top = 3, left = 23, bottom = 3 + 9 + 1, right = 23 + 16 + 1;
+  return h.char_at(top, left) == 0xDA && h.char_at(top, right) == 0xBF && h.char_at(bottom, left) == 0xC0 &&
+         h.char_at(bottom, right) == 0xD9 && h.char_at(bottom - 1, left) == 0xB3;
+}
+
+TEST_F(DesignerLoad, FilePickListIsNineRowsHighWhateverTheFiles) {
+  for (int files : {1, 9, 20}) {
+    for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove(e.path());
+    for (int i = 0; i < files; ++i) WriteBytes("F" + std::to_string(100 + i) + ".FRM", demo());
+    DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
+                               {"F100    .FRM", {}, pick_list_frame_in_place},
+                               {"", {KEY_ESC}}});
+    EXPECT_EQ(run.failure, "") << files << " files";
+  }
+}
+
 TEST_F(DesignerLoad, FileLoadWithoutResourceFilesSaysSo) {
   DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
                                      {"No resource files with given", {'\r'}},
