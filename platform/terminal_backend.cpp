@@ -14,6 +14,7 @@
 #include "platform/key_decoder.h"
 #include "platform/key_tables.h"
 #include "platform/platform.h"
+#include "platform/size_notice.h"
 #include "platform/terminal_io.h"
 #include "platform/terminal_renderer.h"
 #include "platform/terminal_traits.h"
@@ -200,12 +201,7 @@ void TerminalBackend::check_size() {
 }
 
 void TerminalBackend::show_size_notice() {
-  char text[160];
-  std::snprintf(text, sizeof text, "Please enlarge the terminal to at least %d x %d (it is %d x %d now).",
-                kCols, rows_, term_cols_, term_rows_);
-  std::string line = text;
-  if (static_cast<int>(line.size()) > term_cols_) line.resize(static_cast<size_t>(term_cols_));
-  tty::write_all("\x1b[m\x1b[?25l\x1b[H\x1b[2J" + line);
+  tty::write_all(size_notice_bytes(kCols, rows_, term_cols_, term_rows_));
 }
 
 void TerminalBackend::handle_signals() {

@@ -87,9 +87,13 @@ screen_back_as "$before" "after fg"
 # later; the notice following a second resize shows they have been read.
 resize_screen 60 20
 wait_for "Please enlarge the terminal to at least 80 x 25"
+wait_for "60 x 20 now)."
 send_keys M-q y
 resize_screen 79 24
 wait_for "(it is 79 x 24 now)"
+# Narrower still, the notice wraps to the terminal and keeps both sizes.
+resize_screen 24 6
+wait_for "80 x 25 (it is 24 x 6"
 resize_screen 80 25
 wait_gone "Please enlarge the terminal"
 wait_for "Form1  *unnamed*"
