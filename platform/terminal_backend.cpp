@@ -127,6 +127,7 @@ TerminalBackend::TerminalBackend() : cells_(static_cast<size_t>(kCols) * kMaxRow
   tty::size(term_rows_, term_cols_);
   decoder_.set_family(family_from_term(std::getenv("TERM")));
   renderer_.set_bright_is_bold(traits_.linux_console);
+  renderer_.set_palette(traits_.palette);
   tty::enter(input_modes_on(traits_.mouse), input_modes_off(), traits_.linux_console);
   check_size();
 }

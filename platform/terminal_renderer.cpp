@@ -76,13 +76,19 @@ void TerminalRenderer::set_terminal_size(int rows, int cols) {
   }
 }
 
+void TerminalRenderer::set_palette(Palette palette) {
+  if (palette == sgr_.palette) return;
+  sgr_.palette = palette;
+  invalidate();
+}
+
 void TerminalRenderer::invalidate() {
   valid_ = false;
   pen_ = -1;  // whoever wrote meanwhile may have left any pen
 }
 
 void TerminalRenderer::clear_screen(const Frame& f, std::string& out) {
-  append_sgr(pen_, kResetPen, out, bright_is_bold_);
+  append_sgr(pen_, kResetPen, out, sgr_);
   pen_ = kResetPen;
   out += "\x1b[H\x1b[2J";
   cur_row_ = 0;
@@ -114,13 +120,13 @@ void TerminalRenderer::move_to(int row, int col, Pen next_pen, std::string& out)
     const uint32_t* cells = &shown_[static_cast<size_t>(row) * shown_cols_];
     for (int c = cur_col_; c < col; ++c) {
       Pen p = static_cast<Pen>(cells[c] >> 8);
-      append_sgr(pen, p, gap, bright_is_bold_);
+      append_sgr(pen, p, gap, sgr_);
       pen = p;
       gap += cp437_utf8(static_cast<uint8_t>(cells[c] & 0xFF));
     }
     std::string after_gap, after_move;
-    append_sgr(pen, next_pen, after_gap, bright_is_bold_);
-    append_sgr(pen_, next_pen, after_move, bright_is_bold_);
+    append_sgr(pen, next_pen, after_gap, sgr_);
+    append_sgr(pen_, next_pen, after_move, sgr_);
     if (gap.size() + after_gap.size() < best.size() + after_move.size()) {
       out += gap;
       pen_ = pen;
@@ -136,7 +142,7 @@ void TerminalRenderer::move_to(int row, int col, Pen next_pen, std::string& out)
 void TerminalRenderer::put(int row, int col, uint32_t k, std::string& out) {
   Pen pen = static_cast<Pen>(k >> 8);
   move_to(row, col, pen, out);
-  append_sgr(pen_, pen, out, bright_is_bold_);
+  append_sgr(pen_, pen, out, sgr_);
   pen_ = pen;
   out += cp437_utf8(static_cast<uint8_t>(k & 0xFF));
   shown_[static_cast<size_t>(row) * shown_cols_ + col] = k;

@@ -33,7 +33,9 @@ class TerminalRenderer {
   // the pending-wrap state, so the renderer never relies on where it is.
   void set_terminal_size(int rows, int cols);
   // The terminal shows bright colours as bold (the Linux console).
-  void set_bright_is_bold(bool on) { bright_is_bold_ = on; }
+  void set_bright_is_bold(bool on) { sgr_.bright_is_bold = on; }
+  // How colours are sent; the next render repaints in them.
+  void set_palette(Palette palette);
   // Forgets what the terminal shows (start, resume, resize, a foreign
   // write): the next render clears the screen and paints every cell.
   void invalidate();
@@ -68,7 +70,7 @@ class TerminalRenderer {
   int shown_cols_ = 0;
   bool shown_mono_ = false;
   bool valid_ = false;
-  bool bright_is_bold_ = false;
+  SgrOptions sgr_;
   int term_rows_ = 25;
   int term_cols_ = 80;
   int pen_ = -1;       // the terminal's pen; -1 unknown

@@ -9,23 +9,50 @@ void add_param(std::string& list, int n) {
   list += std::to_string(n);
 }
 
+// The RGB values of the PC's colours, in ANSI order (red before blue).
+constexpr uint8_t kPcRgb[16][3] = {
+    {0x00, 0x00, 0x00}, {0xAA, 0x00, 0x00}, {0x00, 0xAA, 0x00}, {0xAA, 0x55, 0x00},
+    {0x00, 0x00, 0xAA}, {0xAA, 0x00, 0xAA}, {0x00, 0xAA, 0xAA}, {0xAA, 0xAA, 0xAA},
+    {0x55, 0x55, 0x55}, {0xFF, 0x55, 0x55}, {0x55, 0xFF, 0x55}, {0xFF, 0xFF, 0x55},
+    {0x55, 0x55, 0xFF}, {0xFF, 0x55, 0xFF}, {0x55, 0xFF, 0xFF}, {0xFF, 0xFF, 0xFF},
+};
+constexpr int kAnsiYellow = 3;  // where the PC's brown lands
+constexpr int kBrownOf256 = 130;
+
+// The parameters of one ANSI colour (0-15 foreground, 0-7 background).
+void add_colour(std::string& list, int ansi, bool background, Palette palette) {
+  int base = background ? 40 : 30;
+  if (palette == Palette::kPcTrueColour) {
+    add_param(list, base + 8);
+    add_param(list, 2);
+    for (uint8_t v : kPcRgb[ansi]) add_param(list, v);
+    return;
+  }
+  if (palette == Palette::kBrown256 && ansi == kAnsiYellow) {
+    add_param(list, base + 8);
+    add_param(list, 5);
+    add_param(list, kBrownOf256);
+    return;
+  }
+  add_param(list, ansi < 8 ? base + ansi : base + 60 + ansi - 8);
+}
+
 // Parameters that set every attribute of `to` starting from SGR 0.
-std::string from_reset(Pen to) {
+std::string from_reset(Pen to, Palette palette) {
   std::string list = "0";
   if (to & kPenBold) add_param(list, 1);
   if (to & kPenUnderline) add_param(list, 4);
   if (to & kPenBlink) add_param(list, 5);
   if (to & kPenReverse) add_param(list, 7);
   if (!(to & kPenDefaultColours)) {
-    int fg = to & kPenFgMask;
-    add_param(list, fg < 8 ? 30 + fg : 90 + fg - 8);
-    add_param(list, 40 + ((to & kPenBgMask) >> 4));
+    add_colour(list, to & kPenFgMask, false, palette);
+    add_colour(list, (to & kPenBgMask) >> 4, true, palette);
   }
   return list;
 }
 
 // Parameters that change only what differs.
-std::string incremental(Pen from, Pen to, bool bright_is_bold) {
+std::string incremental(Pen from, Pen to, const SgrOptions& how) {
   std::string list;
   auto flag = [&](PenBits bit, int on, int off) {
     if ((from & bit) != (to & bit)) add_param(list, (to & bit) ? on : off);
@@ -44,9 +71,9 @@ std::string incremental(Pen from, Pen to, bool bright_is_bold) {
     int fg = to & kPenFgMask;
     int bg = (to & kPenBgMask) >> 4;
     bool was_default = from & kPenDefaultColours;
-    if (bright_is_bold && !was_default && fg < 8 && (from & kPenFgMask) >= 8) add_param(list, 22);
-    if (was_default || fg != (from & kPenFgMask)) add_param(list, fg < 8 ? 30 + fg : 90 + fg - 8);
-    if (was_default || bg != ((from & kPenBgMask) >> 4)) add_param(list, 40 + bg);
+    if (how.bright_is_bold && !was_default && fg < 8 && (from & kPenFgMask) >= 8) add_param(list, 22);
+    if (was_default || fg != (from & kPenFgMask)) add_colour(list, fg, false, how.palette);
+    if (was_default || bg != ((from & kPenBgMask) >> 4)) add_colour(list, bg, true, how.palette);
   }
   return list;
 }
@@ -80,11 +107,11 @@ Look look_of(uint8_t ch, uint8_t colour, bool mono) {
   return Look{glyph, pen};
 }
 
-void append_sgr(int from, Pen to, std::string& out, bool bright_is_bold) {
+void append_sgr(int from, Pen to, std::string& out, const SgrOptions& how) {
   if (from == to) return;
-  std::string list = from_reset(to);
+  std::string list = from_reset(to, how.palette);
   if (from >= 0) {
-    std::string inc = incremental(static_cast<Pen>(from), to, bright_is_bold);
+    std::string inc = incremental(static_cast<Pen>(from), to, how);
     if (inc.size() < list.size()) list = inc;
   }
   out += "\x1b[";

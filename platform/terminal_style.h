@@ -38,11 +38,23 @@ int ansi_from_pc(int pc_colour);
 // same foreground as background) become blanks, and 00h is a blank.
 Look look_of(uint8_t ch, uint8_t colour, bool mono);
 
+// How the pen's colours are sent.
+enum class Palette {
+  kAnsi16,        // the 16 ANSI colours, which the user's theme decides
+  kBrown256,      // the same, but ANSI 3 (the PC's brown) as colour 130 of 256
+  kPcTrueColour,  // the PC's sixteen colours as their exact RGB values
+};
+
+struct SgrOptions {
+  // The terminal (the Linux console) shows 90-97 as bold and keeps that
+  // bold after a plain 30-37, so leaving a bright colour must end the bold
+  // too.
+  bool bright_is_bold = false;
+  Palette palette = Palette::kAnsi16;
+};
+
 // Appends the shortest SGR sequence that turns pen `from` into `to`;
 // nothing when they are equal. from < 0 means the pen is not known.
-// bright_is_bold: the terminal (the Linux console) shows 90-97 as bold and
-// keeps that bold after a plain 30-37, so leaving a bright colour must end
-// the bold too.
-void append_sgr(int from, Pen to, std::string& out, bool bright_is_bold = false);
+void append_sgr(int from, Pen to, std::string& out, const SgrOptions& how = {});
 
 }  // namespace plat

@@ -21,20 +21,32 @@ bool mono_term(std::string_view t) {
   return ends_with(t, "-mono") || ends_with(t, "-m") || t == "ansi-mono";
 }
 
+Palette palette_of(std::string_view term, std::string_view colorterm, std::string_view wanted) {
+  bool true_colour = colorterm == "truecolor" || colorterm == "24bit";
+  if (true_colour && wanted == "pc") return Palette::kPcTrueColour;
+  if (true_colour || ends_with(term, "256color")) return Palette::kBrown256;
+  return Palette::kAnsi16;
+}
+
 }  // namespace
 
-TerminalTraits traits_from_env(const char* term, const char* no_color, const char* no_mouse) {
+TerminalTraits traits_from_env(const char* term, const char* no_color, const char* no_mouse,
+                               const char* colorterm, const char* palette) {
   std::string_view t = term ? term : "";
   TerminalTraits traits;
   traits.linux_console = t == "linux" || starts_with(t, "linux-");
   traits.colour = !mono_term(t) && !(no_color && *no_color);
   traits.mouse = !no_mouse && !traits.linux_console && !t.empty() && t != "dumb" && t != "unknown" &&
                  !starts_with(t, "vt");
+  // The console shows bright colours as bold and has its own 16: it stays on them.
+  if (traits.colour && !traits.linux_console)
+    traits.palette = palette_of(t, colorterm ? colorterm : "", palette ? palette : "");
   return traits;
 }
 
 TerminalTraits traits_from_environment() {
-  return traits_from_env(std::getenv("TERM"), std::getenv("NO_COLOR"), std::getenv("SCRIVO_NOMOUSE"));
+  return traits_from_env(std::getenv("TERM"), std::getenv("NO_COLOR"), std::getenv("SCRIVO_NOMOUSE"),
+                         std::getenv("COLORTERM"), std::getenv("SCRIVO_PALETTE"));
 }
 
 }  // namespace plat

@@ -242,12 +242,15 @@ TEST_F(RendererTest, WindowBesideAnotherScrollsToo) {
 }
 
 // Random scribbles over many frames, in colour and mono, on terminals as
-// wide as the screen and wider: the terminal always ends up as the frame.
+// wide as the screen and wider, in the 16 colours and in the two extended
+// palettes: the terminal always ends up as the frame, and only the
+// extended palettes ever send an extended colour.
 TEST_F(RendererTest, RandomFramesAreReproducedExactly) {
-  for (int variant = 0; variant < 5; ++variant) {
+  for (int variant = 0; variant < 7; ++variant) {
     SCOPED_TRACE(variant);
     start(variant < 2 ? 25 : 50, 80, 50, variant % 2 ? 100 : 80, variant == 1);
     renderer_.set_bright_is_bold(variant == 4);
+    renderer_.set_palette(variant == 5 ? Palette::kBrown256 : variant == 6 ? Palette::kPcTrueColour : Palette::kAnsi16);
     std::mt19937 rng(1234 + variant);
     for (int frame = 0; frame < 150; ++frame) {
       if (rng() % 5 == 0) {
@@ -273,6 +276,7 @@ TEST_F(RendererTest, RandomFramesAreReproducedExactly) {
       render();
       if (HasFatalFailure()) return;
     }
+    EXPECT_EQ(term_->extended_colours, variant >= 5);
   }
 }
 

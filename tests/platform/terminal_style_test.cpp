@@ -8,7 +8,7 @@ namespace {
 
 std::string sgr(int from, Pen to, bool bright_is_bold = false) {
   std::string s;
-  append_sgr(from, to, s, bright_is_bold);
+  append_sgr(from, to, s, {.bright_is_bold = bright_is_bold});
   return s;
 }
 

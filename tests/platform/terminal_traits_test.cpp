@@ -34,4 +34,49 @@ TEST(TerminalTraits, ColourAndMouseFromTheEnvironment) {
   }
 }
 
+// The sequence each terminal gets for the PC's brown, as a foreground and
+// as a background, and for a colour that is not brown.
+TEST(TerminalTraits, BrownFollowsTheTerminalsColours) {
+  struct Case {
+    const char* term;
+    const char* colorterm;
+    const char* palette;
+    const char* brown_on_black;  // 06h
+    const char* black_on_brown;  // 60h
+    const char* yellow_on_blue;  // 1Eh
+  } cases[] = {
+      {"xterm", nullptr, nullptr, "\x1b[0;33;40m", "\x1b[0;30;43m", "\x1b[0;93;44m"},
+      {"screen", nullptr, nullptr, "\x1b[0;33;40m", "\x1b[0;30;43m", "\x1b[0;93;44m"},
+      {"xterm", "yes", nullptr, "\x1b[0;33;40m", "\x1b[0;30;43m", "\x1b[0;93;44m"},
+      {"xterm", nullptr, "pc", "\x1b[0;33;40m", "\x1b[0;30;43m", "\x1b[0;93;44m"},
+      {"linux", "truecolor", "pc", "\x1b[0;33;40m", "\x1b[0;30;43m", "\x1b[0;93;44m"},
+      {"xterm-256color", nullptr, nullptr, "\x1b[0;38;5;130;40m", "\x1b[0;30;48;5;130m", "\x1b[0;93;44m"},
+      {"screen-256color", nullptr, nullptr, "\x1b[0;38;5;130;40m", "\x1b[0;30;48;5;130m", "\x1b[0;93;44m"},
+      {"tmux-256color", "", nullptr, "\x1b[0;38;5;130;40m", "\x1b[0;30;48;5;130m", "\x1b[0;93;44m"},
+      {"xterm", "truecolor", nullptr, "\x1b[0;38;5;130;40m", "\x1b[0;30;48;5;130m", "\x1b[0;93;44m"},
+      {"xterm", "24bit", nullptr, "\x1b[0;38;5;130;40m", "\x1b[0;30;48;5;130m", "\x1b[0;93;44m"},
+      {"xterm-256color", nullptr, "pc", "\x1b[0;38;5;130;40m", "\x1b[0;30;48;5;130m", "\x1b[0;93;44m"},
+      {"xterm-256color", "truecolor", "vga", "\x1b[0;38;5;130;40m", "\x1b[0;30;48;5;130m", "\x1b[0;93;44m"},
+      {"xterm-256color", "truecolor", "pc", "\x1b[0;38;2;170;85;0;48;2;0;0;0m", "\x1b[0;38;2;0;0;0;48;2;170;85;0m",
+       "\x1b[0;38;2;255;255;85;48;2;0;0;170m"},
+      {"xterm", "24bit", "pc", "\x1b[0;38;2;170;85;0;48;2;0;0;0m", "\x1b[0;38;2;0;0;0;48;2;170;85;0m",
+       "\x1b[0;38;2;255;255;85;48;2;0;0;170m"},
+  };
+  auto sgr = [](plat::Palette palette, uint8_t colour) {
+    std::string s;
+    plat::append_sgr(-1, plat::look_of('A', colour, false).pen, s, {.palette = palette});
+    return s;
+  };
+  for (const Case& c : cases) {
+    plat::TerminalTraits t = plat::traits_from_env(c.term, nullptr, nullptr, c.colorterm, c.palette);
+    std::string what = std::string(c.term) + " / " + (c.colorterm ? c.colorterm : "-") + " / " +
+                       (c.palette ? c.palette : "-");
+    EXPECT_EQ(sgr(t.palette, 0x06), c.brown_on_black) << what;
+    EXPECT_EQ(sgr(t.palette, 0x60), c.black_on_brown) << what;
+    EXPECT_EQ(sgr(t.palette, 0x1E), c.yellow_on_blue) << what;
+  }
+  // Without colours there is nothing to choose.
+  EXPECT_EQ(plat::traits_from_env("xterm-256color", "1", nullptr, "truecolor", "pc").palette, plat::Palette::kAnsi16);
+}
+
 }  // namespace

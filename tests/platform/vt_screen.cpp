@@ -30,9 +30,45 @@ void VtScreen::print(uint8_t ch) {
   else ++col;
 }
 
+namespace {
+
+// The PC's colours as true-colour values, in ANSI order, and the one colour
+// of 256 the renderer sends (the PC's brown for ANSI 3).
+constexpr int kPcRgb[16] = {0x000000, 0xAA0000, 0x00AA00, 0xAA5500, 0x0000AA, 0xAA00AA, 0x00AAAA, 0xAAAAAA,
+                            0x555555, 0xFF5555, 0x55FF55, 0xFFFF55, 0x5555FF, 0xFF55FF, 0x55FFFF, 0xFFFFFF};
+constexpr int kBrownOf256 = 130;
+
+// The ANSI colour an extended colour (38/48 and what follows) stands for;
+// -1 when it is none the renderer should send. Advances i past it.
+int extended_colour(const std::vector<int>& ps, size_t& i) {
+  if (i + 2 < ps.size() && ps[i + 1] == 5) {
+    i += 2;
+    return ps[i] == kBrownOf256 ? 3 : -1;
+  }
+  if (i + 4 < ps.size() && ps[i + 1] == 2) {
+    int rgb = ps[i + 2] << 16 | ps[i + 3] << 8 | ps[i + 4];
+    i += 4;
+    for (int k = 0; k < 16; ++k)
+      if (kPcRgb[k] == rgb) return k;
+  }
+  return -1;
+}
+
+}  // namespace
+
 bool VtScreen::sgr(const std::vector<int>& ps) {
-  for (int p : ps) {
-    if (p == 0) pen = plat::kResetPen;
+  for (size_t i = 0; i < ps.size(); ++i) {
+    int p = ps[i];
+    if (p == 38 || p == 48) {
+      int ansi = extended_colour(ps, i);
+      if (ansi < 0 || (p == 48 && ansi > 7)) {
+        error = "unexpected extended colour";
+        return false;
+      }
+      if (p == 38) pen = static_cast<Pen>((pen & ~(plat::kPenFgMask | plat::kPenDefaultColours)) | ansi);
+      else pen = static_cast<Pen>((pen & ~(plat::kPenBgMask | plat::kPenDefaultColours)) | (ansi << 4));
+      extended_colours = true;
+    } else if (p == 0) pen = plat::kResetPen;
     else if (p == 1) pen |= plat::kPenBold;
     else if (p == 22) pen &= ~plat::kPenBold;
     else if (p == 4) pen |= plat::kPenUnderline;

@@ -1,6 +1,7 @@
 // A tiny terminal for tests: interprets exactly the sequences the renderer
-// sends (UTF-8 glyphs, CR, LF, BS, cursor moves, erase, SGR, cursor
-// visibility and style) and fails loudly on anything else.
+// sends (UTF-8 glyphs, CR, LF, BS, cursor moves, erase, SGR with the PC's
+// colours as 256-colour or true-colour values, cursor visibility and
+// style) and fails loudly on anything else.
 #pragma once
 #include <cstdint>
 #include <string>
@@ -25,6 +26,7 @@ struct VtScreen {
   plat::Pen pen = plat::kResetPen;
   bool cursor_visible = true;
   int cursor_style = 0;
+  bool extended_colours = false;  // a 256-colour or true-colour pen came
   std::string error;
   const Cell& at(int r, int c) const { return cells[static_cast<size_t>(r) * cols + c]; }
 
