@@ -34,10 +34,11 @@ void describe(HWND w, const EventRecord& ev) {
       std::snprintf(details, sizeof details, "scan %02Xh", ev.scan);
   } else if (ev.type == EVT_MOUSE) {
     type = "mouse";
-    std::snprintf(details, sizeof details, "row %d col %d buttons %d%s%s%s", ev.mouse_row,
+    std::snprintf(details, sizeof details, "row %d col %d buttons %d%s%s%s%s", ev.mouse_row,
                   ev.mouse_col, ev.mouse_buttons, (ev.mouse_changes & MC_COL) ? " +col" : "",
                   (ev.mouse_changes & MC_ROW) ? " +row" : "",
-                  (ev.mouse_changes & MC_BUTTONS) ? " +buttons" : "");
+                  (ev.mouse_changes & MC_BUTTONS) ? " +buttons" : "",
+                  !(ev.mouse_changes & MC_WHEEL) ? "" : ev.mouse_wheel < 0 ? " wheel up" : " wheel down");
   } else if (ev.type == EVT_SHIFT) {
     type = "shift";
     std::snprintf(details, sizeof details, "shift state %04X", ev.shift);
@@ -61,7 +62,7 @@ int main() {
   vgoto(w, 0, static_cast<int>(sizeof kHeading) - 1);
 
   EventRecord ev;
-  int mask = EM_SHIFT | EM_BREAK | (vmouse() ? EM_MOUSE | EM_CELLS : 0);
+  int mask = EM_SHIFT | EM_BREAK | (vmouse() ? EM_MOUSE | EM_WHEEL | EM_CELLS : 0);
   vinitevent(mask, &ev);
   vmouseshow(1);
   int escapes = 0;

@@ -19,8 +19,8 @@ void Headless::type_text(const std::string& text) {
   for (unsigned char c : text) keys_.push_back(c);
 }
 
-void Headless::queue_mouse(int row, int col, int buttons) {
-  mouse_queue_.push_back(MouseState{col * 8, row * 8, buttons});
+void Headless::queue_mouse(int row, int col, int buttons, int wheel) {
+  mouse_queue_.push_back(MouseState{col * 8, row * 8, buttons, wheel});
 }
 
 void Headless::set_mode(int mode) {
@@ -96,7 +96,9 @@ MouseState Headless::mouse_read() {
     mouse_queue_.pop_front();
     idle_ticks_ = 0;
   }
-  return mouse_;
+  MouseState m = mouse_;
+  mouse_.wheel = 0;  // a notch is turned once
+  return m;
 }
 
 void Headless::starve_check() {

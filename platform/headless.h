@@ -17,7 +17,8 @@ class Headless : public Backend {
   // --- test controls ---------------------------------------------------
   void type_key(uint16_t key) { keys_.push_back(key); }
   void type_text(const std::string& text);  // each byte a character key
-  void queue_mouse(int row, int col, int buttons);  // in cells
+  // A reading in cells; wheel: notches turned (-1 up, +1 down) with it.
+  void queue_mouse(int row, int col, int buttons, int wheel = 0);
   // Waiting with nothing left to read: after this many ticks the test is
   // over; throws InputExhausted so that a missing key never hangs a test.
   void set_starve_limit(long ticks) { starve_limit_ = ticks; }

@@ -498,7 +498,10 @@ size_t KeyDecoder::decode_x10_mouse(size_t pos, bool eof, std::vector<InputEvent
   int col = byte_at(buf_, pos + 4) - 32;
   int row = byte_at(buf_, pos + 5) - 32;
   if (b < 0 || col < 1 || row < 1) return 6;
-  if (b & 64) return 6;  // wheel
+  if (b & (64 | 128)) {
+    wheel_event(b, col, row, out);
+    return 6;
+  }
   int btn = b & 3;
   static constexpr int kBits[] = {1, 4, 2, 0};
   mouse_event(kBits[btn], btn == 3, (b & 32) != 0, col, row, out);
@@ -516,10 +519,13 @@ void KeyDecoder::sgr_mouse(char final, const Params& p, std::vector<InputEvent>&
   int b = p.get(0, 0);
   int col = p.get(1, 1);
   int row = p.get(2, 1);
-  if (b & (64 | 128)) return;  // wheel and extra buttons
+  bool release = final == 'm';
+  if (b & (64 | 128)) {
+    if (!release) wheel_event(b, col, row, out);
+    return;
+  }
   int btn = b & 3;
   static constexpr int kBits[] = {1, 4, 2, 0};
-  bool release = final == 'm';
   mouse_event(kBits[btn], release, (b & 32) != 0, col, row, out);
   uint16_t s = 0;
   if (b & 4) s |= kLeftShift;
@@ -548,6 +554,15 @@ void KeyDecoder::mouse_event(int bit, bool release, bool motion, int col, int ro
   e.mouse.y = (row - 1) * 8;
   e.mouse.buttons = mouse_buttons_;
   out.push_back(e);
+}
+
+void KeyDecoder::wheel_event(int code, int col, int row, std::vector<InputEvent>& out) {
+  // Only the vertical wheel; 66 and 67 (sideways) and the extra buttons
+  // from 128 up have no use here. Modifiers and motion bits are ignored.
+  int button = code & ~(4 | 8 | 16 | 32);
+  if (button != 64 && button != 65) return;
+  mouse_event(0, false, false, col, row, out);
+  out.back().mouse.wheel = button == 64 ? -1 : 1;
 }
 
 std::string input_modes_on(bool mouse) {

@@ -62,6 +62,8 @@ class KeyDecoder {
   void sgr_mouse(char final, const Params& p, std::vector<InputEvent>& out);
   void mouse_event(int button_bits, bool release, bool motion, int col, int row,
                    std::vector<InputEvent>& out);
+  // Button codes 64 and 65 (the wheel up and down) as one notch each.
+  void wheel_event(int code, int col, int row, std::vector<InputEvent>& out);
 
   // Consumes the rest of an overlong sequence; true while it does.
   bool skip_runaway(uint8_t c);

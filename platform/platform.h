@@ -26,11 +26,14 @@ enum ShiftBits : uint16_t {
 constexpr uint16_t kPastedLineBreak = 0xFF00;
 
 // One mouse reading: pointer position in pixels (8 per cell in both
-// directions) and buttons (1 left, 2 right, 4 middle).
+// directions) and buttons (1 left, 2 right, 4 middle). A turn of the wheel
+// is a reading of its own: wheel -1 per notch up (away from the user), +1
+// per notch down, 0 in every other reading.
 struct MouseState {
   int x = 0;
   int y = 0;
   int buttons = 0;
+  int wheel = 0;
 };
 
 class Backend {
@@ -85,7 +88,8 @@ class Backend {
   // --- mouse ---------------------------------------------------------------
   virtual bool mouse_present() = 0;
   // Next mouse reading; readings that arrived together are handed out one
-  // per call so that a press and its release are both seen.
+  // per call so that a press and its release are both seen. A wheel
+  // reading is handed out once; the next call repeats it without its wheel.
   virtual MouseState mouse_read() = 0;
   virtual void mouse_show(bool on) = 0;
   virtual void mouse_move(int x, int y) = 0;

@@ -390,7 +390,9 @@ MouseState TerminalBackend::mouse_read() {
     mouse_ = mouse_queue_.front();
     mouse_queue_.pop_front();
   }
-  return mouse_;
+  MouseState m = mouse_;
+  mouse_.wheel = 0;  // a notch is turned once
+  return m;
 }
 
 void TerminalBackend::mouse_move(int x, int y) {

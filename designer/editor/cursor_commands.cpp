@@ -233,6 +233,15 @@ int MoveCursorKey(int key) {
   return 0;
 }
 
+void WheelScroll(HWND h, int notches) {
+  WindowRecord* w = vrecord(h);
+  if (!w || w->log_height <= w->phys_height) return;
+  int vr = w->view_row + notches * WHEEL_ROWS;
+  int last = w->log_height - w->phys_height;
+  vr = vr < 0 ? 0 : vr > last ? last : vr;
+  if (vr != w->view_row) vviewat(h, vr, w->view_col);
+}
+
 void ApplyFrameScroll() {
   EditWork& k = Work();
   HWND h = EditWindow();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "designer/core/settings.h"
+#include "lib/screen/screen.h"
 
 // Handlers of the editing commands (cursor movement, scrolling, object
 // operations, test); null for commands the editor does not offer yet.
@@ -36,3 +37,7 @@ void KeepCursorVisible();
 // Applies the view steps a click on the frame asked for (after the
 // dispatcher's status-bar refresh).
 void ApplyFrameScroll();
+// Turns of the mouse wheel over a window whose logical window is taller
+// than its view: the view moves WHEEL_ROWS rows per notch (down when
+// positive), no further than the logical window reaches; the cursor stays.
+void WheelScroll(HWND w, int notches);

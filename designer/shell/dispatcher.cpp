@@ -83,6 +83,13 @@ CommandId title_at(int col) {
   return C::TitleFile;
 }
 
+// The edit window's interior or frame is at the screen cell.
+bool on_edit_window(int row, int col) {
+  WindowRecord* e = vrecord(EditWindow());
+  return e && row >= e->screen_row - 1 && row <= e->screen_row + e->phys_height && col >= e->screen_col - 1 &&
+         col <= e->screen_col + e->phys_width;
+}
+
 void left_release(int row, int col) {
   int R = gEditor.screen_rows;
   if (row == 0) {
@@ -97,10 +104,7 @@ void left_release(int row, int col) {
     PaletteClick(row, col);
     return;
   }
-  WindowRecord* e = vrecord(EditWindow());
-  if (e && row >= e->screen_row - 1 && row <= e->screen_row + e->phys_height && col >= e->screen_col - 1 &&
-      col <= e->screen_col + e->phys_width)
-    EditWindowClick(row, col);
+  if (on_edit_window(row, col)) EditWindowClick(row, col);
 }
 
 }  // namespace
@@ -184,6 +188,8 @@ void DispatchEvent() {
     if (ev.type == EVT_MOUSE) {
       uint16_t before = gEditor.mouse_buttons;
       gEditor.mouse_buttons = ev.mouse_buttons;
+      if ((ev.mouse_changes & MC_WHEEL) && on_edit_window(ev.mouse_row, ev.mouse_col))
+        WheelScroll(EditWindow(), ev.mouse_wheel);
       if ((ev.mouse_changes & MC_BUTTONS) && (before & MB_LEFT) && !(ev.mouse_buttons & MB_LEFT))
         left_release(ev.mouse_row, ev.mouse_col);
     } else {

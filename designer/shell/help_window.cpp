@@ -4,6 +4,7 @@
 
 #include "designer/dialogs/message_box.h"
 #include "designer/core/editor_state.h"
+#include "designer/editor/editor_commands.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_file.h"
 #include "designer/shell/help_texts.h"
@@ -20,6 +21,8 @@ constexpr int kTextAttr = 7;
 constexpr int kTitleAttr = 15;
 constexpr int kRuleChar = 0xC4;
 constexpr int kShadowChar = 0xB0;
+// Rows a logical window of kWidth columns can have.
+constexpr int kMostRows = 32767 / kWidth;
 
 // The help area's one state record.
 struct HelpState {
@@ -29,10 +32,12 @@ HelpState help;
 
 int screen_rows() { return gEditor.screen_rows > 0 ? gEditor.screen_rows : vrows(); }
 
-HWND create_help_window(int rows) {
-  HWND w = vcreate(rows, kWidth, kTextAttr, 0);
+// `rows` on the screen over a logical window of `text_rows` (when more),
+// which the wheel scrolls.
+HWND create_help_window(int rows, int text_rows) {
+  HWND w = vcreate(text_rows > rows ? text_rows : rows, kWidth, kTextAttr, 0);
   if (w <= 0) return 0;
-  if (vlocate(w, 2, 8) || vframe(w, kTextAttr, DOUBLEFRAME) ||
+  if (vview(w, rows, kWidth, 0, 0) || vlocate(w, 2, 8) || vframe(w, kTextAttr, DOUBLEFRAME) ||
       vtitle(w, TITLE_TOP, CENTERJUST, kTextAttr, kHelpWindowTitle) ||
       vtitle(w, TITLE_BOTTOM, CENTERJUST, kTextAttr, kHelpWindowBottomTitle) ||
       vshadow(w, kTitleAttr, kShadowChar, SHADOW_BOTTOMRIGHT)) {
@@ -42,12 +47,13 @@ HWND create_help_window(int rows) {
   return w;
 }
 
-void wait_for_dismissal() {
+void wait_for_dismissal(HWND w) {
   EventRecord& ev = gEditor.events;
   for (;;) {
     vgetevent(&ev);
     if (ev.type == EVT_KEY) return;
     if (ev.type == EVT_MOUSE && (ev.mouse_changes & MC_BUTTONS) && ev.mouse_buttons) return;
+    if (ev.type == EVT_MOUSE && (ev.mouse_changes & MC_WHEEL)) WheelScroll(w, ev.mouse_wheel);
   }
 }
 
@@ -69,23 +75,25 @@ void ShowHelpTopic(const char* topic, const char* title) {
     return;
   }
   int rows = screen_rows() - 5;
-  HWND w = rows > 2 ? create_help_window(rows) : 0;
+  // The whole topic is laid out; what the window cannot show, the wheel
+  // scrolls into view.
+  std::vector<std::string> lines;
+  if (found.found) lines = HelpTextRows(found.text, kWidth, kMostRows - 2);
+  else lines = HelpTextRows(std::string("\n\n\n") + kHelpTopicMissingText, kWidth - 3, kMostRows - 2);
+  HWND w = rows > 2 ? create_help_window(rows, static_cast<int>(lines.size()) + 2) : 0;
   if (!w) {
     SetHelpTitle("");
     ShowMessageBox(kOutOfMemoryMessage);
     return;
   }
   vclear(w);
-  std::vector<std::string> lines;
-  if (found.found) lines = HelpTextRows(found.text, kWidth, rows - 2);
-  else lines = HelpTextRows(std::string("\n\n\n") + kHelpTopicMissingText, kWidth - 3, rows - 2);
   int indent = found.found ? 0 : 3;
   for (size_t i = 0; i < lines.size(); ++i)
     if (!lines[i].empty()) vputs(w, static_cast<int>(i) + 2, indent, kTextAttr, lines[i].c_str());
   if (help.title[0]) vputs(w, 0, 3, kTitleAttr, help.title);
   for (int c = 0; c < kWidth; ++c) vputc(w, 1, c, kTextAttr, kRuleChar);
   vshow(w, 1, 1);
-  wait_for_dismissal();
+  wait_for_dismissal(w);
   HWND edit = EditWindow();
   vdelete(w, edit);
   if (edit > 0 && vrecord(edit)) vcurrent(edit);

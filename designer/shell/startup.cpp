@@ -90,7 +90,7 @@ int StartDesignerScreen() {
   kzscreen.back_attr = 1;
   vbackground();
   if (BuildMenuBar() < 0) return kStartFailed;
-  vinitevent(EM_SHIFT | EM_MOUSE | EM_CELLS, &gEditor.events);
+  vinitevent(EM_SHIFT | EM_MOUSE | EM_WHEEL | EM_CELLS, &gEditor.events);
   if (CreatePalette() < 0 || CreateStatusBar() < 0) return kStartFailed;
   if (gEditor.tool_palette_shown) ShowPalette(true);
   if (NewForm() < 0) return kStartFailed;

@@ -56,8 +56,8 @@ bool poll_shift(EventRecord* ev) {
 }
 
 bool poll_mouse(EventRecord* ev) {
-  int x, y, b;
-  if (!input_detail::read_mouse(x, y, b)) return false;
+  int x, y, b, wheel;
+  if (!input_detail::read_mouse(x, y, b, wheel)) return false;
   if (ev->mask & EM_CELLS) {
     x /= 8;
     y /= 8;
@@ -66,6 +66,11 @@ bool poll_mouse(EventRecord* ev) {
   if ((ev->mask & EM_BUTTONS) && b != ev->mouse_buttons) changes |= MC_BUTTONS;
   if ((ev->mask & EM_MOUSECOL) && x != ev->mouse_col) changes |= MC_COL;
   if ((ev->mask & EM_MOUSEROW) && y != ev->mouse_row) changes |= MC_ROW;
+  // A record that does not ask for the wheel never sees it turn.
+  if ((ev->mask & EM_WHEEL) && wheel) {
+    changes |= MC_WHEEL;
+    ev->mouse_wheel = static_cast<int16_t>(wheel);
+  }
   if (!changes) return false;
   if (changes & MC_BUTTONS) ev->mouse_buttons = static_cast<uint16_t>(b);
   if (changes & MC_COL) ev->mouse_col = static_cast<int16_t>(x);
@@ -117,6 +122,7 @@ bool poll_idle(EventRecord* ev, bool& started) {
 int vgetevent(EventRecord* ev) {
   ev->type = EVT_NONE;
   ev->mouse_changes = 0;
+  ev->mouse_wheel = 0;
   ev->key = -1;
   ev->pasted = false;
   bool started = false;

@@ -29,6 +29,7 @@ enum : uint16_t {
   EM_STDKEYS = 0x0080,    // use only the standard keyboard functions
   EM_KEEPE0 = 0x0100,     // keep character E0h of enhanced grey keys
   EM_PASTEBREAKS = 0x0200,  // a paste's line breaks come as Enter (else dropped)
+  EM_WHEEL = 0x0400,      // report turns of the mouse wheel
   EM_CODES = 0x8000,      // the playback holds 16-bit key codes
   EM_MOUSE = EM_MOUSECOL | EM_MOUSEROW | EM_BUTTONS,
 };
@@ -42,7 +43,11 @@ constexpr uint16_t EM_LIBRARY_NOMOUSE = 0x0041;
 enum : int { EVT_NONE = 0, EVT_KEY = -16, EVT_MOUSE = -15, EVT_SHIFT = -14 };
 
 // Mouse change bits.
-enum : uint16_t { MC_COL = 0x0001, MC_ROW = 0x0002, MC_BUTTONS = 0x0004 };
+enum : uint16_t { MC_COL = 0x0001, MC_ROW = 0x0002, MC_BUTTONS = 0x0004, MC_WHEEL = 0x0008 };
+
+// Rows the help window and the edit window scroll per notch of the wheel
+// (lists scroll one item per notch).
+constexpr int WHEEL_ROWS = 3;
 
 // Mouse buttons.
 enum : uint16_t { MB_LEFT = 0x0001, MB_RIGHT = 0x0002, MB_MIDDLE = 0x0004 };
@@ -69,6 +74,7 @@ struct EventRecord {
   int16_t mouse_col = 0;       // last pointer position (pixels, or cells
   int16_t mouse_row = 0;       //   with EM_CELLS)
   uint16_t mouse_buttons = 0;  // last button bits (MB_)
+  int16_t mouse_wheel = 0;     // notches of the last event (MC_WHEEL): -up, +down
   IdleFunction idle = nullptr; // called while nothing happens (null = none)
   // Next stored keystroke: bytes (characters), or 16-bit key codes with
   // EM_CODES. An entry 0 ends it; null = no playback.

@@ -10,9 +10,9 @@ namespace input_detail {
 // (`mask_check`: the event record asks for the check). Otherwise ignored.
 void poll_break(bool mask_check);
 
-// Next mouse reading in pixels (also kept as the last known reading);
-// false without a mouse.
-bool read_mouse(int& x, int& y, int& buttons);
+// Next mouse reading in pixels (also kept as the last known reading) and
+// the wheel notches turned with it; false without a mouse.
+bool read_mouse(int& x, int& y, int& buttons, int& wheel);
 
 // Drops the paste line breaks at the front of the keyboard buffer, for the
 // readers that never take them. True when a key other than those waits.

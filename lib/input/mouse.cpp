@@ -4,12 +4,13 @@
 
 namespace input_detail {
 
-bool read_mouse(int& x, int& y, int& buttons) {
+bool read_mouse(int& x, int& y, int& buttons, int& wheel) {
   if (!vmouse()) return false;
   plat::MouseState m = plat::backend().mouse_read();
   kzinput.mouse_x = x = m.x;
   kzinput.mouse_y = y = m.y;
   kzinput.mouse_buttons = buttons = m.buttons;
+  wheel = m.wheel;
   return true;
 }
 

@@ -133,6 +133,20 @@ bool visible_row(const MenuGroup* g, const MenuItem* it) {
 
 }  // namespace
 
+bool in_view(const MenuGroup* g, const MenuItem* it) { return visible_row(g, it); }
+
+bool scroll_items(MenuGroup* g, int items) {
+  if (g->horizontal || !g->first) return false;
+  MenuItem* top = g->top ? g->top : g->first;
+  const MenuItem* last = g->first->previous;
+  for (; items > 0 && last->row >= top->row + g->height; --items) top = top->next;
+  for (; items < 0 && top != g->first; ++items) top = top->previous;
+  if (top == g->top) return false;
+  g->top = top;
+  g->view = top->row;
+  return true;
+}
+
 bool interior(const MenuGroup* g, int& row, int& col, int& rows, int& cols) {
   if (!g || g->window <= 0) return false;
   int16_t saved = _kzerror;

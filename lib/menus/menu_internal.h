@@ -80,6 +80,12 @@ void highlight(MenuRecord* m, MenuGroup* g, MenuItem* it);
 void move_highlight(MenuRecord* m, MenuGroup* g, MenuItem* to);
 // Scrolls so that the item is in view; true when the view moved.
 bool bring_into_view(MenuRecord* m, MenuGroup* g, const MenuItem* it);
+// Whether a vertical group's view shows the item's row.
+bool in_view(const MenuGroup* g, const MenuItem* it);
+// Scrolls a vertical group's view by whole items (down when positive), no
+// further than its first item at the top or its last at the bottom;
+// true when the view moved. The caller redraws.
+bool scroll_items(MenuGroup* g, int items);
 // Writes the description of the item (or blanks) on the description line.
 void show_description(MenuRecord* m, const MenuItem* it);
 // Where the group's interior lies on the screen (false when not open).

@@ -62,6 +62,43 @@ void follow(Run& r, const Hit& h) {
   if (on_bar && pulldown_open && h.item->first_child) open_children(r, h.item);
 }
 
+// The shown selectable item nearest the view's edge on the side that `it`
+// left by (the top edge when it lies above the view); null when none.
+MenuItem* shown_nearest(MenuGroup* g, const MenuItem* it) {
+  bool above = it->row < g->view;
+  MenuItem* y = g->top;
+  MenuItem* best = nullptr;
+  do {
+    if (!in_view(g, y)) break;
+    if (selectable(y)) {
+      best = y;
+      if (above) break;
+    }
+    y = y->next;
+  } while (y != g->first);
+  return best;
+}
+
+// The wheel scrolls the list or pulldown under the pointer, else the one
+// with the focus, by one item per notch when it is longer than its window.
+// The highlight stays on a shown item, so that Enter chooses what is seen.
+void wheel(Run& r, const Hit& h, int notches) {
+  size_t level = h.level >= 0 ? static_cast<size_t>(h.level) : r.open.size() - 1;
+  auto scrollable = [](const MenuGroup* g) { return !g->horizontal && g->window > 0 && g->content > g->height; };
+  if (!scrollable(r.open[level])) level = r.open.size() - 1;
+  MenuGroup* g = r.open[level];
+  if (!scrollable(g) || !scroll_items(g, notches)) return;
+  MenuRecord* m = r.menu;
+  MenuItem* hi = g->highlighted;
+  if (hi && !in_view(g, hi)) {
+    // Its pulldown went out of sight with it.
+    close_to(r, level + 1);
+    g->highlighted = shown_nearest(g, hi);
+    show_description(m, g->highlighted);
+  }
+  draw_group(m, g);
+}
+
 }  // namespace
 
 void handle_mouse(Run& r, const EventRecord& ev) {
@@ -77,6 +114,11 @@ void handle_mouse(Run& r, const EventRecord& ev) {
     return;
   }
   Hit h = hit_test(r, ev.mouse_row, ev.mouse_col);
+  if (ev.mouse_changes & MC_WHEEL) {
+    wheel(r, h, ev.mouse_wheel);
+    // What the pointer rests on now is another item.
+    h = hit_test(r, ev.mouse_row, ev.mouse_col);
+  }
   if (pressed & MB_LEFT) {
     if (h.item) {
       if (selectable(h.item)) {

@@ -278,7 +278,7 @@ MenuItem* RunMenu(MenuRecord* menu, MenuIdleRoutine idle) {
   }
   EventRecord* ev = menu->event ? menu->event : &menu->own_event;
   bool mouse = (menu->options & MO_MOUSE) != 0;
-  vinitevent(mouse ? EM_LIBRARY_MOUSE : EM_LIBRARY_NOMOUSE, ev);
+  vinitevent(mouse ? EM_LIBRARY_MOUSE | EM_WHEEL : EM_LIBRARY_NOMOUSE, ev);
   ev->idle = idle;
   menu->options |= MO_RUNNING;
   int rc = LayoutMenu(menu);

@@ -38,6 +38,11 @@ send_keys -l $'\e[<0;10;5M'
 wait_for "mouse  row 4 col 9 buttons 1"
 send_keys -l $'\e[<0;10;5m'
 wait_for "mouse  row 4 col 9 buttons 0"
+# The wheel: button codes 64 (up) and 65 (down).
+send_keys -l $'\e[<65;10;5M'
+wait_for "mouse  row 4 col 9 buttons 0 wheel down"
+send_keys -l $'\e[<64;10;5M'
+wait_for "mouse  row 4 col 9 buttons 0 wheel up"
 
 # One Esc is a key like any other: the program goes on.
 send_keys Escape

@@ -29,6 +29,24 @@ TEST_F(EntryTest, SingleFieldEnterAccepts) {
   EXPECT_EQ(_kzerror, 0);
 }
 
+// The wheel does nothing in data entry: the view stays, the fields take
+// the keys as they come.
+TEST_F(EntryTest, WheelDoesNothing) {
+  MakeWindow(30, 60, 10, 60);
+  Make(2);
+  int16_t a = 0, b = 0;
+  DefineField(tr, 0, INTEGER, 0, 0, "A", -1, 5, nullptr, &a, 0);
+  DefineField(tr, 1, INTEGER, 5, 0, "B", -1, 5, nullptr, &b, 0);
+  for (int notches : {1, 1, 1, -1, 3}) screen->queue_mouse(5, 10, 0, notches);
+  Text("7\r8");
+  Keys({KEY_CTRL_ENTER});
+  EXPECT_EQ(Read(tr), 0);
+  EXPECT_EQ(a, 7);
+  EXPECT_EQ(b, 8);
+  EXPECT_EQ(visits, (std::vector<int>{0, 1}));
+  EXPECT_EQ(vrecord(window)->view_row, 0);
+}
+
 TEST_F(EntryTest, SingleFieldEscAbandons) {
   Make(1);
   int16_t v = 9;

@@ -114,6 +114,7 @@ bool HelpTest::Run(const std::vector<HelpStep>& steps, const std::function<void(
     if (s.check) s.check();
     for (uint16_t k : s.keys) h.type_key(k);
     if (s.press.size() == 2) h.queue_mouse(s.press[0], s.press[1], MB_LEFT);
+    if (s.wheel.size() == 3) h.queue_mouse(s.wheel[0], s.wheel[1], 0, s.wheel[2]);
     waited = 0;
     ++next;
     return true;

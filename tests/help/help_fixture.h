@@ -15,6 +15,7 @@ struct HelpStep {
   std::vector<uint16_t> keys;  // then typed
   std::vector<int> press = {};  // then a pointer press at row, col (empty = none)
   std::function<void()> check = nullptr;  // looks at the screen before the keys
+  std::vector<int> wheel = {};  // then notches of the wheel at row, col: {row, col, notches}
 };
 
 class HelpTest : public HeadlessTest {

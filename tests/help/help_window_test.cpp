@@ -44,6 +44,30 @@ TEST_F(HelpTest, AButtonPressAlsoDismisses) {
   EXPECT_EQ(Rows(), before);
 }
 
+// A topic longer than the window: the wheel scrolls it three rows a notch,
+// no further than its ends; a turn does not dismiss the window.
+TEST_F(HelpTest, WheelScrollsALongTopic) {
+  std::string file = "Scroll\nx\nx\n";
+  for (int i = 1; i <= 40; ++i) file += "Line " + std::string(i < 10 ? "0" : "") + std::to_string(i) + "\n";
+  UseHelpFile(file.c_str());
+  vinitevent(EM_MOUSE | EM_WHEEL | EM_CELLS, &gEditor.events);
+  std::vector<std::string> before = Rows();
+  auto row_shows = [&](int row, const char* text) {
+    EXPECT_EQ(screen->text(row, kLeft, 7), text) << "screen row " << row;
+  };
+  EXPECT_TRUE(Run({{"Line 18", {}, {}, [&] { row_shows(kTop + 19, "Line 18"); }, {10, 20, 1}},
+                   {"Line 21", {}, {}, [&] {
+                      row_shows(kTop, "Line 02");
+                      row_shows(kTop + 19, "Line 21");
+                    }, {10, 20, 100}},
+                   {"Line 40", {}, {}, [&] { row_shows(kTop + 19, "Line 40"); }, {10, 20, -1}},
+                   {"Line 37", {}, {}, [&] { row_shows(kTop + 19, "Line 37"); }, {10, 20, -100}},
+                   {" T ", {'x'}, {}, [&] { row_shows(kTop + 2, "Line 01"); }}},
+                  [] { ShowHelpTopic("Scroll", " T "); }))
+      << failure;
+  EXPECT_EQ(Rows(), before);
+}
+
 TEST_F(HelpTest, MissingHelpFileSaysSoAndShowsNoWindow) {
   UseHelpFile(nullptr);
   std::vector<std::string> before = Rows();

@@ -136,6 +136,35 @@ TEST_F(EventsTest, MouseChangesFollowTheMask) {
   EXPECT_EQ(vgetevent(&ev), 'k');
 }
 
+// A turn of the wheel is an event only for a record that asks for it, and
+// only once: the readings after it carry no wheel.
+TEST_F(EventsTest, WheelTurnsOnlyWhereAsked) {
+  vinitevent(EM_MOUSE | EM_WHEEL | EM_CELLS, &ev);
+  screen->queue_mouse(5, 10, 0);
+  EXPECT_EQ(vgetevent(&ev), EVT_MOUSE);
+  screen->queue_mouse(5, 10, 0, 1);
+  screen->queue_mouse(5, 10, 0, -1);
+  EXPECT_EQ(vgetevent(&ev), EVT_MOUSE);
+  EXPECT_EQ(ev.mouse_changes, MC_WHEEL);
+  EXPECT_EQ(ev.mouse_wheel, 1);
+  EXPECT_EQ(vgetevent(&ev), EVT_MOUSE);
+  EXPECT_EQ(ev.mouse_wheel, -1);
+  // The position and buttons change with a later reading; the wheel does not.
+  screen->queue_mouse(6, 10, MB_LEFT);
+  EXPECT_EQ(vgetevent(&ev), EVT_MOUSE);
+  EXPECT_EQ(ev.mouse_changes, MC_ROW | MC_BUTTONS);
+  EXPECT_EQ(ev.mouse_wheel, 0);
+  screen->type_key('k');
+  EXPECT_EQ(vgetevent(&ev), 'k');
+  EXPECT_EQ(ev.mouse_wheel, 0);
+
+  // The library's own mask has no wheel: a turn is no event there.
+  vinitevent(EM_LIBRARY_MOUSE, &ev);
+  screen->queue_mouse(6, 10, MB_LEFT, 1);
+  screen->type_key('w');
+  EXPECT_EQ(vgetevent(&ev), 'w');
+}
+
 TEST_F(EventsTest, MovingLessThanACellWithMask0020GivesNoEvent) {
   vinitevent(EM_MOUSE, &ev);  // in pixels a small move is seen
   screen->mouse_move(7, 3);

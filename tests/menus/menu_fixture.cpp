@@ -29,7 +29,7 @@ int ScriptIdle(int phase) {
   Step s = g_script.front();
   g_script.pop_front();
   if (s.key) return s.key;
-  g_screen->queue_mouse(s.row, s.col, s.buttons);
+  g_screen->queue_mouse(s.row, s.col, s.buttons, s.wheel);
   return -1;
 }
 
@@ -50,6 +50,7 @@ uint8_t ColourOf(int role) { return static_cast<uint8_t>(kzscreen.attr_map[role]
 
 Step Key(int key) { return Step{key, 0, 0, 0}; }
 Step Mouse(int row, int col, int buttons) { return Step{0, row, col, buttons}; }
+Step Wheel(int row, int col, int notches) { return Step{0, row, col, 0, notches}; }
 
 int RecordChoice(MenuItem* item) {
   g_chosen.push_back(MenuItemText(item));

@@ -30,9 +30,12 @@ uint8_t ColourOf(int role);
 struct Step {
   int key = 0;
   int row = 0, col = 0, buttons = 0;
+  int wheel = 0;
 };
 Step Key(int key);
 Step Mouse(int row, int col, int buttons);
+// Notches of the wheel (down when positive) with the pointer at a cell.
+Step Wheel(int row, int col, int notches);
 
 // What the screen looked like just before a step was delivered.
 struct Shot {

@@ -230,21 +230,26 @@ TEST(KeyDecoder, UnknownSequencesAreSkippedWhole) {
   EXPECT_EQ(keys(decode(endless)), std::vector<uint16_t>{0x3B00});
 }
 
+// The wheel (codes 64 and 65, also with modifier bits) is a reading of its
+// own that keeps the buttons; the sideways wheel, the extra buttons and a
+// wheel "release" give nothing.
 TEST(KeyDecoder, SgrMouse) {
   std::vector<InputEvent> out =
       decode("\x1b[<0;10;5M\x1b[<32;12;6M\x1b[<0;12;6m\x1b[<2;1;1M\x1b[<2;1;1m\x1b[<1;3;3M"
-             "\x1b[<64;3;3M\x1b[<65;3;3M\x1b[<35;4;4M\x1b[<16;2;2M");
+             "\x1b[<64;3;3M\x1b[<65;3;3M\x1b[<66;3;3M\x1b[<67;3;3M\x1b[<128;3;3M\x1b[<64;3;3m"
+             "\x1b[<35;4;4M\x1b[<81;7;9M\x1b[<16;2;2M");
   struct Want {
-    int x, y, buttons;
+    int x, y, buttons, wheel;
   };
-  const Want want[] = {{72, 32, 1}, {88, 40, 1}, {88, 40, 0}, {0, 0, 2},
-                       {0, 0, 0},   {16, 16, 4}, {24, 24, 0}, {8, 8, 1}};
+  const Want want[] = {{72, 32, 1, 0}, {88, 40, 1, 0}, {88, 40, 0, 0}, {0, 0, 2, 0},  {0, 0, 0, 0},   {16, 16, 4, 0},
+                       {16, 16, 4, -1}, {16, 16, 4, 1}, {24, 24, 0, 0}, {48, 64, 0, 1}, {8, 8, 1, 0}};
   ASSERT_EQ(out.size(), std::size(want));
   for (size_t i = 0; i < out.size(); ++i) {
     EXPECT_EQ(out[i].kind, InputEvent::kMouse) << i;
     EXPECT_EQ(out[i].mouse.x, want[i].x) << i;
     EXPECT_EQ(out[i].mouse.y, want[i].y) << i;
     EXPECT_EQ(out[i].mouse.buttons, want[i].buttons) << i;
+    EXPECT_EQ(out[i].mouse.wheel, want[i].wheel) << i;
   }
   EXPECT_EQ(out.back().shift, plat::kCtrl);
 }
@@ -257,6 +262,14 @@ TEST(KeyDecoder, X10Mouse) {
   EXPECT_EQ(out[0].mouse.y, 32);
   EXPECT_EQ(out[0].mouse.buttons, 1);
   EXPECT_EQ(out[1].mouse.buttons, 0);
+  // The wheel in the old form: 32 + 64 up, 32 + 65 down.
+  out = decode(std::string("\x1b[M") + char(96) + char(33 + 2) + char(33 + 1) + "\x1b[M" + char(97) + char(33 + 2) +
+               char(33 + 1));
+  ASSERT_EQ(out.size(), 2u);
+  EXPECT_EQ(out[0].mouse.wheel, -1);
+  EXPECT_EQ(out[1].mouse.wheel, 1);
+  EXPECT_EQ(out[1].mouse.x, 16);
+  EXPECT_EQ(out[1].mouse.y, 8);
 }
 
 // A bracketed paste is text, in order: escapes and control characters in it

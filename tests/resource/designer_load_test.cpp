@@ -140,6 +140,22 @@ TEST_F(DesignerLoad, FilePickListIsNineRowsHighWhateverTheFiles) {
   }
 }
 
+// A folder of 20 forms: the wheel brings the last ones into the list's
+// nine rows (its interior is rows 4 to 12), and a click there loads one.
+TEST_F(DesignerLoad, WheelScrollsTheFilePickList) {
+  FormFileSpec small;
+  small.AddAtsay({0, 1, 1, 6, "Chosen"});
+  for (int i = 0; i < 20; ++i) WriteBytes("F" + std::to_string(100 + i) + ".FRM", small.Build());
+  DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
+                             {"F108    .FRM", {}, nullptr, {{8, 30, 0, 5}}},
+                             {"F113    .FRM", {}, [](plat::Headless& h) { return !ScreenContains(h, "F104"); },
+                              {{8, 30, 0, 20}}},
+                             {"F119    .FRM", {}, nullptr, Click(12, 30)},
+                             {"Form1 F119    .FRM", {}},
+                             {"Chosen", {}}});
+  EXPECT_EQ(run.failure, "");
+}
+
 TEST_F(DesignerLoad, FileLoadWithoutResourceFilesSaysSo) {
   DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
                                      {"No resource files with given", {'\r'}},

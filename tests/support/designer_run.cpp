@@ -53,7 +53,7 @@ DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::ve
       return false;
     }
     for (uint16_t k : s.keys) screen.type_key(k);
-    for (const MouseAct& m : s.mouse) screen.queue_mouse(m.row, m.col, m.buttons);
+    for (const MouseAct& m : s.mouse) screen.queue_mouse(m.row, m.col, m.buttons, m.wheel);
     waited = 0;
     ++next;
     run.steps_done = static_cast<int>(next);

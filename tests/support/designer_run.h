@@ -9,6 +9,7 @@
 
 struct MouseAct {
   int row, col, buttons;  // a pointer reading in cells
+  int wheel = 0;          // notches turned with it (-1 up, +1 down)
 };
 
 struct Step {
