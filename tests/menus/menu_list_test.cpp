@@ -1,5 +1,6 @@
 // Pick lists (vertical lists): scrolling through many items at a cost per
-// key that does not grow with the list, child lists, accelerators.
+// key that does not grow with the list, child lists, accelerators, the
+// mouse wheel.
 #include "tests/menus/menu_fixture.h"
 
 #include <cstdio>
@@ -121,6 +122,52 @@ TEST_F(PickList, ChildListOpensAtTheOffsetsAndLeftClosesIt) {
   EXPECT_EQ(shots()[3].rows[4].substr(14, 1), shots()[0].rows[4].substr(14, 1));
   // The item with children shows the marker in the list's last column.
   EXPECT_EQ(shots()[0].rows[4].substr(30, 1), "\x10");
+}
+
+// The wheel scrolls a list longer than its window one item per notch;
+// the highlight stays on a shown item.
+// Over the list, each notch moves the view by one item; the highlight
+// follows the pointer onto the item now under it.
+TEST_F(PickList, EachNotchScrollsOneItem) {
+  Build(20);
+  MenuItem* r = Run({Wheel(5, 15, 1), Wheel(5, 15, 3), Wheel(5, 15, -1), Key(KEY_ENTER)});
+  ASSERT_NE(r, nullptr);
+  EXPECT_EQ(Shown(shots()[1], 0), "Item 001");
+  EXPECT_EQ(Shown(shots()[1], 9), "Item 010");
+  EXPECT_EQ(Shown(shots()[2], 0), "Item 004");
+  EXPECT_EQ(Shown(shots()[3], 0), "Item 003");
+  EXPECT_STREQ(r->label, "Item 005");
+  EXPECT_EQ(shots()[3].colours[5][14], ColourOf(kSelected));
+}
+
+TEST_F(PickList, StopsAtTheEndsOfTheList) {
+  Build(20);
+  Run({Wheel(5, 15, 30), Wheel(5, 15, -30), Key(KEY_ESC)});
+  EXPECT_EQ(Shown(shots()[1], 0), "Item 010");
+  EXPECT_EQ(Shown(shots()[1], 9), "Item 019");
+  EXPECT_EQ(Shown(shots()[2], 0), "Item 000");
+}
+
+TEST_F(PickList, AListThatFitsDoesNotMove) {
+  Build(5);
+  Run({Wheel(20, 60, 1), Wheel(20, 60, -1), Key(KEY_ESC)});
+  for (int i = 1; i < 3; ++i) {
+    EXPECT_EQ(Shown(shots()[i], 0), "Item 000");
+    EXPECT_EQ(shots()[i].cells_written, shots()[0].cells_written);
+  }
+}
+
+// With the pointer away from the list the highlight is taken along to the
+// nearest shown item, so that Enter chooses an item that can be seen.
+TEST_F(PickList, HighlightStaysInView) {
+  Build(20);
+  MenuItem* r = Run({Wheel(20, 60, 5), Key(KEY_ENTER)});
+  EXPECT_STREQ(r->label, "Item 005");
+  EXPECT_EQ(shots()[1].colours[3][14], ColourOf(kSelected));
+  SetMenuCurrent(menu, menu->first->next->next->next->next->next->next->next->next->next->next->next->next);
+  r = Run({Wheel(20, 60, -30), Key(KEY_ENTER)});  // from Item 012 up to the top
+  EXPECT_STREQ(r->label, "Item 009");
+  EXPECT_EQ(Shown(shots()[1], 0), "Item 000");
 }
 
 }  // namespace

@@ -86,14 +86,20 @@ TEST_F(MenuTest, LabelsWiderThanTheListAreCutAndScrollingStillEnds) {
   EXPECT_EQ(shots()[11].rows[4].substr(1, 9), "  Label \xB3");
 }
 
-TEST_F(MenuTest, PulldownTallerThanTheScreenScrolls) {
-  menu = NewMenu(MENU_BAR);
-  MenuItem* t = AddMenuItem(" T ", "", 0, 0, nullptr, menu, nullptr);
-  static char labels[40][8];
+// A bar of one title whose pulldown holds the 40 items I00 to I39.
+char g_tall_labels[40][8];
+MenuRecord* TallPulldown() {
+  MenuRecord* m = NewMenu(MENU_BAR);
+  MenuItem* t = AddMenuItem(" T ", "", 0, 0, nullptr, m, nullptr);
   for (int i = 0; i < 40; ++i) {
-    snprintf(labels[i], sizeof labels[i], "I%02d", i);
-    AddMenuItem(labels[i], "", 0, 0, t, menu, RecordChoice);
+    snprintf(g_tall_labels[i], sizeof g_tall_labels[i], "I%02d", i);
+    AddMenuItem(g_tall_labels[i], "", 0, 0, t, m, RecordChoice);
   }
+  return m;
+}
+
+TEST_F(MenuTest, PulldownTallerThanTheScreenScrolls) {
+  menu = TallPulldown();
   MenuItem* r = Run({Key(KEY_DOWN), Key(KEY_UP), Key(KEY_ENTER)});
   EXPECT_STREQ(r->label, "I39");
   // Below the bar, 22 rows shown, the last one at the bottom after Up.
@@ -103,6 +109,22 @@ TEST_F(MenuTest, PulldownTallerThanTheScreenScrolls) {
   EXPECT_EQ(s.rows[2].substr(3, 3), "I18");
   EXPECT_EQ(s.rows[23].substr(3, 3), "I39");
   EXPECT_EQ(s.rows[24].substr(0, 1), "\xC0");
+}
+
+TEST_F(MenuTest, WheelScrollsAPulldownTallerThanTheScreen) {
+  menu = TallPulldown();
+  // The pulldown shows 22 rows from row 2; the pointer rests on row 10.
+  MenuItem* r = Run({Key(KEY_DOWN), Wheel(10, 4, 2), Wheel(10, 4, 100), Key(KEY_ENTER)});
+  EXPECT_EQ(shots()[2].rows[2].substr(3, 3), "I02");
+  EXPECT_EQ(shots()[3].rows[2].substr(3, 3), "I18");
+  EXPECT_EQ(shots()[3].rows[23].substr(3, 3), "I39");
+  EXPECT_EQ(shots()[3].rows[24].substr(0, 1), "\xC0");
+  EXPECT_STREQ(r->label, "I26");
+  // Over the bar the wheel scrolls the open pulldown, one item on.
+  r = Run({Key(KEY_DOWN), Wheel(0, 1, 1), Key(KEY_ESC), Key(KEY_ESC)});
+  EXPECT_EQ(shots()[2].rows[0].substr(0, 3), " T ");
+  int before = std::stoi(shots()[1].rows[2].substr(4, 2));
+  EXPECT_EQ(shots()[2].rows[2].substr(3, 3), g_tall_labels[before + 1]);
 }
 
 TEST_F(MenuTest, RunningAMenuFromItsOwnHandlerIsRefused) {
