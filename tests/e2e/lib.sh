@@ -139,8 +139,9 @@ shell_alive() {
   done
 }
 
-# designer_to_editor: from radizo's start through the banner, the opening
-# screen and the welcome window (each ends on a key) to the editor.
+# designer_to_editor [SLOT]: from radizo's start through the banner, the
+# opening screen and the welcome window (each ends on a key) to the editor,
+# whose status bar names form A (SLOT, by default "Form1  *unnamed*").
 designer_to_editor() {
   wait_for "Scrivo Version 2.0 Demo"
   send_keys Enter
@@ -149,7 +150,13 @@ designer_to_editor() {
   wait_for "To exit Scrivo Demo press <ALT>-Q"
   send_keys Enter
   wait_gone "To exit Scrivo Demo press <ALT>-Q"
-  wait_for "Form1  *unnamed*"
+  wait_for "${1:-Form1  *unnamed*}"
+}
+
+# work_folder: WORK, a fresh folder removed when the test ends.
+work_folder() {
+  WORK="$(mktemp -d)"
+  trap 'rm -rf "$WORK"; e2e_cleanup' EXIT
 }
 
 # designer_quit: Alt Q, Yes, past the closing screen; the program must end

@@ -9,23 +9,14 @@ APP="$BIN_DIR/radizo"
 [ -x "$APP" ] || fail "no program at $APP"
 [ -f "$BIN_DIR/demo.frm" ] || fail "no demo.frm beside the program"
 
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"; e2e_cleanup' EXIT
+work_folder
 cp "$BIN_DIR/demo.frm" "$WORK/demo.frm"
 cp "$BIN_DIR/demo.frm" "$WORK/zother.frm"
 cp "$BIN_DIR/qx.hlp" "$WORK/" 2>/dev/null || true
 
 start_app "cd '$WORK' && '$APP' demo.frm"
-wait_for "Scrivo Version 2.0 Demo"
-send_keys Enter
-wait_for "Ashgrove Casement Functions"
-send_keys Enter
-wait_for "To exit Scrivo Demo press <ALT>-Q"
-send_keys Enter
-wait_gone "To exit Scrivo Demo press <ALT>-Q"
-
 # The sample form is in slot A under its name.
-wait_for "Form1 DEMO    .FRM"
+designer_to_editor "Form1 DEMO    .FRM"
 wait_for "Name:      XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"
 wait_for "Customer"
 screen_has "Serial No:" || fail "the sample form's prompts are missing"

@@ -9,8 +9,7 @@ APP="$BIN_DIR/radizo"
 [ -x "$APP" ] || fail "no program at $APP"
 [ -f "$BIN_DIR/demo.frm" ] || fail "no demo.frm beside the program"
 
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"; e2e_cleanup' EXIT
+work_folder
 FOLDER="$WORK"
 while [ "${#FOLDER}" -lt 190 ]; do FOLDER="$FOLDER/forms.v${#FOLDER}"; done
 mkdir -p "$FOLDER"
@@ -20,14 +19,7 @@ FORM="$FOLDER/customer"
 
 # Started from another directory, so that only the path can find the form.
 start_app "cd / && '$APP' -c '$FORM'"
-wait_for "Scrivo Version 2.0 Demo"
-send_keys Enter
-wait_for "Ashgrove Casement Functions"
-send_keys Enter
-wait_for "To exit Scrivo Demo press <ALT>-Q"
-send_keys Enter
-wait_gone "To exit Scrivo Demo press <ALT>-Q"
-wait_for "Form1 CUSTOMER.FRM"
+designer_to_editor "Form1 CUSTOMER.FRM"
 wait_for "Name:      XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"
 screen_has "Serial No:" || fail "the form's prompts are missing"
 designer_quit

@@ -9,8 +9,7 @@ APP="$BIN_DIR/radizo"
 [ -x "$APP" ] || fail "no program at $APP"
 [ -f "$BIN_DIR/demo.frm" ] || fail "no demo.frm beside the program"
 
-WORK="$(mktemp -d)"
-trap 'rm -rf "$WORK"; e2e_cleanup' EXIT
+work_folder
 for i in $(seq 100 119); do cp "$BIN_DIR/demo.frm" "$WORK/F$i.FRM"; done
 
 # SGR mouse reports: wheel COLUMN ROW CODE (one-based cells), click COLUMN ROW.
