@@ -1,6 +1,6 @@
 #include "designer/shell/command_line.h"
 
-#include "designer/shell/form_name.h"
+#include "designer/core/form_name.h"
 
 const char kUsageText[] =
     "Invalid command line\n\n"

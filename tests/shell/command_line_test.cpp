@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "designer/shell/command_line.h"
-#include "designer/shell/form_name.h"
+#include "designer/core/form_name.h"
 #include "platform/files.h"
 
 namespace {

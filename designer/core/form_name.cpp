@@ -1,4 +1,4 @@
-#include "designer/shell/form_name.h"
+#include "designer/core/form_name.h"
 
 #include <cstring>
 
