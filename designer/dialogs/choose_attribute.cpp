@@ -1,17 +1,22 @@
 #include "designer/dialogs/choose_attribute.h"
 
 #include "designer/core/editor_state.h"
+#include "designer/core/scoped_value.h"
 #include "designer/dialogs/attribute_grid.h"
+#include "designer/dialogs/dialog_support.h"
 
 namespace {
 constexpr int kHelpTopic = 28;
 }
 
 int ChooseAttribute(const char* title, int current_attribute) {
-  int saved_topic = gEditor.help_topic;
-  gEditor.help_topic = kHelpTopic;
+  ScopedValue<int> topic(gEditor.help_topic, kHelpTopic);
   int attr = current_attribute >= 0 && current_attribute <= kAttributeCount ? current_attribute : 0;
-  int chosen = AttributeGrid(GRID_ALL, attr, title);
-  gEditor.help_topic = saved_topic;
+  return AttributeGrid(GRID_ALL, attr, title);
+}
+
+int ChooseAttributeInto(TransactionRecord* t, int field, const char* title, int current_attribute) {
+  int chosen = ChooseAttribute(title, current_attribute);
+  if (chosen >= 0) StoreChosenValue(t, field, static_cast<int16_t>(chosen));
   return chosen;
 }

@@ -8,3 +8,9 @@
 // -1 when the user leaves it without a choice (CANCEL, a click outside the
 // entries, or a grid window that could not be created, which is reported).
 int ChooseAttribute(const char* title, int current_attribute);
+
+struct TransactionRecord;
+// ChooseAttribute for a "( )Set" button: a chosen attribute goes into the
+// INTEGER entry `field` of the running dialog (StoreChosenValue). Returns
+// what ChooseAttribute returned.
+int ChooseAttributeInto(TransactionRecord* t, int field, const char* title, int current_attribute);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <string>
 
+#include "designer/core/graphic_map.h"
 #include "designer/core/settings.h"
 #include "designer/dialogs/message_box.h"
 #include "lib/entry/entry.h"
@@ -42,6 +43,47 @@ void StyleGroup(ControlGroup* g) {
 
 Control* AddSetButton(ControlGroup* g, int row, int col, Control* set, ControlAction action) {
   return AddControl("( )Set", 0, 1, CHECKBOX, row, col, set, g, nullptr, action);
+}
+
+Control* AddOkCancel(ControlGroup* g, int row, int ok_col, int cancel_col, ControlAction ok_action) {
+  Control* ok = AddControl("   OK   ", 'O', 3, PUSHBUTTON, row, ok_col, nullptr, g, nullptr, ok_action);
+  if (!ok || !AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, row, cancel_col, ok, g, nullptr, CancelButton))
+    return nullptr;
+  ok->state |= CS_MARKED;
+  g->current = ok;
+  return ok;
+}
+
+bool AddShownAttribute(TransactionRecord* t, int index, int row, int prompt_col, const char* prompt, int entry_col,
+                       int16_t* variable) {
+  if (DefineField(t, index, INTEGER, row, prompt_col, prompt, entry_col, 2, "99", variable, 0) < 0) return false;
+  t->fields[index].flags |= FF_EXTERNAL;
+  t->fields[index].flags &= static_cast<uint16_t>(~(FF_SELECT | FF_EDIT));
+  return true;
+}
+
+bool AddEntries(TransactionRecord* t, const DialogEntry* entries, int count) {
+  for (int i = 0; i < count; ++i) {
+    const DialogEntry& e = entries[i];
+    if (DefineField(t, e.index, e.type, e.row, e.col, nullptr, e.col, e.width, e.mask, e.data, 0) < 0) return false;
+    t->fields[e.index].flags |= FF_EXTERNAL;
+  }
+  return true;
+}
+
+void AddLabels(TransactionRecord* t, int first, const DialogLabel* labels, int count, int attr) {
+  for (int i = 0; i < count; ++i) SetLabel(t, first + i, labels[i].row, labels[i].col, attr, labels[i].text);
+}
+
+int GraphicKeyChar(int key) {
+  if (key < 0x100) return key;
+  int ch = GraphicCharOf(static_cast<uint16_t>(key));
+  return ch > 0 ? ch : key;
+}
+
+uint16_t PutFlagBits(uint16_t flags, uint16_t bits, bool on) {
+  flags = static_cast<uint16_t>(flags & ~bits);
+  return on ? static_cast<uint16_t>(flags | bits) : flags;
 }
 
 int FieldBoundTo(const TransactionRecord* t, const void* data) {

@@ -5,6 +5,7 @@
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
+#include "designer/dialogs/run_dialog.h"
 
 namespace {
 
@@ -48,53 +49,28 @@ int FieldAttributesDialog() {
   FormParameters* record = gParameterEdit.form;
   if (!record) return -1;
   for (int i = 0; i < kBoxCount; ++i) gValues[i] = record->*kBoxes[i].member ? 1 : 0;
-  UseDialogColours(0);
-  HWND w = OpenDialogWindow(11, 42, 6, 17, nullptr, true);
-  if (w < 0) {
-    UseDialogColours(1);
-    return -1;
-  }
-  TransactionRecord* t = NewTransaction(2, 1, nullptr, nullptr, nullptr, up::DialogHelp);
-  ControlGroup* boxes = t ? NewControlGroup(t, 0) : nullptr;
-  ControlGroup* buttons = boxes ? NewControlGroup(t, 1) : nullptr;
-  bool built = buttons && SetLabel(t, 0, 0, 12, DialogLabelAttribute(), "Field Attributes:") >= 0;
-  Control* set = nullptr;
-  for (int i = 0; built && i < kBoxCount; ++i) {
-    Control* c = AddControl(kBoxes[i].label, kBoxes[i].accelerator, 1, CHECKBOX, kBoxes[i].row, kBoxes[i].col,
-                            set, boxes, &gValues[i], toggled);
-    built = c != nullptr;
-    if (!set) set = c;
-  }
-  Control* ok = built ? AddControl("   OK   ", 'O', 3, PUSHBUTTON, 9, 7, nullptr, buttons, nullptr, AcceptButton)
-                      : nullptr;
-  built = ok && AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 9, 27, ok, buttons, nullptr, CancelButton);
-  if (!built) {
-    int code = _kzerror;
-    if (boxes) FreeControlGroup(boxes);
-    if (buttons) FreeControlGroup(buttons);
-    if (t) FreeTransaction(t);
-    vdelete(w, 0);
-    UseDialogColours(1);
-    _kzerror = static_cast<int16_t>(code);
-    ReportDialogError();
-    return -1;
-  }
-  StyleGroup(boxes);
-  StyleGroup(buttons);
-  ok->state |= CS_MARKED;
-  buttons->current = ok;
-  t->input = ReadDialogKey;
-  FormParameters* outer = gRecord;
-  gRecord = record;
-  int topic = gEditor.help_topic;
-  gEditor.help_topic = kHelpTopic;
-  vread(t, w, 0);
-  gEditor.help_topic = topic;
-  gRecord = outer;
-  FreeControlGroup(boxes);
-  FreeControlGroup(buttons);
-  FreeTransaction(t);
-  vdelete(w, 0);
-  UseDialogColours(1);
-  return 0;
+  ScopedValue<FormParameters*> editing(gRecord, record);
+  int rc = RunDialog(
+      kHelpTopic, [] { return OpenDialogWindow(11, 42, 6, 17, nullptr, true); },
+      [](DialogParts& b, HWND) {
+        b.t = NewTransaction(2, 1, nullptr, nullptr, nullptr, up::DialogHelp);
+        ControlGroup* boxes = b.Group(0);
+        ControlGroup* buttons = boxes ? b.Group(1) : nullptr;
+        if (!buttons || SetLabel(b.t, 0, 0, 12, DialogLabelAttribute(), "Field Attributes:") < 0) return false;
+        Control* set = nullptr;
+        for (int i = 0; i < kBoxCount; ++i) {
+          Control* c = AddControl(kBoxes[i].label, kBoxes[i].accelerator, 1, CHECKBOX, kBoxes[i].row,
+                                  kBoxes[i].col, set, boxes, &gValues[i], toggled);
+          if (!c) return false;
+          if (!set) set = c;
+        }
+        Control* ok = AddControl("   OK   ", 'O', 3, PUSHBUTTON, 9, 7, nullptr, buttons, nullptr, AcceptButton);
+        if (!ok || !AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 9, 27, ok, buttons, nullptr, CancelButton))
+          return false;
+        ok->state |= CS_MARKED;
+        buttons->current = ok;
+        b.t->input = ReadDialogKey;
+        return true;
+      });
+  return rc == kDialogNotMade ? -1 : 0;
 }

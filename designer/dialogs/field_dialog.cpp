@@ -10,7 +10,9 @@
 #include "designer/core/form_objects.h"
 #include "designer/core/messages.h"
 #include "designer/core/settings.h"
+#include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/message_box.h"
+#include "designer/dialogs/run_dialog.h"
 #include "lib/menus/dialog.h"
 #include "lib/menus/menu.h"
 
@@ -18,24 +20,17 @@ namespace {
 
 constexpr int kRows = 11, kCols = 76;
 constexpr int kScreenRow = 10, kScreenCol = 2;
-constexpr int kShadowChar = 0xB0;
 constexpr int kHelpTopic = 17;
 
-struct CheckBox {
-  const char* label;
-  char accelerator;
-  int bit;    // of the field's flag word
-  int index;  // into the check-box values
-  int row, col;
+const FlagBox kBoxes[] = {
+    {"[ ] Skip Field", 'S', 0x0001, 0x0001, 0, 1, 36},     {"[ ] Right Justify", 'R', 0x0002, 0x0002, 1, 2, 36},
+    {"[ ] Mandatory", 'M', 0x0004, 0x0004, 2, 3, 36},      {"[ ] Edit Enable", 'E', 0x0010, 0x0010, 3, 4, 36},
+    {"[ ] Select Enable", 'S', 0x0020, 0x0020, 4, 5, 36},  {"[ ] No Echo", 'N', 0x0080, 0x0080, 5, 1, 56},
+    {"[ ] Use Previous", 'U', 0x0100, 0x0100, 6, 2, 56},   {"[ ] Strip Picture", 'S', 0x0200, 0x0200, 7, 3, 56},
+    {"[ ] Use External", 'U', 0x0400, 0x0400, 8, 4, 56},   {"[ ] Alt Attribute", 'A', 0x0800, 0x0800, 9, 5, 56},
+    {"[ ] Refresh", 'R', 0x2000, 0x2000, 15, 6, 56},
 };
-const CheckBox kBoxes[] = {
-    {"[ ] Skip Field", 'S', 0, 0, 1, 36},     {"[ ] Right Justify", 'R', 1, 1, 2, 36},
-    {"[ ] Mandatory", 'M', 2, 2, 3, 36},      {"[ ] Edit Enable", 'E', 4, 3, 4, 36},
-    {"[ ] Select Enable", 'S', 5, 4, 5, 36},  {"[ ] No Echo", 'N', 7, 5, 1, 56},
-    {"[ ] Use Previous", 'U', 8, 6, 2, 56},   {"[ ] Strip Picture", 'S', 9, 7, 3, 56},
-    {"[ ] Use External", 'U', 10, 8, 4, 56},  {"[ ] Alt Attribute", 'A', 11, 9, 5, 56},
-    {"[ ] Refresh", 'R', 13, 15, 6, 56},
-};
+constexpr int kBoxCount = sizeof kBoxes / sizeof kBoxes[0];
 constexpr int kAltIndex = 9;
 
 // The pick list of the type entry, in its order (the D-types are not
@@ -108,28 +103,16 @@ MenuRecord* build_pick_list(FieldDialog& d) {
 }
 
 void initial_checks(FieldDialog& d, const FormObject* o) {
-  if (d.mode == 1) {
-    DefaultCheckValues(d.checks);
-    return;
-  }
-  for (const CheckBox& b : kBoxes) d.checks[b.index] = (o->field->flags >> b.bit) & 1;
+  if (d.mode == 1) DefaultCheckValues(d.checks);
+  else ReadFlagBoxes(kBoxes, kBoxCount, o->field->flags, d.checks);
 }
 
-struct Built {
-  TransactionRecord* t = nullptr;
-  ControlGroup* checks = nullptr;
-  ControlGroup* buttons = nullptr;
-};
-
-void free_built(Built& b) {
-  if (b.checks) FreeControlGroup(b.checks);
-  if (b.buttons) FreeControlGroup(b.buttons);
-  if (b.t) FreeTransaction(b.t);
-  b = Built{};
-}
-
-bool build(FieldDialog& d, Built& b) {
+bool build(FieldDialog& d, DialogParts& b) {
   int window_attr = colour(ColourRole::DialogWindow);
+  // The type list goes with the dialog, after its transaction.
+  d.pick = build_pick_list(d);
+  if (!d.pick) return false;
+  b.AlsoFree([&d] { FreeMenu(d.pick); });
   b.t = NewTransaction(4, 3, nullptr, nullptr, check_type, up::DialogHelp);
   if (!b.t) return false;
   if (DefineField(b.t, 0, STRING, 0, 0, nullptr, 13, 10, nullptr, d.type, 0) < 0) return false;
@@ -138,27 +121,10 @@ bool build(FieldDialog& d, Built& b) {
   SetLabel(b.t, 0, 0, 1, window_attr, "Field Type:");
   SetLabel(b.t, 1, 0, 36, window_attr, "Field Attributes:");
   SetLabel(b.t, 2, 3, 1, window_attr, "Field Object Name:(Mandatory)");
-  b.checks = NewControlGroup(b.t, 2);
-  if (!b.checks) return false;
-  b.buttons = NewControlGroup(b.t, 3);
-  if (!b.buttons) return false;
-  for (ControlGroup* g : {b.checks, b.buttons}) {
-    g->normal_attr = g->marked_attr = static_cast<int16_t>(colour(ColourRole::DialogPromptUnselected));
-    g->accel_attr = static_cast<int16_t>(colour(ColourRole::DialogXcelerator));
-  }
-  // One set, so that every accelerator reaches its box from any of them.
-  Control* set = nullptr;
-  for (const CheckBox& box : kBoxes) {
-    Control* c = AddControl(box.label, box.accelerator, 1, CHECKBOX, box.row, box.col, set, b.checks,
-                            &d.checks[box.index], nullptr);
-    if (!c) return false;
-    if (!set) set = c;
-  }
-  Control* ok = AddControl("   OK   ", 'O', 3, PUSHBUTTON, 8, 37, nullptr, b.buttons, nullptr, AcceptButton);
-  if (!ok) return false;
-  if (!AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 8, 57, ok, b.buttons, nullptr, CancelButton)) return false;
-  ok->state |= CS_MARKED;
-  b.buttons->current = ok;
+  ControlGroup* checks = b.Group(2);
+  ControlGroup* buttons = checks ? b.Group(3) : nullptr;
+  if (!buttons || !AddFlagBoxes(checks, kBoxes, kBoxCount, d.checks) || !AddOkCancel(buttons, 8, 37, 57))
+    return false;
   b.t->field_entry_check = open_type_list;
   return true;
 }
@@ -174,6 +140,30 @@ void DefaultCheckValues(int16_t checks[16]) {
   std::memcpy(checks, values, sizeof values);
 }
 
+bool AddFlagBoxes(ControlGroup* g, const FlagBox* boxes, int count, int16_t checks[16]) {
+  Control* set = nullptr;
+  for (int i = 0; i < count; ++i) {
+    const FlagBox& box = boxes[i];
+    Control* c =
+        AddControl(box.label, box.accelerator, 1, CHECKBOX, box.row, box.col, set, g, &checks[box.index], nullptr);
+    if (!c) return false;
+    if (!set) set = c;
+  }
+  return true;
+}
+
+void ReadFlagBoxes(const FlagBox* boxes, int count, uint16_t flags, int16_t checks[16]) {
+  for (int i = 0; i < count; ++i) checks[boxes[i].index] = (flags & boxes[i].bits) != 0;
+}
+
+uint16_t WriteFlagBoxes(const FlagBox* boxes, int count, uint16_t flags, const int16_t checks[16]) {
+  for (int i = 0; i < count; ++i) {
+    flags = PutFlagBits(flags, boxes[i].bits, false);
+    if (checks[boxes[i].index]) flags = static_cast<uint16_t>(flags | boxes[i].on_bits);
+  }
+  return flags;
+}
+
 int DefineFieldDialog(int mode, const char* typed, bool* alt_changed) {
   FormObject* o = CurrentSlot().typing;
   if (!o || !o->field) return -1;
@@ -185,51 +175,16 @@ int DefineFieldDialog(int mode, const char* typed, bool* alt_changed) {
     std::snprintf(d.name, sizeof d.name, "%s", o->name);
   }
   initial_checks(d, o);
-  UseDialogColours(0);
-  int window_attr = colour(ColourRole::DialogWindow);
-  HWND w = vcreate(kRows, kCols, window_attr, 0);
-  if (w < 0) {
-    UseDialogColours(1);
-    ReportWindowError(w);
-    return -1;
-  }
-  d.window = w;
-  vclearchar(w, ' ');
-  vclear(w);
-  vframe(w, window_attr, DOUBLEFRAME);
-  vlocate(w, kScreenRow, kScreenCol);
-  vshadow(w, colour(ColourRole::DialogShadow), kShadowChar, SHADOW_BOTTOMRIGHT);
-  vshow(w, 1, 0);
-  d.pick = build_pick_list(d);
-  Built b;
-  if (!d.pick || !build(d, b)) {
-    int code = _kzerror;
-    free_built(b);
-    if (d.pick) FreeMenu(d.pick);
-    vdelete(w, 0);
-    UseDialogColours(1);
-    _kzerror = static_cast<int16_t>(code);
-    ReportDialogError();
-    return -1;
-  }
-  int saved_topic = gEditor.help_topic;
-  gEditor.help_topic = kHelpTopic;
-  gDialog = &d;
-  int rc = vread(b.t, w, 0);
-  gDialog = nullptr;
-  gEditor.help_topic = saved_topic;
-  free_built(b);
-  FreeMenu(d.pick);
-  vdelete(w, 0);
-  UseDialogColours(1);
+  ScopedValue<FieldDialog*> current(gDialog, &d);
+  int rc = RunDialog(
+      kHelpTopic, [] { return OpenDefinitionWindow(kRows, kCols, kScreenRow, kScreenCol); },
+      [&](DialogParts& b, HWND w) {
+        d.window = w;
+        return build(d, b);
+      });
   if (rc != KZSUCCESS) return -1;
-  uint16_t flags = o->field->flags;
-  bool alt_before = (flags & kAltAttributeFlag) != 0;
-  for (const CheckBox& box : kBoxes) {
-    flags = static_cast<uint16_t>(flags & ~(1u << box.bit));
-    if (d.checks[box.index]) flags = static_cast<uint16_t>(flags | (1u << box.bit));
-  }
-  o->field->flags = flags;
+  bool alt_before = (o->field->flags & kAltAttributeFlag) != 0;
+  o->field->flags = WriteFlagBoxes(kBoxes, kBoxCount, o->field->flags, d.checks);
   if (alt_changed) *alt_changed = (d.checks[kAltIndex] != 0) != alt_before;
   int code = FieldTypeNameCode(d.type);
   std::snprintf(o->type_name, sizeof o->type_name, "%s", kFieldTypeNames[code - 1]);

@@ -16,6 +16,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/dialogs/parameter_texts.h"
+#include "designer/dialogs/run_dialog.h"
 #include "designer/dialogs/resize_window.h"
 #include "lib/menus/menu.h"
 
@@ -90,7 +91,7 @@ struct ParametersDialog {
   WindowParameters* wp = nullptr;
   FormParameters* fp = nullptr;
   TransactionRecord* t = nullptr;
-  std::vector<ControlGroup*> groups;
+  DialogParts* parts = nullptr;  // while the dialog is built
   std::vector<SetTarget> sets;
   std::vector<int> character_fields;  // entries that take graphic characters
   int next_field = 0;
@@ -110,13 +111,8 @@ int set_pressed(Control* c) {
   UnmarkSetButton(c);
   ParametersDialog* d = gRun;
   if (!d) return 0;
-  for (const SetTarget& s : d->sets) {
-    if (s.control != c) continue;
-    int topic = gEditor.help_topic;
-    int chosen = ChooseAttribute(s.title, *s.variable);
-    gEditor.help_topic = topic;
-    if (chosen >= 0) StoreChosenValue(d->t, s.field, static_cast<int16_t>(chosen));
-  }
+  for (const SetTarget& s : d->sets)
+    if (s.control == c) ChooseAttributeInto(d->t, s.field, s.title, *s.variable);
   return 0;
 }
 
@@ -144,12 +140,9 @@ int memo_defaults_pressed(Control* c) {
 int read_key(void* argument, TransactionRecord* t) {
   int key = ReadDialogKey(argument, t);
   ParametersDialog* d = gRun;
-  if (!d || key <= 0xFF) return key;
+  if (!d) return key;
   for (int f : d->character_fields)
-    if (f == t->current_field) {
-      int g = GraphicCharOf(static_cast<uint16_t>(key));
-      if (g > 0) return g;
-    }
+    if (f == t->current_field) return GraphicKeyChar(key);
   return key;
 }
 
@@ -190,13 +183,7 @@ int add_entry(ParametersDialog& d, int type, int row, int prompt_col, const char
   return index;
 }
 
-ControlGroup* add_group(ParametersDialog& d) {
-  ControlGroup* g = NewControlGroup(d.t, d.next_field++);
-  if (!g) return nullptr;
-  d.groups.push_back(g);
-  StyleGroup(g);
-  return g;
-}
+ControlGroup* add_group(ParametersDialog& d) { return d.parts->Group(d.next_field++); }
 
 // An attribute entry with its "( )Set" button.
 bool add_attribute(ParametersDialog& d, int row, int prompt_col, const char* prompt, int entry_col, int set_col,
@@ -220,10 +207,11 @@ int character_entry(ParametersDialog& d, int row, const char* prompt, char* buff
 constexpr int kFieldCount = 6 + 3 + 17 * 2 + 2 + 2 + 1 + 1 + 1 + 1;
 constexpr int kLabelCount = 6;
 
-bool build(ParametersDialog& d) {
+bool build(ParametersDialog& d, DialogParts& parts) {
   WindowParameters& wp = *d.wp;
   FormParameters& fp = *d.fp;
-  d.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, nullptr, up::DialogHelp);
+  d.parts = &parts;
+  d.t = parts.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, nullptr, up::DialogHelp);
   if (!d.t) return false;
   const int shift = d.defaults ? 1 : 0;  // the section labels of the defaults stand further left
   if (!add_label(d, 0, 5 - shift, "Logical Window:") || !add_label(d, 3, 4 - shift, "Physical Window:") ||
@@ -279,20 +267,9 @@ bool build(ParametersDialog& d) {
   }
   ControlGroup* buttons = add_group(d);
   if (!buttons) return false;
-  Control* ok = AddControl("   OK   ", 'O', 3, PUSHBUTTON, 19, d.defaults ? 54 : 48, nullptr, buttons, nullptr,
-                           AcceptButton);
-  if (!ok || !AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 19, 67, ok, buttons, nullptr, CancelButton)) return false;
-  ok->state |= CS_MARKED;
-  buttons->current = ok;
+  if (!AddOkCancel(buttons, 19, d.defaults ? 54 : 48, 67)) return false;
   d.t->input = read_key;
   return true;
-}
-
-void free_built(ParametersDialog& d) {
-  for (ControlGroup* g : d.groups) FreeControlGroup(g);
-  d.groups.clear();
-  if (d.t) FreeTransaction(d.t);
-  d.t = nullptr;
 }
 
 // Both dialogs refuse a physical window larger than the logical one or
@@ -330,21 +307,6 @@ int check_form(TransactionRecord*) {
   return 1;
 }
 
-// The cells the window's clearing left take the new clear character and
-// attribute.
-void recolour_cleared_cells(HWND h, int old_char, int old_attr, int new_char, int new_attr) {
-  WindowRecord* w = vrecord(h);
-  if (!w) return;
-  for (int r = 0; r < w->log_height; ++r)
-    for (int c = 0; c < w->log_width; ++c) {
-      uint8_t* cell = w->cell(r, c);
-      if (cell[0] == static_cast<uint8_t>(old_char) && cell[1] == static_cast<uint8_t>(old_attr)) {
-        cell[0] = static_cast<uint8_t>(new_char);
-        cell[1] = static_cast<uint8_t>(new_attr);
-      }
-    }
-  w->clear_attr = static_cast<int16_t>(new_attr);
-}
 
 // The records take the copies the entries edited.
 void store_entries(ParametersDialog& d) {
@@ -368,35 +330,18 @@ int run(ParametersDialog& d, int rows, const char* title, int help_topic) {
   d.old_phys_cols = d.wp->phys_cols;
   d.old_clear_char = d.wp->clear_char;
   d.old_clear_attr = d.wp->clear_attr;
-  UseDialogColours(0);
-  HWND w = OpenDialogWindow(rows, kCols, 2, 1, title, false);
-  if (w < 0) {
-    UseDialogColours(1);
-    return -1;
-  }
-  if (!build(d)) {
-    int code = _kzerror;
-    free_built(d);
-    vdelete(w, 0);
-    UseDialogColours(1);
-    _kzerror = static_cast<int16_t>(code);
-    ReportDialogError();
-    return -1;
-  }
-  d.t->accept_check = d.defaults ? check_defaults : check_form;
-  ParameterEdit saved_edit = gParameterEdit;
-  gParameterEdit = {d.fp, d.defaults ? &settings().pictures : &CurrentSlot().pictures};
-  ParametersDialog* outer = gRun;
-  gRun = &d;
-  int topic = gEditor.help_topic;
-  gEditor.help_topic = help_topic;
-  int rc = vread(d.t, w, 0);
-  gEditor.help_topic = topic;
-  gRun = outer;
-  gParameterEdit = saved_edit;
-  free_built(d);
-  vdelete(w, 0);
-  UseDialogColours(1);
+  ScopedValue<ParameterEdit> editing(
+      gParameterEdit, ParameterEdit{d.fp, d.defaults ? &settings().pictures : &CurrentSlot().pictures});
+  ScopedValue<ParametersDialog*> current(gRun, &d);
+  int rc = RunDialog(
+      help_topic, [&] { return OpenDialogWindow(rows, kCols, 2, 1, title, false); },
+      [&](DialogParts& parts, HWND) {
+        if (!build(d, parts)) return false;
+        d.t->accept_check = d.defaults ? check_defaults : check_form;
+        return true;
+      });
+  d.parts = nullptr;
+  d.t = nullptr;
   if (rc != KZSUCCESS) return -1;
   store_entries(d);
   return 1;
@@ -421,8 +366,10 @@ int FormParametersDialog(MenuItem* item) {
     const WindowParameters& wp = slot.window;
     bool physical = wp.phys_rows != d.old_phys_rows || wp.phys_cols != d.old_phys_cols;
     bool clearing = wp.clear_char != d.old_clear_char || wp.clear_attr != d.old_clear_attr;
-    if (clearing)
-      recolour_cleared_cells(slot.edit_window, d.old_clear_char, d.old_clear_attr, wp.clear_char, wp.clear_attr);
+    if (WindowRecord* e = clearing ? vrecord(slot.edit_window) : nullptr) {
+      RecolourClearedCells(e, d.old_clear_char, d.old_clear_attr, wp.clear_char, wp.clear_attr);
+      e->clear_attr = wp.clear_attr;
+    }
     if (d.resized || physical || clearing) {
       up::RedrawObjects();
       up::PlaceEditView(true);

@@ -4,15 +4,13 @@
 #include <cstring>
 
 #include "designer/core/designer_hooks.h"
-#include "designer/core/editor_state.h"
-#include "designer/core/graphic_map.h"
 #include "designer/core/param_records.h"
 #include "designer/core/settings.h"
 #include "designer/dialogs/choose_attribute.h"
-#include "designer/dialogs/definition_window.h"
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/memo_dialog.h"
 #include "designer/dialogs/message_box.h"
+#include "designer/dialogs/run_dialog.h"
 #include "lib/menus/dialog.h"
 
 namespace {
@@ -46,11 +44,7 @@ const Attribute kAttributes[5] = {
     {"Shadow Attr:", 14, 7, &MemoDefaults::shadow_attr, "Memo Field Def Shadow Attribute "},
 };
 
-struct Label {
-  int row, col;
-  const char* text;
-};
-const Label kLabels[] = {
+const DialogLabel kLabels[] = {
     {0, 18, "Memo Field Default Parameters"},
     {2, 4, "Logical Window:"},
     {3, 14, "Rows:"},
@@ -92,14 +86,9 @@ int set_pressed(Control* c) {
   UnmarkSetButton(c);
   Run* run = gRun;
   if (!run) return 0;
-  for (int i = 0; i < 5; ++i) {
-    if (run->sets[i] != c) continue;
-    int topic = gEditor.help_topic;
-    gEditor.help_topic = 28;
-    int chosen = ChooseAttribute(kAttributes[i].title, run->values.*kAttributes[i].member);
-    gEditor.help_topic = topic;
-    if (chosen >= 0) StoreChosenValue(run->t, kFirstAttrField + 2 * i, static_cast<int16_t>(chosen));
-  }
+  for (int i = 0; i < 5; ++i)
+    if (run->sets[i] == c)
+      ChooseAttributeInto(run->t, kFirstAttrField + 2 * i, kAttributes[i].title, run->values.*kAttributes[i].member);
   return 0;
 }
 
@@ -107,36 +96,17 @@ int read_key(void* argument, TransactionRecord* t) {
   int key = StandardInput(argument, t);
   int f = t->current_field;
   if (f != kFrameStringField && f != kShadowCharField && f != kClearCharField) return key;
-  if (key < 0x100) return key;
-  int ch = GraphicCharOf(static_cast<uint16_t>(key));
-  return ch > 0 ? ch : key;
+  return GraphicKeyChar(key);
 }
 
-struct Built {
-  TransactionRecord* t = nullptr;
-  ControlGroup* groups[8] = {};
-};
-
-void free_built(Built& b) {
-  for (ControlGroup* g : b.groups)
-    if (g) FreeControlGroup(g);
-  if (b.t) FreeTransaction(b.t);
-  b = Built{};
-}
-
-bool build(Run& run, Built& b) {
+bool build(Run& run, DialogParts& b) {
   MemoDefaults& v = run.values;
   int attr = settings().colour(ColourRole::DialogWindow);
   b.t = NewTransaction(kFieldCount, kLabelCount + 5, nullptr, nullptr, ok_check, up::DialogHelp);
   if (!b.t) return false;
   run.t = b.t;
   b.t->input = read_key;
-  struct Entry {
-    int index, type, row, col, width;
-    const char* mask;
-    void* data;
-  };
-  const Entry entries[] = {
+  const DialogEntry entries[] = {
       {0, INTEGER, 3, 21, 3, "999", &v.log_rows},
       {1, INTEGER, 4, 21, 3, "999", &v.log_cols},
       {2, INTEGER, 6, 21, 3, "999", &v.phys_rows},
@@ -147,40 +117,23 @@ bool build(Run& run, Built& b) {
       {kShadowCharField, STRING, 4, 44, 1, nullptr, run.shadow_char},
       {kClearCharField, STRING, 5, 44, 1, nullptr, run.clear_char},
   };
-  for (const Entry& e : entries) {
-    if (DefineField(b.t, e.index, e.type, e.row, e.col, nullptr, e.col, e.width, e.mask, e.data, 0) < 0) return false;
-    b.t->fields[e.index].flags |= FF_EXTERNAL;
-  }
+  if (!AddEntries(b.t, entries, sizeof entries / sizeof entries[0])) return false;
   for (int i = 0; i < 5; ++i) {
     const Attribute& a = kAttributes[i];
     int f = kFirstAttrField + 2 * i;
-    if (DefineField(b.t, f, INTEGER, a.row, 21, nullptr, 21, 2, "99", &(v.*a.member), 0) < 0) return false;
-    b.t->fields[f].flags |= FF_EXTERNAL;
-    b.groups[i] = NewControlGroup(b.t, f + 1);
-    if (!b.groups[i]) return false;
-    UseDefinitionColours(b.groups[i]);
-    run.sets[i] = AddSetButton(b.groups[i], a.row, 24, nullptr, set_pressed);
+    const DialogEntry entry{f, INTEGER, a.row, 21, 2, "99", &(v.*a.member)};
+    ControlGroup* g = AddEntries(b.t, &entry, 1) ? b.Group(f + 1) : nullptr;
+    if (!g) return false;
+    run.sets[i] = AddSetButton(g, a.row, 24, nullptr, set_pressed);
     if (!run.sets[i]) return false;
     SetLabel(b.t, kLabelCount + i, a.row, a.col, attr, a.label);
   }
-  for (int i = 0; i < kLabelCount; ++i) SetLabel(b.t, i, kLabels[i].row, kLabels[i].col, attr, kLabels[i].text);
-  const int group_fields[3] = {kFrameBoxField, kOptionsField, kButtonsField};
-  for (int i = 0; i < 3; ++i) {
-    b.groups[5 + i] = NewControlGroup(b.t, group_fields[i]);
-    if (!b.groups[5 + i]) return false;
-    UseDefinitionColours(b.groups[5 + i]);
-  }
-  if (!AddControl("Frame: [ ]", 'F', 8, CHECKBOX, 2, 30, nullptr, b.groups[5], &v.frame, nullptr)) return false;
-  Control* wrap = AddControl("[ ] Wordwrap", 'W', 1, CHECKBOX, 7, 32, nullptr, b.groups[6], &v.wordwrap, nullptr);
-  if (!wrap) return false;
-  if (!AddControl("[ ] Zoom", 'Z', 1, CHECKBOX, 8, 32, wrap, b.groups[6], &v.zoom, nullptr)) return false;
-  if (!AddControl("[ ] Autoscroll", 'A', 1, CHECKBOX, 9, 32, wrap, b.groups[6], &v.autoscroll, nullptr)) return false;
-  Control* ok = AddControl("   OK   ", 'O', 3, PUSHBUTTON, 12, 33, nullptr, b.groups[7], nullptr, AcceptButton);
-  if (!ok) return false;
-  if (!AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 12, 46, ok, b.groups[7], nullptr, CancelButton)) return false;
-  ok->state |= CS_MARKED;
-  b.groups[7]->current = ok;
-  return true;
+  AddLabels(b.t, 0, kLabels, kLabelCount, attr);
+  ControlGroup* frame = b.Group(kFrameBoxField);
+  ControlGroup* options = frame ? b.Group(kOptionsField) : nullptr;
+  ControlGroup* buttons = options ? b.Group(kButtonsField) : nullptr;
+  return buttons && AddControl("Frame: [ ]", 'F', 8, CHECKBOX, 2, 30, nullptr, frame, &v.frame, nullptr) &&
+         AddMemoOptions(options, 7, 32, &v.wordwrap, &v.zoom, &v.autoscroll) && AddOkCancel(buttons, 12, 33, 46);
 }
 
 }  // namespace
@@ -192,31 +145,10 @@ int MemoDefaultsDialog() {
   std::snprintf(run.frame_string, sizeof run.frame_string, "%s", target.frame_string);
   run.shadow_char[0] = static_cast<char>(target.shadow_char ? target.shadow_char : ' ');
   run.clear_char[0] = static_cast<char>(target.clear_char ? target.clear_char : ' ');
-  UseDialogColours(0);
-  HWND w = OpenDefinitionWindow(kRows, kCols, kScreenRow, kScreenCol);
-  if (w < 0) {
-    UseDialogColours(1);
-    return -1;
-  }
-  Built b;
-  if (!build(run, b)) {
-    int code = _kzerror;
-    free_built(b);
-    vdelete(w, 0);
-    UseDialogColours(1);
-    _kzerror = static_cast<int16_t>(code);
-    ReportDialogError();
-    return -1;
-  }
-  int saved_topic = gEditor.help_topic;
-  gEditor.help_topic = kHelpTopic;
-  gRun = &run;
-  int rc = vread(b.t, w, 0);
-  gRun = nullptr;
-  gEditor.help_topic = saved_topic;
-  free_built(b);
-  vdelete(w, 0);
-  UseDialogColours(1);
+  ScopedValue<Run*> current(gRun, &run);
+  int rc = RunDialog(
+      kHelpTopic, [] { return OpenDefinitionWindow(kRows, kCols, kScreenRow, kScreenCol); },
+      [&](DialogParts& b, HWND) { return build(run, b); });
   if (rc != KZSUCCESS) return -1;
   MemoDefaults& m = run.values;
   // An edited frame string is the entry's eight characters; one left

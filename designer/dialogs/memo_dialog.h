@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "designer/core/memo_window.h"
+#include "lib/menus/dialog.h"
 
 struct FormObject;
 
@@ -26,3 +27,6 @@ struct MemoShape {
 const char* MemoWindowProblem(const MemoShape& s, bool framed, int row, int col, int form_rows, int form_cols);
 // The defaults dialog's OK check: the offsets are looked at alone.
 const char* MemoDefaultsProblem(const MemoShape& s);
+
+// The Wordwrap, Zoom and Autoscroll boxes, one set, from (row, col) down.
+bool AddMemoOptions(ControlGroup* g, int row, int col, int16_t* wordwrap, int16_t* zoom, int16_t* autoscroll);

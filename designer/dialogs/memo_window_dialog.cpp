@@ -13,13 +13,13 @@
 #include "designer/core/param_records.h"
 #include "designer/core/settings.h"
 #include "designer/dialogs/choose_attribute.h"
-#include "designer/dialogs/definition_window.h"
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/field_kind_texts.h"
 #include "designer/dialogs/memo_dialog.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/dialogs/resize_window.h"
+#include "designer/dialogs/run_dialog.h"
 #include "lib/menus/dialog.h"
 
 namespace {
@@ -80,18 +80,6 @@ MemoShape shape_of(const MemoValues& v) {
   return MemoShape{v.log_rows, v.log_cols, v.phys_rows, v.phys_cols, v.top, v.left};
 }
 
-// Cells holding the old clear character in the old clear attribute take
-// the new ones.
-void recolour_cleared(WindowRecord* w, int old_char, int old_attr, int new_char, int new_attr) {
-  for (int r = 0; r < w->log_height; ++r)
-    for (int c = 0; c < w->log_width; ++c) {
-      uint8_t* cell = w->cell(r, c);
-      if (cell[0] == static_cast<uint8_t>(old_char) && cell[1] == static_cast<uint8_t>(old_attr)) {
-        cell[0] = static_cast<uint8_t>(new_char);
-        cell[1] = static_cast<uint8_t>(new_attr);
-      }
-    }
-}
 
 int ok_check(TransactionRecord*) {
   Run& run = *gRun;
@@ -117,7 +105,7 @@ int ok_check(TransactionRecord*) {
   int old_char = b.clear_char[0] ? static_cast<unsigned char>(b.clear_char[0]) : ' ';
   if (new_char != old_char || v.window_attr != b.window_attr) {
     WindowRecord* w = vrecord(run.window);
-    recolour_cleared(w, old_char, b.window_attr, new_char, v.window_attr);
+    RecolourClearedCells(w, old_char, b.window_attr, new_char, v.window_attr);
     vclearchar(run.window, new_char);
     w->clear_attr = v.window_attr;
     run.before.clear_char[0] = static_cast<char>(new_char);
@@ -149,23 +137,7 @@ MemoValues values_of(const FormObject* o, HWND h) {
   return v;
 }
 
-struct Built {
-  TransactionRecord* t = nullptr;
-  ControlGroup* groups[6] = {};
-};
-
-void free_built(Built& b) {
-  for (ControlGroup* g : b.groups)
-    if (g) FreeControlGroup(g);
-  if (b.t) FreeTransaction(b.t);
-  b = Built{};
-}
-
-struct Label {
-  int row, col;
-  const char* text;
-};
-const Label kLabels[] = {
+const DialogLabel kLabels[] = {
     {0, 18, "Memo Window Parameters"}, {2, 2, "Memo Object Name (mandatory)"},
     {4, 4, "Logical Window:"},         {5, 14, "Rows:"},
     {6, 11, "Columns:"},               {7, 3, "Physical Window:"},
@@ -183,11 +155,8 @@ int set_pressed(Control* c) {
   if (!run) return 0;
   bool window = c == run->window_set;
   int16_t current = window ? run->now.window_attr : run->now.frame_attr;
-  int topic = gEditor.help_topic;
-  gEditor.help_topic = 28;
-  int chosen = ChooseAttribute(window ? "  Memo Field Window Attribute   " : "   Memo Field Frame Attribute   ", current);
-  gEditor.help_topic = topic;
-  if (chosen >= 0) StoreChosenValue(run->t, window ? kWindowAttrField : kFrameAttrField, static_cast<int16_t>(chosen));
+  ChooseAttributeInto(run->t, window ? kWindowAttrField : kFrameAttrField,
+                      window ? "  Memo Field Window Attribute   " : "   Memo Field Frame Attribute   ", current);
   return 0;
 }
 
@@ -237,12 +206,10 @@ int title_pressed(Control* c) {
     if (w->titles[b.index]) std::strncpy(buffer, w->titles[b.index], kTitleBufferRoom - 2);
     gTitleShadow.justification = w->title_just[b.index];
     gTitleShadow.title_attr = w->title_attr[b.index];
-    int topic = gEditor.help_topic;
     if (TitleDialog(b.dialog_label, b.entry_col, buffer) == 1) {
       buffer[kTitleBufferRoom - 1] = 0;
       set_title(run->window, b, buffer, gTitleShadow.justification, gTitleShadow.title_attr);
     }
-    gEditor.help_topic = topic;
     delete[] buffer;
   }
   if (run->t && c->group) DrawControlGroup(c->group);
@@ -258,7 +225,6 @@ int shadow_pressed(Control* c) {
   gTitleShadow.shadow_char[0] = static_cast<char>(w->shadow_char ? w->shadow_char : 0xB0);
   gTitleShadow.shadow_char[1] = 0;
   gTitleShadow.shadow_attr = w->shadow_attr;
-  int topic = gEditor.help_topic;
   if (ShadowDialog() == 1) {
     int dir = gTitleShadow.shadow_direction;
     int ch = static_cast<unsigned char>(gTitleShadow.shadow_char[0]);
@@ -271,7 +237,6 @@ int shadow_pressed(Control* c) {
       w->shadow_attr = gTitleShadow.shadow_attr;
     }
   }
-  gEditor.help_topic = topic;
   if (c->group) DrawControlGroup(c->group);
   return 0;
 }
@@ -280,12 +245,10 @@ int shadow_pressed(Control* c) {
 int read_key(void* argument, TransactionRecord* t) {
   int key = StandardInput(argument, t);
   if (t->current_field != kClearCharField && t->current_field != kFrameStringField) return key;
-  if (key < 0 || key < 0x100) return key;
-  int ch = GraphicCharOf(static_cast<uint16_t>(key));
-  return ch > 0 ? ch : key;
+  return GraphicKeyChar(key);
 }
 
-bool build(Run& run, Built& b) {
+bool build(Run& run, DialogParts& b) {
   MemoValues& v = run.now;
   int attr = settings().colour(ColourRole::DialogWindow);
   constexpr int kLabelCount = sizeof kLabels / sizeof kLabels[0];
@@ -293,12 +256,7 @@ bool build(Run& run, Built& b) {
   if (!b.t) return false;
   run.t = b.t;
   b.t->input = read_key;
-  struct Entry {
-    int index, type, row, col, width;
-    const char* mask;
-    void* data;
-  };
-  const Entry entries[] = {
+  const DialogEntry entries[] = {
       {0, STRING, 3, 2, 31, nullptr, v.name},
       {1, INTEGER, 5, 21, 3, "999", &v.log_rows},
       {2, INTEGER, 6, 21, 3, "999", &v.log_cols},
@@ -311,44 +269,29 @@ bool build(Run& run, Built& b) {
       {kFrameStringField, STRING, 15, 21, 8, "!!!!!!!!", v.frame_string},
       {kFrameAttrField, INTEGER, 16, 21, 2, "99", &v.frame_attr},
   };
-  for (const Entry& e : entries) {
-    if (DefineField(b.t, e.index, e.type, e.row, e.col, nullptr, e.col, e.width, e.mask, e.data, 0) < 0) return false;
-    b.t->fields[e.index].flags |= FF_EXTERNAL;
-  }
+  if (!AddEntries(b.t, entries, sizeof entries / sizeof entries[0])) return false;
   b.t->fields[0].flags |= FF_MANDATORY;
-  for (int i = 0; i < kLabelCount; ++i) SetLabel(b.t, i, kLabels[i].row, kLabels[i].col, attr, kLabels[i].text);
+  AddLabels(b.t, 0, kLabels, kLabelCount, attr);
+  ControlGroup* g[6] = {};
   const int group_fields[6] = {kWindowSetField, kFrameBoxField, kFrameSetField, kOptionsField, kDressField,
                                kButtonsField};
-  for (int i = 0; i < 6; ++i) {
-    b.groups[i] = NewControlGroup(b.t, group_fields[i]);
-    if (!b.groups[i]) return false;
-    UseDefinitionColours(b.groups[i]);
-  }
-  run.window_set = AddSetButton(b.groups[0], 12, 24, nullptr, set_pressed);
+  for (int i = 0; i < 6; ++i)
+    if (!(g[i] = b.Group(group_fields[i]))) return false;
+  run.window_set = AddSetButton(g[0], 12, 24, nullptr, set_pressed);
   if (!run.window_set) return false;
-  if (!AddControl("Frame: [ ]", 'F', 8, CHECKBOX, 14, 13, nullptr, b.groups[1], &v.frame, nullptr)) return false;
-  run.frame_set = AddSetButton(b.groups[2], 16, 24, nullptr, set_pressed);
-  if (!run.frame_set) return false;
-  Control* wrap = AddControl("[ ] Wordwrap", 'W', 1, CHECKBOX, 17, 10, nullptr, b.groups[3], &v.wordwrap, nullptr);
-  if (!wrap) return false;
-  if (!AddControl("[ ] Zoom", 'Z', 1, CHECKBOX, 18, 10, wrap, b.groups[3], &v.zoom, nullptr)) return false;
-  if (!AddControl("[ ] Autoscroll", 'A', 1, CHECKBOX, 19, 10, wrap, b.groups[3], &v.autoscroll, nullptr)) return false;
+  if (!AddControl("Frame: [ ]", 'F', 8, CHECKBOX, 14, 13, nullptr, g[1], &v.frame, nullptr)) return false;
+  run.frame_set = AddSetButton(g[2], 16, 24, nullptr, set_pressed);
+  if (!run.frame_set || !AddMemoOptions(g[3], 17, 10, &v.wordwrap, &v.zoom, &v.autoscroll)) return false;
   Control* dress = nullptr;
   int row = 2;
   for (const TitleButton& t : kTitleButtons) {
-    Control* c = AddControl(t.label, t.accelerator, 1, PUSHBUTTON, row, 37, dress, b.groups[4], nullptr, title_pressed);
+    Control* c = AddControl(t.label, t.accelerator, 1, PUSHBUTTON, row, 37, dress, g[4], nullptr, title_pressed);
     if (!c) return false;
     if (!dress) dress = c;
     row += 3;
   }
-  if (!AddControl("    Shadow    ", 'S', 1, PUSHBUTTON, 14, 37, dress, b.groups[4], nullptr, shadow_pressed))
-    return false;
-  Control* ok = AddControl("   OK   ", 'O', 3, PUSHBUTTON, 18, 33, nullptr, b.groups[5], nullptr, AcceptButton);
-  if (!ok) return false;
-  if (!AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 18, 46, ok, b.groups[5], nullptr, CancelButton)) return false;
-  ok->state |= CS_MARKED;
-  b.groups[5]->current = ok;
-  return true;
+  return AddControl("    Shadow    ", 'S', 1, PUSHBUTTON, 14, 37, dress, g[4], nullptr, shadow_pressed) &&
+         AddOkCancel(g[5], 18, 33, 46);
 }
 
 Dressing dressing_of(HWND h) {
@@ -441,31 +384,10 @@ int MemoWindowDialog() {
   run.window = o->field->memo->window;
   run.before = run.now = values_of(o, run.window);
   run.dressing = dressing_of(run.window);
-  UseDialogColours(0);
-  HWND w = OpenDefinitionWindow(kRows, kCols, kScreenRow, kScreenCol);
-  if (w < 0) {
-    UseDialogColours(1);
-    return -1;
-  }
-  Built b;
-  if (!build(run, b)) {
-    int code = _kzerror;
-    free_built(b);
-    vdelete(w, 0);
-    UseDialogColours(1);
-    _kzerror = static_cast<int16_t>(code);
-    ReportDialogError();
-    return -1;
-  }
-  int saved_topic = gEditor.help_topic;
-  gEditor.help_topic = kHelpTopic;
-  gRun = &run;
-  int rc = vread(b.t, w, 0);
-  gRun = nullptr;
-  gEditor.help_topic = saved_topic;
-  free_built(b);
-  vdelete(w, 0);
-  UseDialogColours(1);
+  ScopedValue<Run*> current(gRun, &run);
+  int rc = RunDialog(
+      kHelpTopic, [] { return OpenDefinitionWindow(kRows, kCols, kScreenRow, kScreenCol); },
+      [&](DialogParts& b, HWND) { return build(run, b); });
   if (rc != KZSUCCESS) {
     undress(run);
     return -1;

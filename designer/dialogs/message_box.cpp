@@ -6,6 +6,7 @@
 
 #include "designer/core/messages.h"
 #include "designer/core/settings.h"
+#include "designer/dialogs/run_dialog.h"
 #include "lib/menus/dialog.h"
 
 namespace {
@@ -198,14 +199,16 @@ int AskYesNo(const char* question, int yes_preselected) {
 }
 
 int AskCancelDefinition() {
-  UseDialogColours(0);
   const Button buttons[] = {
       {kCancelLabel, 'C', 23, CancelButton},
       {kContinueLabel, 'O', 5, AcceptButton},
   };
   int failed = 0;
-  int rc = RunQuestion(kCancelDefinitionQuestion, buttons, 1, &failed);
-  UseDialogColours(1);
+  int rc = 0;
+  {
+    DialogColours colours;
+    rc = RunQuestion(kCancelDefinitionQuestion, buttons, 1, &failed);
+  }
   if (failed) return 0;
   return rc == 0 ? 0 : 1;
 }

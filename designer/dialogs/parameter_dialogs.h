@@ -52,8 +52,8 @@ extern TitleShadowVariables gTitleShadow;
 constexpr int kTitleBufferRoom = 62;  // at most 60 characters are typed
 
 // One title: the caller's label with its entry at `entry_col`, editing
-// `buffer` (kTitleBufferRoom bytes). 1 confirmed, -1 Cancel, 0 when the
-// window could not be made.
+// `buffer` (kTitleBufferRoom bytes). 1 confirmed, -1 Cancel or a failure to
+// open (reported).
 int TitleDialog(const char* label, int entry_col, char* buffer);
 // Sides in WindowParameters' order.
 enum TitleSide { TITLE_SIDE_TOP = 0, TITLE_SIDE_RIGHT = 1, TITLE_SIDE_BOTTOM = 2, TITLE_SIDE_LEFT = 3 };

@@ -14,6 +14,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/dialogs/parameter_texts.h"
+#include "designer/dialogs/run_dialog.h"
 #include "lib/menus/menu.h"
 
 namespace {
@@ -170,64 +171,40 @@ struct ShownRow {
 int ReorderFieldsDialog(ReorderRecord* records, int first, int last, bool paging) {
   const int shown = last - first + 1;
   if (shown < 1 || shown > kReorderPage) return -1;
-  UseDialogColours(0);
-  HWND w = OpenDialogWindow(21, 70, 2, 3, "REORDER FIELDS", false);
-  if (w < 0) {
-    UseDialogColours(1);
-    return -1;
-  }
   std::vector<ShownRow> rows(shown);
-  TransactionRecord* t = NewTransaction(shown * 3 + 1, 3, nullptr, nullptr, nullptr, up::DialogHelp);
-  const int attr = DialogLabelAttribute();
-  bool built = t && SetLabel(t, 0, 1, 4, attr, "Name") >= 0 && SetLabel(t, 1, 1, 38, attr, "Type") >= 0 &&
-               SetLabel(t, 2, 1, 53, attr, "FldNumber") >= 0;
-  for (int i = 0; built && i < shown; ++i) {
-    ReorderRecord& r = records[first + i];
-    std::snprintf(rows[i].name, sizeof rows[i].name, "%s", r.name);
-    std::snprintf(rows[i].type, sizeof rows[i].type, "%s", r.type);
-    built = DefineField(t, i * 3, STRING, 3 + i, -1, nullptr, 2, 32, nullptr, rows[i].name, 0) >= 0 &&
-            DefineField(t, i * 3 + 1, STRING, 3 + i, -1, nullptr, 34, 15, nullptr, rows[i].type, 0) >= 0 &&
-            DefineField(t, i * 3 + 2, INTEGER, 3 + i, -1, nullptr, 53, 3, "999", &r.number, 0) >= 0;
-    if (!built) break;
-    for (int f = 0; f < 3; ++f) t->fields[i * 3 + f].flags |= FF_EXTERNAL;
-    // Name and type are shown only.
-    for (int f = 0; f < 2; ++f) t->fields[i * 3 + f].flags &= static_cast<uint16_t>(~(FF_SELECT | FF_EDIT));
-  }
-  ControlGroup* buttons = built ? NewControlGroup(t, shown * 3) : nullptr;
-  Control* ok = buttons ? AddControl("   OK   ", 'O', 3, PUSHBUTTON, 18, 20, nullptr, buttons, nullptr, ok_pressed)
-                        : nullptr;
-  built = ok && AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 18, 32, ok, buttons, nullptr, CancelButton);
-  if (built && paging)
-    built = AddControl("  PREV  ", 'P', 2, PUSHBUTTON, 18, 44, ok, buttons, nullptr, prev_pressed) &&
-            AddControl("  NEXT  ", 'N', 2, PUSHBUTTON, 18, 56, ok, buttons, nullptr, next_pressed);
-  if (!built) {
-    int code = _kzerror;
-    if (buttons) FreeControlGroup(buttons);
-    if (t) FreeTransaction(t);
-    vdelete(w, 0);
-    UseDialogColours(1);
-    _kzerror = static_cast<int16_t>(code);
-    ReportDialogError();
-    return -1;
-  }
-  StyleGroup(buttons);
-  ok->state |= CS_MARKED;
-  buttons->current = ok;
-  t->input = ReadDialogKey;
   ReorderRun run;
   // Ctrl-Enter, accepted without a button: the next page, or this one again.
   run.ending = paging ? 3 : 1;
-  ReorderRun* outer = gReorder;
-  gReorder = &run;
-  int topic = gEditor.help_topic;
-  gEditor.help_topic = kHelpTopic;
-  int rc = vread(t, w, 0);
-  gEditor.help_topic = topic;
-  gReorder = outer;
-  FreeControlGroup(buttons);
-  FreeTransaction(t);
-  vdelete(w, 0);
-  UseDialogColours(1);
+  ScopedValue<ReorderRun*> current(gReorder, &run);
+  int rc = RunDialog(
+      kHelpTopic, [] { return OpenDialogWindow(21, 70, 2, 3, "REORDER FIELDS", false); },
+      [&](DialogParts& b, HWND) {
+        TransactionRecord* t = b.t = NewTransaction(shown * 3 + 1, 3, nullptr, nullptr, nullptr, up::DialogHelp);
+        const int attr = DialogLabelAttribute();
+        if (!t || SetLabel(t, 0, 1, 4, attr, "Name") < 0 || SetLabel(t, 1, 1, 38, attr, "Type") < 0 ||
+            SetLabel(t, 2, 1, 53, attr, "FldNumber") < 0)
+          return false;
+        for (int i = 0; i < shown; ++i) {
+          ReorderRecord& r = records[first + i];
+          std::snprintf(rows[i].name, sizeof rows[i].name, "%s", r.name);
+          std::snprintf(rows[i].type, sizeof rows[i].type, "%s", r.type);
+          if (DefineField(t, i * 3, STRING, 3 + i, -1, nullptr, 2, 32, nullptr, rows[i].name, 0) < 0 ||
+              DefineField(t, i * 3 + 1, STRING, 3 + i, -1, nullptr, 34, 15, nullptr, rows[i].type, 0) < 0 ||
+              DefineField(t, i * 3 + 2, INTEGER, 3 + i, -1, nullptr, 53, 3, "999", &r.number, 0) < 0)
+            return false;
+          for (int f = 0; f < 3; ++f) t->fields[i * 3 + f].flags |= FF_EXTERNAL;
+          // Name and type are shown only.
+          for (int f = 0; f < 2; ++f) t->fields[i * 3 + f].flags &= static_cast<uint16_t>(~(FF_SELECT | FF_EDIT));
+        }
+        ControlGroup* buttons = b.Group(shown * 3);
+        Control* ok = buttons ? AddOkCancel(buttons, 18, 20, 32, ok_pressed) : nullptr;
+        if (!ok) return false;
+        if (paging && (!AddControl("  PREV  ", 'P', 2, PUSHBUTTON, 18, 44, ok, buttons, nullptr, prev_pressed) ||
+                       !AddControl("  NEXT  ", 'N', 2, PUSHBUTTON, 18, 56, ok, buttons, nullptr, next_pressed)))
+          return false;
+        t->input = ReadDialogKey;
+        return true;
+      });
   if (rc != KZSUCCESS) return -1;
   return run.ending;
 }

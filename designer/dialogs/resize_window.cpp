@@ -50,3 +50,14 @@ int ResizeLogicalWindow(HWND h, int rows, int cols, bool keep, int old_rows, int
   vcursoroff();
   return KZSUCCESS;
 }
+
+void RecolourClearedCells(WindowRecord* w, int old_char, int old_attr, int new_char, int new_attr) {
+  for (int r = 0; r < w->log_height; ++r)
+    for (int c = 0; c < w->log_width; ++c) {
+      uint8_t* cell = w->cell(r, c);
+      if (cell[0] == static_cast<uint8_t>(old_char) && cell[1] == static_cast<uint8_t>(old_attr)) {
+        cell[0] = static_cast<uint8_t>(new_char);
+        cell[1] = static_cast<uint8_t>(new_attr);
+      }
+    }
+}

@@ -1,7 +1,5 @@
 // The shadow of a window (direction, character, attribute), and the Form
 // Shadow command that sets the current form's with it.
-#include <vector>
-
 #include "designer/core/designer_hooks.h"
 #include "designer/core/editor_state.h"
 #include "designer/core/graphic_map.h"
@@ -10,11 +8,12 @@
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
+#include "designer/dialogs/run_dialog.h"
 #include "lib/menus/menu.h"
 
 namespace {
 
-constexpr int kHelpTopic = 6, kAttributeHelpTopic = 28;
+constexpr int kHelpTopic = 6;
 constexpr int kCharField = 1, kAttributeField = 2;
 
 struct Direction {
@@ -43,10 +42,7 @@ int direction_chosen(Control* c) {
 
 int set_attribute(Control*) {
   if (!gShadow) return 0;
-  int topic = gEditor.help_topic;
-  gEditor.help_topic = kAttributeHelpTopic;
   int chosen = ChooseAttribute("        Shadow Attribute        ", gTitleShadow.shadow_attr);
-  gEditor.help_topic = topic;
   if (chosen >= 0) {
     StoreChosenValue(gShadow->t, kAttributeField, static_cast<int16_t>(chosen));
     MarkModified();
@@ -81,80 +77,45 @@ int read_key(void* argument, TransactionRecord* t) {
   return key;
 }
 
-}  // namespace
-
-int ShadowDialog() {
-  UseDialogColours(0);
-  HWND w = OpenDialogWindow(10, 76, 13, 2, "Set Shadow Parameters", true, 0);
-  if (w < 0) {
-    UseDialogColours(1);
-    return -1;
-  }
-  ShadowRun run;
-  for (int i = 0; i < 5; ++i) run.radios[i] = kDirections[i].value == gTitleShadow.shadow_direction;
-  TransactionRecord* t = NewTransaction(5, 2, nullptr, nullptr, check_shadow, up::DialogHelp);
-  run.t = t;
-  std::vector<ControlGroup*> groups;
-  ControlGroup* radios = t ? NewControlGroup(t, 0) : nullptr;
-  if (radios) groups.push_back(radios);
-  bool built = radios && SetLabel(t, 0, 2, 1, DialogLabelAttribute(), "Shadow Direction") >= 0 &&
-               SetLabel(t, 1, 2, 21, DialogLabelAttribute(), "Shadow Char. & Attr.") >= 0 &&
-               DefineField(t, kCharField, STRING, 3, 24, "Shadow Char:", 37, 1, "!", gTitleShadow.shadow_char, 0) >= 0 &&
-               DefineField(t, kAttributeField, INTEGER, 4, 24, "Attribute:", 35, 2, "99", &gTitleShadow.shadow_attr,
-                           0) >= 0;
-  if (built) {
-    t->fields[kCharField].flags |= FF_EXTERNAL;
-    t->fields[kAttributeField].flags |= FF_EXTERNAL;
-    // Shown only: the cursor passes over it.
-    t->fields[kAttributeField].flags &= static_cast<uint16_t>(~(FF_SELECT | FF_EDIT));
-  }
-  ControlGroup* set = built ? NewControlGroup(t, 3) : nullptr;
-  if (set) groups.push_back(set);
-  ControlGroup* buttons = set ? NewControlGroup(t, 4) : nullptr;
-  if (buttons) groups.push_back(buttons);
+bool build(ShadowRun& run, DialogParts& b) {
+  TransactionRecord* t = b.t = run.t = NewTransaction(5, 2, nullptr, nullptr, check_shadow, up::DialogHelp);
+  ControlGroup* radios = b.Group(0);
+  if (!radios || SetLabel(t, 0, 2, 1, DialogLabelAttribute(), "Shadow Direction") < 0 ||
+      SetLabel(t, 1, 2, 21, DialogLabelAttribute(), "Shadow Char. & Attr.") < 0 ||
+      DefineField(t, kCharField, STRING, 3, 24, "Shadow Char:", 37, 1, "!", gTitleShadow.shadow_char, 0) < 0 ||
+      !AddShownAttribute(t, kAttributeField, 4, 24, "Attribute:", 35, &gTitleShadow.shadow_attr))
+    return false;
+  t->fields[kCharField].flags |= FF_EXTERNAL;
+  ControlGroup* set = b.Group(3);
+  ControlGroup* buttons = set ? b.Group(4) : nullptr;
+  if (!buttons) return false;
   Control* first = nullptr;
-  for (int i = 0; buttons && i < 5; ++i) {
+  for (int i = 0; i < 5; ++i) {
     Control* c = AddControl(kDirections[i].label, kDirections[i].accelerator, 1, RADIOBUTTON, 3 + i, 3, first, radios,
                             &run.radios[i], direction_chosen);
-    if (!c) {
-      first = nullptr;
-      break;
-    }
+    if (!c) return false;
     if (!first) first = c;
   }
-  built = first && AddControl(" Set Attribute ", 'A', 1, PUSHBUTTON, 4, 48, nullptr, set, nullptr, set_attribute);
-  Control* ok = built ? AddControl("   OK   ", 'O', 3, PUSHBUTTON, 8, 48, nullptr, buttons, nullptr, AcceptButton)
-                      : nullptr;
-  built = ok && AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 8, 62, ok, buttons, nullptr, CancelButton);
-  if (!built) {
-    int code = _kzerror;
-    for (ControlGroup* g : groups) FreeControlGroup(g);
-    if (t) FreeTransaction(t);
-    vdelete(w, 0);
-    UseDialogColours(1);
-    _kzerror = static_cast<int16_t>(code);
-    ReportDialogError();
-    return -1;
-  }
-  for (ControlGroup* g : groups) StyleGroup(g);
-  ok->state |= CS_MARKED;
-  buttons->current = ok;
+  if (!AddControl(" Set Attribute ", 'A', 1, PUSHBUTTON, 4, 48, nullptr, set, nullptr, set_attribute) ||
+      !AddOkCancel(buttons, 8, 48, 62))
+    return false;
   for (Control* c = first;; c = c->next) {
     if (c->state & CS_MARKED) radios->current = c;
     if (c->next == first) break;
   }
   t->input = read_key;
-  ShadowRun* outer = gShadow;
-  gShadow = &run;
-  int topic = gEditor.help_topic;
-  gEditor.help_topic = kHelpTopic;
-  int rc = vread(t, w, 0);
-  gEditor.help_topic = topic;
-  gShadow = outer;
-  for (ControlGroup* g : groups) FreeControlGroup(g);
-  FreeTransaction(t);
-  vdelete(w, 0);
-  UseDialogColours(1);
+  return true;
+}
+
+}  // namespace
+
+int ShadowDialog() {
+  ShadowRun run;
+  for (int i = 0; i < 5; ++i) run.radios[i] = kDirections[i].value == gTitleShadow.shadow_direction;
+  ScopedValue<ShadowRun*> current(gShadow, &run);
+  int rc = RunDialog(
+      kHelpTopic, [] { return OpenDialogWindow(10, 76, 13, 2, "Set Shadow Parameters", true, 0); },
+      [&](DialogParts& b, HWND) { return build(run, b); });
   if (rc != KZSUCCESS) return -1;
   take_direction(run);
   return 1;

@@ -10,11 +10,11 @@
 #include "designer/core/form_objects.h"
 #include "designer/core/messages.h"
 #include "designer/core/settings.h"
-#include "designer/dialogs/definition_window.h"
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/field_dialog.h"
 #include "designer/dialogs/field_kind_texts.h"
 #include "designer/dialogs/message_box.h"
+#include "designer/dialogs/run_dialog.h"
 #include "lib/menus/dialog.h"
 
 TickerWork& Ticker() {
@@ -27,28 +27,20 @@ namespace {
 constexpr int kRows = 14, kCols = 76;
 constexpr int kScreenRow = 7, kScreenCol = 2;
 constexpr int kHelpTopic = 19;
-constexpr uint16_t kGhostBits = 0xC000;
-
-struct TickerBox {
-  const char* label;
-  char accelerator;
-  uint16_t bits;  // of the field's flag word
-  int index;      // into the check-box values
-  int row, col;
+// Ghost is read from either of the two top bits and stored in the lower.
+const FlagBox kBoxes[] = {
+    {"[ ] Skip Field", 'S', 0x0001, 0x0001, 0, 9, 3},     {"[ ] Right Justify", 'R', 0x0002, 0x0002, 1, 10, 3},
+    {"[ ] Mandatory", 'M', 0x0004, 0x0004, 2, 11, 3},     {"[ ] No Echo", 'N', 0x0080, 0x0080, 5, 12, 3},
+    {"[ ] Use Previous", 'U', 0x0100, 0x0100, 6, 9, 23},  {"[ ] Strip Picture", 'S', 0x0200, 0x0200, 7, 10, 23},
+    {"[ ] Use External", 'U', 0x0400, 0x0400, 8, 11, 23}, {"[ ] Ghost", 'G', 0xC000, 0x4000, 12, 12, 23},
 };
-const TickerBox kBoxes[] = {
-    {"[ ] Skip Field", 'S', 0x0001, 0, 9, 3},     {"[ ] Right Justify", 'R', 0x0002, 1, 10, 3},
-    {"[ ] Mandatory", 'M', 0x0004, 2, 11, 3},     {"[ ] No Echo", 'N', 0x0080, 5, 12, 3},
-    {"[ ] Use Previous", 'U', 0x0100, 6, 9, 23},  {"[ ] Strip Picture", 'S', 0x0200, 7, 10, 23},
-    {"[ ] Use External", 'U', 0x0400, 8, 11, 23}, {"[ ] Ghost", 'G', kGhostBits, 12, 12, 23},
-};
+constexpr int kBoxCount = sizeof kBoxes / sizeof kBoxes[0];
 
 struct Dialog {
   char name[32] = {};
   int16_t checks[16] = {};
   int16_t mode = 0;  // the chosen picture definition mode
   TransactionRecord* t = nullptr;
-  HWND window = 0;
 };
 Dialog* gDialog = nullptr;
 
@@ -98,65 +90,42 @@ int ok_check(TransactionRecord*) {
   return 1;
 }
 
-struct Built {
-  TransactionRecord* t = nullptr;
-  ControlGroup* groups[3] = {};
-};
-
-void free_built(Built& b) {
-  for (ControlGroup* g : b.groups)
-    if (g) FreeControlGroup(g);
-  if (b.t) FreeTransaction(b.t);
-  b = Built{};
-}
-
-bool build(Dialog& d, Built& b) {
+bool build(Dialog& d, DialogParts& b) {
   TickerWork& k = Ticker();
   int attr = settings().colour(ColourRole::DialogWindow);
-  b.t = NewTransaction(6, 5, nullptr, nullptr, ok_check, up::DialogHelp);
+  b.t = d.t = NewTransaction(6, 5, nullptr, nullptr, ok_check, up::DialogHelp);
   if (!b.t) return false;
-  if (DefineField(b.t, 0, STRING, 2, 2, nullptr, 2, 31, nullptr, d.name, 0) < 0) return false;
-  if (DefineField(b.t, 1, INTEGER, 4, 2, nullptr, 2, 5, "99999", &k.screen_width, 0) < 0) return false;
-  if (DefineField(b.t, kMaxField, INTEGER, 6, 2, nullptr, 2, 5, "99999", &k.max_width, 0) < 0) return false;
-  for (int i = 0; i < 3; ++i) b.t->fields[i].flags |= FF_EXTERNAL;
+  const DialogEntry entries[] = {
+      {0, STRING, 2, 2, 31, nullptr, d.name},
+      {1, INTEGER, 4, 2, 5, "99999", &k.screen_width},
+      {kMaxField, INTEGER, 6, 2, 5, "99999", &k.max_width},
+  };
+  if (!AddEntries(b.t, entries, 3)) return false;
   if (!d.name[0]) b.t->fields[0].flags |= FF_MANDATORY;
   if (k.screen_width == 0) b.t->fields[1].flags |= FF_MANDATORY;
   if (k.max_width == 0) b.t->fields[kMaxField].flags |= FF_MANDATORY;
-  SetLabel(b.t, 0, 1, 2, attr, "Ticker Object Name (Mandatory):");
-  SetLabel(b.t, 1, 3, 2, attr, "Width of Ticker on Screen (Mandatory):");
-  SetLabel(b.t, 2, 5, 2, attr, "Max Width of Ticker (Mandatory):");
-  SetLabel(b.t, 3, 8, 1, attr, "Field Attributes:");
-  SetLabel(b.t, 4, 1, 44, attr, "Picture Definition Mode");
-  for (int i = 0; i < 3; ++i) {
-    b.groups[i] = NewControlGroup(b.t, 3 + i);
-    if (!b.groups[i]) return false;
-    UseDefinitionColours(b.groups[i]);
-  }
-  // One set, so that every accelerator reaches its box from any of them.
-  Control* set = nullptr;
-  for (const TickerBox& box : kBoxes) {
-    Control* c = AddControl(box.label, box.accelerator, 1, CHECKBOX, box.row, box.col, set, b.groups[0],
-                            &d.checks[box.index], nullptr);
-    if (!c) return false;
-    if (!set) set = c;
-  }
-  Control* manual = AddControl("( ) Manual", 'M', 1, RADIOBUTTON, 2, 46, nullptr, b.groups[1], &d.mode,
+  const DialogLabel labels[] = {
+      {1, 2, "Ticker Object Name (Mandatory):"}, {3, 2, "Width of Ticker on Screen (Mandatory):"},
+      {5, 2, "Max Width of Ticker (Mandatory):"}, {8, 1, "Field Attributes:"},
+      {1, 44, "Picture Definition Mode"},
+  };
+  AddLabels(b.t, 0, labels, 5, attr);
+  ControlGroup* boxes = b.Group(3);
+  ControlGroup* modes = boxes ? b.Group(4) : nullptr;
+  ControlGroup* buttons = modes ? b.Group(5) : nullptr;
+  if (!buttons || !AddFlagBoxes(boxes, kBoxes, kBoxCount, d.checks)) return false;
+  Control* manual = AddControl("( ) Manual", 'M', 1, RADIOBUTTON, 2, 46, nullptr, modes, &d.mode,
                                build_picture<ManualPicture>);
   if (!manual) return false;
-  if (!AddControl("( ) Repeated Character", 'C', 1, RADIOBUTTON, 3, 46, manual, b.groups[1], nullptr,
+  if (!AddControl("( ) Repeated Character", 'C', 1, RADIOBUTTON, 3, 46, manual, modes, nullptr,
                   build_picture<RepeatedCharacterPicture>))
     return false;
-  if (!AddControl("( ) Repeated Template", 'T', 1, RADIOBUTTON, 4, 46, manual, b.groups[1], nullptr,
+  if (!AddControl("( ) Repeated Template", 'T', 1, RADIOBUTTON, 4, 46, manual, modes, nullptr,
                   build_picture<RepeatedTemplatePicture>))
     return false;
   manual->state |= CS_MARKED;
-  b.groups[1]->current = manual;
-  Control* ok = AddControl("   OK   ", 'O', 3, PUSHBUTTON, 10, 46, nullptr, b.groups[2], nullptr, AcceptButton);
-  if (!ok) return false;
-  if (!AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 10, 61, ok, b.groups[2], nullptr, CancelButton)) return false;
-  ok->state |= CS_MARKED;
-  b.groups[2]->current = ok;
-  return true;
+  modes->current = manual;
+  return AddOkCancel(buttons, 10, 46, 61);
 }
 
 char* copy_text(const char* s, bool& ok) {
@@ -192,57 +161,23 @@ int DefineTickerDialog(int mode) {
   if (mode == 3) {
     std::snprintf(d.name, sizeof d.name, "%s", o->name);
     k.screen_width = f->screen_width;
-    for (const TickerBox& box : kBoxes) d.checks[box.index] = (f->flags & box.bits) != 0;
+    ReadFlagBoxes(kBoxes, kBoxCount, f->flags, d.checks);
   } else {
     DefaultCheckValues(d.checks);
   }
   int16_t width_before = o->width;
-  auto put_back = [&] {
+  ScopedValue<Dialog*> current(gDialog, &d);
+  int rc = RunDialog(
+      kHelpTopic, [] { return OpenDefinitionWindow(kRows, kCols, kScreenRow, kScreenCol); },
+      [&](DialogParts& b, HWND) { return build(d, b); });
+  if (rc != KZSUCCESS) {
     delete[] f->picture;
     f->picture = kept;
     o->width = width_before;
-  };
-  UseDialogColours(0);
-  HWND w = OpenDefinitionWindow(kRows, kCols, kScreenRow, kScreenCol);
-  if (w < 0) {
-    UseDialogColours(1);
-    put_back();
-    return -1;
-  }
-  d.window = w;
-  Built b;
-  if (!build(d, b)) {
-    int code = _kzerror;
-    free_built(b);
-    vdelete(w, 0);
-    UseDialogColours(1);
-    put_back();
-    _kzerror = static_cast<int16_t>(code);
-    ReportDialogError();
-    return -1;
-  }
-  d.t = b.t;
-  int saved_topic = gEditor.help_topic;
-  gEditor.help_topic = kHelpTopic;
-  gDialog = &d;
-  int rc = vread(b.t, w, 0);
-  gDialog = nullptr;
-  gEditor.help_topic = saved_topic;
-  free_built(b);
-  vdelete(w, 0);
-  UseDialogColours(1);
-  if (rc != KZSUCCESS) {
-    put_back();
     return -1;
   }
   delete[] kept;
-  uint16_t flags = f->flags;
-  for (const TickerBox& box : kBoxes) {
-    uint16_t bits = box.bits == kGhostBits ? 0x4000 : box.bits;
-    flags = PutFlagBits(flags, box.bits, false);
-    if (d.checks[box.index]) flags = static_cast<uint16_t>(flags | bits);
-  }
-  f->flags = flags;
+  f->flags = WriteFlagBoxes(kBoxes, kBoxCount, f->flags, d.checks);
   f->screen_width = k.screen_width;
   o->width = k.screen_width;
   std::snprintf(o->name, sizeof o->name, "%s", d.name);

@@ -8,9 +8,10 @@
 #include "designer/core/form_objects.h"
 #include "designer/core/messages.h"
 #include "designer/core/settings.h"
-#include "designer/dialogs/definition_window.h"
+#include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/field_kind_texts.h"
 #include "designer/dialogs/message_box.h"
+#include "designer/dialogs/run_dialog.h"
 #include "designer/dialogs/ticker_dialog.h"
 #include "lib/entry/special_fields.h"
 #include "lib/menus/dialog.h"
@@ -47,6 +48,7 @@ std::string RepeatedTemplateText(const char* tmpl, int max_width, bool* truncate
 namespace {
 
 constexpr int kLabelRow = 0;
+constexpr int kManualHelpTopic = 20, kCharacterHelpTopic = 21, kTemplateHelpTopic = 22;
 
 FieldDetail* field() { return Ticker().ticker ? Ticker().ticker->field : nullptr; }
 
@@ -59,24 +61,9 @@ bool widths_ok(bool manual) {
   return true;
 }
 
-// Runs a built transaction in the window with the builder's help topic.
-int run(TransactionRecord* t, HWND w, int topic) {
-  int saved = gEditor.help_topic;
-  gEditor.help_topic = topic;
-  int rc = vread(t, w, 0);
-  gEditor.help_topic = saved;
-  return rc;
-}
-
-bool add_buttons(TransactionRecord* t, int index, ControlGroup*& g, int ok_col, int cancel_col) {
-  g = NewControlGroup(t, index);
-  if (!g) return false;
-  UseDefinitionColours(g);
-  Control* ok = AddControl("   OK   ", 'O', 3, PUSHBUTTON, 6, ok_col, nullptr, g, nullptr, AcceptButton);
-  if (!ok || !AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 6, cancel_col, ok, g, nullptr, CancelButton)) return false;
-  ok->state |= CS_MARKED;
-  g->current = ok;
-  return true;
+bool add_buttons(DialogParts& b, int index) {
+  ControlGroup* g = b.Group(index);
+  return g && AddOkCancel(g, 6, 36, 50);
 }
 
 // The manual builder's run: its new picture and the entry's ticker.
@@ -140,57 +127,28 @@ int ManualPicture() {
   std::memset(m.picture, 0, m.max_width + 1);
   if (f->picture) std::strncpy(m.picture, f->picture, m.max_width);
   std::memcpy(m.text, m.picture, m.max_width + 1);
-  auto free_new = [&] {
-    delete[] m.picture;
-    delete[] m.text;
-  };
-  UseDialogColours(0);
-  HWND w = OpenDefinitionWindow(8, 78, 14, 1);
-  if (w < 0) {
-    UseDialogColours(1);
-    free_new();
-    return -1;
-  }
-  int attr = settings().colour(ColourRole::DialogWindow);
-  TransactionRecord* t = NewTransaction(2, 2, nullptr, nullptr, manual_accept, up::DialogHelp);
-  ControlGroup* g = nullptr;
-  bool built = t != nullptr;
-  if (built) {
-    // The library's ticker wants a picture wider than its place; a picture
-    // no wider than the screen width is an ordinary entry.
-    if (m.max_width > k.screen_width) {
-      m.ticker = NewTicker(t, 0, 3, 2, nullptr, 2, k.screen_width, mask.c_str(), m.text, 0);
-      built = m.ticker != nullptr;
-    } else {
-      built = DefineField(t, 0, STRING, 3, 2, nullptr, 2, m.max_width, mask.c_str(), m.text, 0) >= 0;
-    }
-  }
-  if (built) {
-    if (!m.ticker) t->fields[0].flags |= FF_EXTERNAL;
-    SetLabel(t, 0, kLabelRow, 16, attr, "Manual Picture Input");
-    SetLabel(t, 1, 1, 2, attr, "Input Ticker Field Picture:");
-    built = add_buttons(t, 1, g, 36, 50);
-  }
-  if (!built) {
-    int code = _kzerror;
-    if (g) FreeControlGroup(g);
-    if (t) FreeTransaction(t);
-    if (m.ticker) FreeSubform(m.ticker);
-    vdelete(w, 0);
-    UseDialogColours(1);
-    free_new();
-    _kzerror = static_cast<int16_t>(code);
-    ReportDialogError();
-    return -1;
-  }
-  gManual = &m;
-  int rc = run(t, w, 20);
-  gManual = nullptr;
-  FreeControlGroup(g);
-  FreeTransaction(t);
-  if (m.ticker) FreeSubform(m.ticker);
-  vdelete(w, 0);
-  UseDialogColours(1);
+  ScopedValue<Manual*> current(gManual, &m);
+  int rc = RunDialog(
+      kManualHelpTopic, [] { return OpenDefinitionWindow(8, 78, 14, 1); },
+      [&](DialogParts& b, HWND) {
+        int attr = settings().colour(ColourRole::DialogWindow);
+        TransactionRecord* t = b.t = NewTransaction(2, 2, nullptr, nullptr, manual_accept, up::DialogHelp);
+        if (!t) return false;
+        // The library's ticker wants a picture wider than its place; a
+        // picture no wider than the screen width is an ordinary entry.
+        if (m.max_width > k.screen_width) {
+          m.ticker = NewTicker(t, 0, 3, 2, nullptr, 2, k.screen_width, mask.c_str(), m.text, 0);
+          if (!m.ticker) return false;
+          b.AlsoFree([&m] { FreeSubform(m.ticker); });
+        } else if (DefineField(t, 0, STRING, 3, 2, nullptr, 2, m.max_width, mask.c_str(), m.text, 0) < 0) {
+          return false;
+        } else {
+          t->fields[0].flags |= FF_EXTERNAL;
+        }
+        SetLabel(t, 0, kLabelRow, 16, attr, "Manual Picture Input");
+        SetLabel(t, 1, 1, 2, attr, "Input Ticker Field Picture:");
+        return add_buttons(b, 1);
+      });
   delete[] m.text;
   if (rc != KZSUCCESS) {
     delete[] m.picture;
@@ -214,43 +172,24 @@ int repeated(bool character) {
   int n = k.max_width < 10 ? k.max_width : 10;
   std::string mask(n, '!');
   char typed[11] = {};
-  UseDialogColours(0);
-  HWND w = OpenDefinitionWindow(8, 60, 14, 2);
-  if (w < 0) {
-    UseDialogColours(1);
-    return -1;
-  }
-  int attr = settings().colour(ColourRole::DialogWindow);
-  TransactionRecord* t = NewTransaction(2, 3, nullptr, nullptr, nullptr, up::DialogHelp);
-  ControlGroup* g = nullptr;
-  bool built = t && DefineField(t, 0, STRING, character ? 4 : 3, 2, nullptr, 2, n, mask.c_str(), typed, 0) >= 0;
-  if (built) {
-    t->fields[0].flags |= FF_MANDATORY;
-    if (character) {
-      SetLabel(t, 0, 0, 14, attr, "Repeated Character Input");
-      SetLabel(t, 1, 1, 2, attr, "Input Ticker Field Picture:");
-      SetLabel(t, 2, 2, 3, attr, "(last character used to fill to end of string)");
-    } else {
-      SetLabel(t, 0, 0, 14, attr, "Repeated Template Input");
-      SetLabel(t, 1, 1, 2, attr, "Input Ticker Field Picture:");
-    }
-    built = add_buttons(t, 1, g, 36, 50);
-  }
-  if (!built) {
-    int code = _kzerror;
-    if (g) FreeControlGroup(g);
-    if (t) FreeTransaction(t);
-    vdelete(w, 0);
-    UseDialogColours(1);
-    _kzerror = static_cast<int16_t>(code);
-    ReportDialogError();
-    return -1;
-  }
-  int rc = run(t, w, character ? 21 : 22);
-  FreeControlGroup(g);
-  FreeTransaction(t);
-  vdelete(w, 0);
-  UseDialogColours(1);
+  int rc = RunDialog(
+      character ? kCharacterHelpTopic : kTemplateHelpTopic, [] { return OpenDefinitionWindow(8, 60, 14, 2); },
+      [&](DialogParts& b, HWND) {
+        int attr = settings().colour(ColourRole::DialogWindow);
+        TransactionRecord* t = b.t = NewTransaction(2, 3, nullptr, nullptr, nullptr, up::DialogHelp);
+        if (!t || DefineField(t, 0, STRING, character ? 4 : 3, 2, nullptr, 2, n, mask.c_str(), typed, 0) < 0)
+          return false;
+        t->fields[0].flags |= FF_MANDATORY;
+        if (character) {
+          SetLabel(t, 0, 0, 14, attr, "Repeated Character Input");
+          SetLabel(t, 1, 1, 2, attr, "Input Ticker Field Picture:");
+          SetLabel(t, 2, 2, 3, attr, "(last character used to fill to end of string)");
+        } else {
+          SetLabel(t, 0, 0, 14, attr, "Repeated Template Input");
+          SetLabel(t, 1, 1, 2, attr, "Input Ticker Field Picture:");
+        }
+        return add_buttons(b, 1);
+      });
   if (rc != KZSUCCESS) return -1;
   bool truncated = false;
   std::string text = character ? RepeatedCharacterText(typed, k.max_width)

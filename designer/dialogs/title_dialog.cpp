@@ -2,7 +2,6 @@
 // Form Title commands that edit the current form's titles with it.
 #include <cstring>
 #include <new>
-#include <vector>
 
 #include "designer/core/designer_hooks.h"
 #include "designer/core/editor_state.h"
@@ -11,12 +10,13 @@
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
+#include "designer/dialogs/run_dialog.h"
 
 TitleShadowVariables gTitleShadow;
 
 namespace {
 
-constexpr int kHelpTopic = 5, kAttributeHelpTopic = 28;
+constexpr int kHelpTopic = 5;
 constexpr int kTitleLength = 60;
 constexpr int kAttributeField = 2;
 
@@ -28,81 +28,43 @@ TitleRun* gTitle = nullptr;
 
 int change_attribute(Control*) {
   if (!gTitle) return 0;
-  int topic = gEditor.help_topic;
-  gEditor.help_topic = kAttributeHelpTopic;
   int chosen = ChooseAttribute("              Title             ", gTitleShadow.title_attr);
-  gEditor.help_topic = topic;
   if (chosen >= 0) StoreChosenValue(gTitle->t, kAttributeField, static_cast<int16_t>(chosen));
   return 0;
+}
+
+bool build(TitleRun& run, const char* label, int entry_col, char* buffer, DialogParts& b) {
+  TransactionRecord* t = b.t = run.t = NewTransaction(6, 0, nullptr, nullptr, nullptr, up::DialogHelp);
+  if (!t || DefineField(t, 0, STRING, 1, 1, label, entry_col, kTitleLength, nullptr, buffer, 0) < 0) return false;
+  t->fields[0].flags |= FF_EXTERNAL;
+  ControlGroup* radios = b.Group(1);
+  if (!radios || !AddShownAttribute(t, kAttributeField, 4, 24, "Attribute", 34, &gTitleShadow.title_attr))
+    return false;
+  ControlGroup* change = b.Group(3);
+  ControlGroup* buttons = change ? b.Group(4) : nullptr;
+  if (!buttons) return false;
+  Control* left = AddControl("( )Left Justify", 'L', 1, RADIOBUTTON, 3, 3, nullptr, radios, &run.radios[0], nullptr);
+  if (!left || !AddControl("( )Center Justify", 'C', 1, RADIOBUTTON, 4, 3, left, radios, &run.radios[1], nullptr) ||
+      !AddControl("( )Right Justify", 'R', 1, RADIOBUTTON, 5, 3, left, radios, &run.radios[2], nullptr) ||
+      !AddControl(" Change Attribute ", ' ', 1, PUSHBUTTON, 6, 24, nullptr, change, nullptr, change_attribute) ||
+      !AddOkCancel(buttons, 4, 48, 62))
+    return false;
+  // The Change Attribute button is not left as the dialog's default.
+  change->first->state &= static_cast<uint8_t>(~CS_ENDS_DIALOG);
+  t->input = ReadDialogKey;
+  return true;
 }
 
 }  // namespace
 
 int TitleDialog(const char* label, int entry_col, char* buffer) {
-  UseDialogColours(0);
-  HWND w = OpenDialogWindow(8, 76, 13, 2, nullptr, true);
-  if (w < 0) {
-    UseDialogColours(1);
-    return 0;
-  }
   TitleRun run;
   int16_t j = gTitleShadow.justification;
   run.radios[j == 0 ? 0 : j == -3 ? 1 : 2] = 1;
-  TransactionRecord* t = NewTransaction(6, 0, nullptr, nullptr, nullptr, up::DialogHelp);
-  run.t = t;
-  std::vector<ControlGroup*> groups;
-  bool built = t && DefineField(t, 0, STRING, 1, 1, label, entry_col, kTitleLength, nullptr, buffer, 0) >= 0;
-  if (built) t->fields[0].flags |= FF_EXTERNAL;
-  ControlGroup* radios = built ? NewControlGroup(t, 1) : nullptr;
-  if (radios) groups.push_back(radios);
-  built = built && radios;
-  // Shown only: the cursor passes over it.
-  built = built && DefineField(t, kAttributeField, INTEGER, 4, 24, "Attribute", 34, 2, "99",
-                               &gTitleShadow.title_attr, 0) >= 0;
-  if (built) {
-    t->fields[kAttributeField].flags |= FF_EXTERNAL;
-    t->fields[kAttributeField].flags &= static_cast<uint16_t>(~(FF_SELECT | FF_EDIT));
-  }
-  ControlGroup* change = built ? NewControlGroup(t, 3) : nullptr;
-  if (change) groups.push_back(change);
-  ControlGroup* buttons = change ? NewControlGroup(t, 4) : nullptr;
-  if (buttons) groups.push_back(buttons);
-  Control* left = buttons ? AddControl("( )Left Justify", 'L', 1, RADIOBUTTON, 3, 3, nullptr, radios, &run.radios[0],
-                                       nullptr)
-                          : nullptr;
-  built = left && AddControl("( )Center Justify", 'C', 1, RADIOBUTTON, 4, 3, left, radios, &run.radios[1], nullptr) &&
-          AddControl("( )Right Justify", 'R', 1, RADIOBUTTON, 5, 3, left, radios, &run.radios[2], nullptr) &&
-          AddControl(" Change Attribute ", ' ', 1, PUSHBUTTON, 6, 24, nullptr, change, nullptr, change_attribute);
-  Control* ok = built ? AddControl("   OK   ", 'O', 3, PUSHBUTTON, 4, 48, nullptr, buttons, nullptr, AcceptButton)
-                      : nullptr;
-  built = ok && AddControl(" CANCEL ", 'C', 1, PUSHBUTTON, 4, 62, ok, buttons, nullptr, CancelButton);
-  if (!built) {
-    int code = _kzerror;
-    for (ControlGroup* g : groups) FreeControlGroup(g);
-    if (t) FreeTransaction(t);
-    vdelete(w, 0);
-    UseDialogColours(1);
-    _kzerror = static_cast<int16_t>(code);
-    ReportDialogError();
-    return -1;
-  }
-  for (ControlGroup* g : groups) StyleGroup(g);
-  // The Change Attribute button is not left as the dialog's default.
-  change->first->state &= static_cast<uint8_t>(~CS_ENDS_DIALOG);
-  ok->state |= CS_MARKED;
-  buttons->current = ok;
-  t->input = ReadDialogKey;
-  TitleRun* outer = gTitle;
-  gTitle = &run;
-  int topic = gEditor.help_topic;
-  gEditor.help_topic = kHelpTopic;
-  int rc = vread(t, w, 0);
-  gEditor.help_topic = topic;
-  gTitle = outer;
-  for (ControlGroup* g : groups) FreeControlGroup(g);
-  FreeTransaction(t);
-  vdelete(w, 0);
-  UseDialogColours(1);
+  ScopedValue<TitleRun*> current(gTitle, &run);
+  int rc = RunDialog(
+      kHelpTopic, [] { return OpenDialogWindow(8, 76, 13, 2, nullptr, true); },
+      [&](DialogParts& b, HWND) { return build(run, label, entry_col, buffer, b); });
   if (rc != KZSUCCESS) return -1;
   gTitleShadow.justification = run.radios[0] ? 0 : run.radios[1] ? -3 : -2;
   return 1;

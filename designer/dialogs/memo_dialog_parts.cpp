@@ -1,4 +1,5 @@
-// The checks both memo dialogs make of a memo window's shape.
+// What both memo dialogs share: the checks of a memo window's shape and
+// the options boxes.
 #include "designer/dialogs/field_kind_texts.h"
 #include "designer/dialogs/memo_dialog.h"
 
@@ -16,4 +17,10 @@ const char* MemoDefaultsProblem(const MemoShape& s) {
   if (s.log_rows < 1 || s.log_cols < 1 || s.phys_rows < 1 || s.phys_cols < 1) return kMemoInvalidWindow;
   if (s.left >= s.log_cols || s.top >= s.log_rows) return kMemoOffsetOutside;
   return nullptr;
+}
+
+bool AddMemoOptions(ControlGroup* g, int row, int col, int16_t* wordwrap, int16_t* zoom, int16_t* autoscroll) {
+  Control* wrap = AddControl("[ ] Wordwrap", 'W', 1, CHECKBOX, row, col, nullptr, g, wordwrap, nullptr);
+  return wrap && AddControl("[ ] Zoom", 'Z', 1, CHECKBOX, row + 1, col, wrap, g, zoom, nullptr) &&
+         AddControl("[ ] Autoscroll", 'A', 1, CHECKBOX, row + 2, col, wrap, g, autoscroll, nullptr);
 }

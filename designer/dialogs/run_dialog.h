@@ -1,0 +1,55 @@
+// The one way the designer's dialogs run. A dialog says what it is (its
+// window, its transaction and controls, its help topic) and RunDialog does
+// the rest in the same order for every one of them: the dialog colours,
+// the window, the build (a failure reported once the window is gone), the
+// help topic while vread runs, then everything freed, the window deleted
+// and the colours put back.
+#pragma once
+#include <functional>
+#include <vector>
+
+#include "designer/core/scoped_value.h"
+#include "lib/menus/dialog.h"
+
+// The customisation's dialog colours for data entry while it lives.
+class DialogColours {
+ public:
+  DialogColours();
+  ~DialogColours();
+  DialogColours(const DialogColours&) = delete;
+  DialogColours& operator=(const DialogColours&) = delete;
+};
+
+// What a dialog builds on its window, freed together: its control groups
+// in the order they were made, then its transaction, then what was handed
+// over with AlsoFree.
+class DialogParts {
+ public:
+  DialogParts() = default;
+  ~DialogParts();
+  DialogParts(const DialogParts&) = delete;
+  DialogParts& operator=(const DialogParts&) = delete;
+
+  TransactionRecord* t = nullptr;
+  // A control group on field `index` of the transaction, in the dialog's
+  // colours (StyleGroup); null, with _kzerror set, when it cannot be made.
+  ControlGroup* Group(int index);
+  void AlsoFree(std::function<void()> release);
+
+ private:
+  std::vector<ControlGroup*> groups_;
+  std::vector<std::function<void()>> releases_;
+};
+
+// RunDialog's result when the window or the dialog could not be made (the
+// failure was reported); otherwise it returns vread's (KZSUCCESS: OK).
+constexpr int kDialogNotMade = 1;
+
+// Makes the dialog's window; a negative handle means it could not, and was
+// reported.
+using DialogWindowMaker = std::function<HWND()>;
+// Builds the dialog on the window into `parts`; false, with _kzerror set,
+// when it could not.
+using DialogBuilder = std::function<bool(DialogParts& parts, HWND window)>;
+
+int RunDialog(int help_topic, const DialogWindowMaker& make_window, const DialogBuilder& build);
