@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "designer/core/field_types.h"
+#include "lib/entry/transaction.h"
 
 const char* const kFieldTypeNames[14] = {"INTEGER", "LONG",   "COMMA",    "DOLLAR", "UNSIGNED", "ULONG", "DOUBLE",
                                          "DCOMMA",  "DDOLLAR", "DDECIMAL", "STRING", "DATE",     "TIME",  "BOOLEAN"};
@@ -33,4 +34,11 @@ const char* GuessFieldType(const char* picture) {
     if (std::isdigit(c)) ++digits;
   }
   return digits > 4 ? "LONG" : "INTEGER";
+}
+
+int FieldTypeCode(const char* type_name) {
+  if (type_name)
+    for (int i = 0; i < 14; ++i)
+      if (std::strcmp(type_name, kFieldTypeNames[i]) == 0) return i + 1;
+  return STRING;
 }

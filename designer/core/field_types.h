@@ -8,3 +8,6 @@ extern const char* const kFieldTypeNames[14];
 int FieldTypeNameCode(const char* name);
 // The type the picture suggests: the first deciding character wins.
 const char* GuessFieldType(const char* picture);
+// The field type code of a stored type name (1..14, the name exactly as
+// kFieldTypeNames has it); any other name counts as STRING.
+int FieldTypeCode(const char* type_name);

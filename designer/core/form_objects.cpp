@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include "designer/core/memo_window.h"
 #include "designer/core/subform_detail.h"
@@ -523,4 +524,29 @@ void RenumberForm(FormSlot& slot) {
     }
     o = next;
   }
+}
+
+void DiscardFormObjects() {
+  FormSlot& s = CurrentSlot();
+  gEditor.selection = nullptr;
+  gEditor.selected_count = 0;
+  FormObject* objects = s.objects;
+  s.objects = nullptr;
+  s.typing = nullptr;
+  FreeObjectList(objects);
+  FormParameters& p = s.form;
+  p.next_field_number = p.prompt_count = p.field_count = p.atsay_count = 0;
+  p.subform_count = p.memo_count = p.reserved_counter = p.object_count = 0;
+}
+
+std::vector<FormObject*> SelectedObjects() {
+  std::vector<FormObject*> v;
+  if (FormObject* head = gEditor.selection) {
+    FormObject* o = head;
+    do {
+      v.push_back(o);
+      o = o->next_selected;
+    } while (o != head);
+  }
+  return v;
 }

@@ -2,6 +2,7 @@
 // with the placing rules every operation checks.
 #pragma once
 #include <cstdint>
+#include <vector>
 
 #include "designer/core/editor_state.h"
 
@@ -119,8 +120,13 @@ FormObject* ObjectAfter(const FormObject* o, const FormObject* head);
 bool PairsWith(const FormObject* prompt, const FormObject* next);
 // Renumbers the form in list order and rebuilds its counts.
 void RenumberForm(FormSlot& slot);
+// Frees every object of the current form (the selection goes first) and
+// sets its counters to zero.
+void DiscardFormObjects();
 
 // --- the selection list ------------------------------------------------------
 void SelectObject(FormObject* object);
 void UnselectObject(FormObject* object);
 bool IsSelected(const FormObject* object);
+// The selected objects in selection order (empty without a selection).
+std::vector<FormObject*> SelectedObjects();

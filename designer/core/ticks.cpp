@@ -1,5 +1,6 @@
 #include "designer/core/ticks.h"
 
+#include "designer/core/editor_state.h"
 #include "lib/input/input.h"
 #include "platform/platform.h"
 
@@ -30,4 +31,13 @@ bool WaitTicksOrKey(int n) {
     return true;
   }
   return false;
+}
+
+void WaitForKeyOrButton() {
+  EventRecord& ev = gEditor.events;
+  for (;;) {
+    vgetevent(&ev);
+    if (ev.type == EVT_KEY) return;
+    if (ev.type == EVT_MOUSE && (ev.mouse_changes & MC_BUTTONS) && ev.mouse_buttons) return;
+  }
 }

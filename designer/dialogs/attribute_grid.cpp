@@ -12,10 +12,6 @@ namespace {
 
 constexpr int kRows = 20, kCols = 74;
 constexpr int kScreenRow = 4, kScreenCol = 3;
-constexpr int kWindowAttr = 2;
-constexpr int kFrameAttr = 4;
-constexpr int kCursorAttr = 5;
-constexpr int kCancelAttr = 1;
 constexpr int kPromptCol = 22;
 constexpr int kCancelRow = 18, kCancelCol = 59;
 constexpr int kPerColumn = 16;
@@ -23,7 +19,6 @@ constexpr int kColumns = 4;
 constexpr int kNumberCols[kColumns] = {2, 20, 38, 56};
 constexpr int kNameOffset = 3;
 constexpr char kTitle[] = "<Current Logical Attributes>";
-constexpr char kCancelText[] = "   CANCEL   ";
 
 int first_column(int mode) { return mode == GRID_USER_ONLY ? 1 : 0; }
 int column_of(int pos) { return (pos - 1) / kPerColumn; }
@@ -32,12 +27,12 @@ int entry(int column, int row) { return column * kPerColumn + row; }
 
 void draw_cursor(HWND w, int pos, bool on) {
   if (pos == kGridCancel) {
-    vputs(w, kCancelRow, kCancelCol, on ? kCursorAttr : kCancelAttr, kCancelText);
+    vputs(w, kCancelRow, kCancelCol, on ? kPickerCursorAttr : kPickerCancelAttr, kPickerCancelText);
     return;
   }
   char number[12];
   std::snprintf(number, sizeof number, "%2d", pos);
-  vputs(w, row_of(pos), kNumberCols[column_of(pos)], on ? kCursorAttr : kWindowAttr, number);
+  vputs(w, row_of(pos), kNumberCols[column_of(pos)], on ? kPickerCursorAttr : kPickerWindowAttr, number);
 }
 
 void draw_entries(HWND w) {
@@ -94,40 +89,18 @@ int GridMouseMove(int mode, int pos, int row, int col) {
 }
 
 int AttributeGrid(int mode, int prompt_attr, const char* prompt) {
-  HWND w = vcreate(kRows, kCols, kWindowAttr, 0);
+  HWND w = OpenPickerWindow(kRows, kCols, kScreenRow, kScreenCol, kTitle);
   if (w < 0) {
     ReportWindowError(w);
     return -1;
   }
-  vclearchar(w, ' ');
-  vclear(w);
-  vlocate(w, kScreenRow, kScreenCol);
-  vframe(w, kFrameAttr, DOUBLEFRAME);
-  vtitle(w, TITLE_TOP, CENTERJUST, kFrameAttr, kTitle);
   draw_entries(w);
   if (prompt) vputs(w, 0, kPromptCol, prompt_attr, prompt);
-  vputs(w, kCancelRow, kCancelCol, kCancelAttr, kCancelText);
-  int pos = GridFirstEntry(mode);
-  draw_cursor(w, pos, true);
-  vshow(w, 1, 0);
-  bool chosen = false;
-  while (!chosen) {
-    PickerEvent e = NextPickerEvent();
-    int next = pos;
-    if (e.kind == PickerEvent::Key) {
-      if (e.key == KEY_ENTER) chosen = true;
-      else if (e.key == KEY_F1) up::ShowHelp();
-      else next = GridKeyMove(mode, pos, e.key);
-    } else if (e.kind == PickerEvent::Mouse) {
-      next = GridMouseMove(mode, pos, e.row, e.col);
-      chosen = e.left_released;
-    }
-    if (next != pos) {
-      draw_cursor(w, pos, false);
-      draw_cursor(w, next, true);
-      pos = next;
-    }
-  }
+  vputs(w, kCancelRow, kCancelCol, kPickerCancelAttr, kPickerCancelText);
+  int pos = PickPosition(w, GridFirstEntry(mode),
+                         {[mode](int p, uint16_t key) { return GridKeyMove(mode, p, key); },
+                          [mode](int p, int row, int col) { return GridMouseMove(mode, p, row, col); },
+                          [w](int p, bool on) { draw_cursor(w, p, on); }});
   vdelete(w, 0);
   return pos == kGridCancel ? -1 : pos;
 }

@@ -4,6 +4,7 @@
 
 #include "designer/core/designer_hooks.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/scoped_value.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/picker_events.h"
 #include "lib/input/input.h"
@@ -12,16 +13,11 @@ namespace {
 
 constexpr int kRows = 20, kCols = 22;
 constexpr int kScreenRow = 4, kScreenCol = 23;
-constexpr int kWindowAttr = 2;
-constexpr int kFrameAttr = 4;
-constexpr int kCursorAttr = 5;
-constexpr int kCancelAttr = 1;
 constexpr int kPromptCol = 3;
 constexpr int kNumberCol = 2, kSampleCol = 5;
 constexpr int kFirstSampleAttr = 16;  // the samples borrow attributes 16..31
 constexpr int kBackgroundHelp = 31, kForegroundHelp = 30;
 constexpr char kTitle[] = "<Create Attribute>";
-constexpr char kCancelText[] = "   CANCEL   ";
 constexpr char kBackgroundSample[] = "            ";
 constexpr char kForegroundSample[] = " FOREGROUND ";
 
@@ -30,12 +26,12 @@ int row_of(int count, int pos) { return pos == count ? count + 2 : pos + 1; }
 
 void draw_cursor(HWND w, int count, int pos, bool on) {
   if (pos == count) {
-    vputs(w, row_of(count, pos), kSampleCol, on ? kCursorAttr : kCancelAttr, kCancelText);
+    vputs(w, row_of(count, pos), kSampleCol, on ? kPickerCursorAttr : kPickerCancelAttr, kPickerCancelText);
     return;
   }
   char number[12];
   std::snprintf(number, sizeof number, "%2d", pos + 1);
-  vputs(w, row_of(count, pos), kNumberCol, on ? kCursorAttr : kWindowAttr, number);
+  vputs(w, row_of(count, pos), kNumberCol, on ? kPickerCursorAttr : kPickerWindowAttr, number);
 }
 
 }  // namespace
@@ -61,47 +57,26 @@ int ColourPicker(const char* prompt, int background) {
   auto restore = [&saved] {
     for (int i = kFirstSampleAttr; i < kAttributeCount; ++i) vsetattr(i, saved[i]);
   };
-  HWND w = vcreate(kRows, kCols, kWindowAttr, 0);
+  HWND w = OpenPickerWindow(kRows, kCols, kScreenRow, kScreenCol, kTitle);
   if (w < 0) {
     restore();
     ReportWindowError(w);
     return -1;
   }
-  int saved_topic = gEditor.help_topic;
-  gEditor.help_topic = back_mode ? kBackgroundHelp : kForegroundHelp;
-  vclearchar(w, ' ');
-  vclear(w);
-  vlocate(w, kScreenRow, kScreenCol);
-  vframe(w, kFrameAttr, DOUBLEFRAME);
-  vtitle(w, TITLE_TOP, CENTERJUST, kFrameAttr, kTitle);
-  if (prompt) vputs(w, 0, kPromptCol, kWindowAttr, prompt);
-  for (int i = 0; i < count; ++i) {
-    draw_cursor(w, count, i, false);
-    vputs(w, row_of(count, i), kSampleCol, kFirstSampleAttr + i, back_mode ? kBackgroundSample : kForegroundSample);
-  }
-  draw_cursor(w, count, count, false);
   int pos = 0;
-  draw_cursor(w, count, pos, true);
-  vshow(w, 1, 0);
-  bool chosen = false;
-  while (!chosen) {
-    PickerEvent e = NextPickerEvent();
-    int next = pos;
-    if (e.kind == PickerEvent::Key) {
-      if (e.key == KEY_ENTER) chosen = true;
-      else if (e.key == KEY_F1) up::ShowHelp();
-      else next = PickerKeyMove(count, pos, e.key);
-    } else if (e.kind == PickerEvent::Mouse) {
-      next = PickerMouseMove(count, e.row);
-      chosen = e.left_released;
+  {
+    ScopedValue<int> topic(gEditor.help_topic, back_mode ? kBackgroundHelp : kForegroundHelp);
+    if (prompt) vputs(w, 0, kPromptCol, kPickerWindowAttr, prompt);
+    for (int i = 0; i < count; ++i) {
+      draw_cursor(w, count, i, false);
+      vputs(w, row_of(count, i), kSampleCol, kFirstSampleAttr + i, back_mode ? kBackgroundSample : kForegroundSample);
     }
-    if (next != pos) {
-      draw_cursor(w, count, pos, false);
-      draw_cursor(w, count, next, true);
-      pos = next;
-    }
+    draw_cursor(w, count, count, false);
+    pos = PickPosition(w, 0,
+                       {[count](int p, uint16_t key) { return PickerKeyMove(count, p, key); },
+                        [count](int, int row, int) { return PickerMouseMove(count, row); },
+                        [w, count](int p, bool on) { draw_cursor(w, count, p, on); }});
   }
-  gEditor.help_topic = saved_topic;
   // The map first, so that what the window uncovers is drawn in its own
   // colours again.
   restore();

@@ -13,18 +13,6 @@ namespace {
 
 bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
 
-std::vector<FormObject*> selected_objects() {
-  std::vector<FormObject*> v;
-  if (FormObject* head = gEditor.selection) {
-    FormObject* o = head;
-    do {
-      v.push_back(o);
-      o = o->next_selected;
-    } while (o != head);
-  }
-  return v;
-}
-
 bool ranges_meet(int a1, int a2, int b1, int b2) { return a1 <= b2 && b1 <= a2; }
 
 // Copies the marker's background rows to the target with their
@@ -53,7 +41,7 @@ bool PlacementAllowed(bool copy) {
   int row = w->cursor_row, col = w->cursor_col;
   const char* outside = copy ? kCopyOutsideMessage : kMoveOutsideMessage;
   const char* overlap = copy ? kCopyOverlapMessage : kMoveOverlapMessage;
-  std::vector<FormObject*> sel = selected_objects();
+  std::vector<FormObject*> sel = SelectedObjects();
   for (size_t i = 0; i < sel.size(); ++i) {
     FormObject* o = sel[i];
     int tr = row + o->rel_row, tc = col + o->rel_column;
@@ -105,7 +93,7 @@ int CopyCommand(MenuItem* item) {
   if (gEditor.background_inclusion) paste_background(row, col);
   bool named = false;
   FormParameters& p = CurrentSlot().form;
-  for (FormObject* src : selected_objects()) {
+  for (FormObject* src : SelectedObjects()) {
     FormObject* copy = CopyObjectAt(src, row + src->rel_row, col + src->rel_column);
     if (!copy) {
       ShowMessageBox(kOutOfMemoryMessage);
@@ -132,7 +120,7 @@ int MoveCommand(MenuItem* item) {
   CursorAt(row, col);
   if (!PlacementAllowed(false)) return 0;
   EditWork& k = Work();
-  std::vector<FormObject*> sel = selected_objects();
+  std::vector<FormObject*> sel = SelectedObjects();
   for (FormObject* o : sel) BlankCells(o->row, o->column, ObjectCells(o));
   for (FormObject* o : sel) {
     o->row = static_cast<int16_t>(row + o->rel_row);

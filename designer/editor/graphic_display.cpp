@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/ticks.h"
 #include "designer/core/graphic_map.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/background.h"
@@ -44,12 +45,7 @@ int DisplayGraphicCommand(MenuItem* item) {
   vputs(w, 19, (kTableCols - static_cast<int>(std::strlen(kPressAnyKey))) / 2, attr, kPressAnyKey);
   vshow(w, 1, 0);
   // The next key or button press closes the table; it is not executed.
-  EventRecord& ev = gEditor.events;
-  for (;;) {
-    vgetevent(&ev);
-    if (ev.type == EVT_KEY) break;
-    if (ev.type == EVT_MOUSE && (ev.mouse_changes & MC_BUTTONS) && ev.mouse_buttons) break;
-  }
+  WaitForKeyOrButton();
   vdelete(w, 0);
   if (HWND e = EditWindow()) vpop(e);
   return 0;

@@ -56,6 +56,24 @@ void copy_row(WindowRecord* w, int from, int to) {
   }
 }
 
+// Where a row command acts: the edit window, the cursor and the form's
+// last row. False when the command may not go ahead.
+struct RowPlace {
+  HWND h = 0;
+  WindowRecord* w = nullptr;
+  int row = 0, col = 0, last = 0;
+};
+bool row_command_place(MenuItem* item, RowPlace& p) {
+  if (disabled(item)) return false;
+  p.h = EditWindow();
+  p.w = vrecord(p.h);
+  if (!p.w || RowCommandRefused()) return false;
+  p.row = p.w->cursor_row;
+  p.col = p.w->cursor_col;
+  p.last = p.w->log_height - 1;
+  return true;
+}
+
 void finish(HWND h, int row, int col) {
   RedrawObjects();
   MarkModified();
@@ -76,13 +94,11 @@ void BlankRowFrom(int row, int from) {
 }
 
 int InsertLineCommand(MenuItem* item) {
-  if (disabled(item)) return 0;
-  HWND h = EditWindow();
-  WindowRecord* w = vrecord(h);
-  if (!w) return 0;
-  if (RowCommandRefused()) return 0;
-  int row = w->cursor_row, col = w->cursor_col;
-  int last = w->log_height - 1;
+  RowPlace p;
+  if (!row_command_place(item, p)) return 0;
+  HWND h = p.h;
+  WindowRecord* w = p.w;
+  int row = p.row, col = p.col, last = p.last;
   if (any_from_row(last) && !AskYesNo(kInsertLineQuestion, 0)) return 0;
   LeaveSelectionForRows();
   for (FormObject* o : objects()) {
@@ -100,13 +116,11 @@ int InsertLineCommand(MenuItem* item) {
 }
 
 int DeleteLineCommand(MenuItem* item) {
-  if (disabled(item)) return 0;
-  HWND h = EditWindow();
-  WindowRecord* w = vrecord(h);
-  if (!w) return 0;
-  if (RowCommandRefused()) return 0;
-  int row = w->cursor_row, col = w->cursor_col;
-  int last = w->log_height - 1;
+  RowPlace p;
+  if (!row_command_place(item, p)) return 0;
+  HWND h = p.h;
+  WindowRecord* w = p.w;
+  int row = p.row, col = p.col, last = p.last;
   if (any_on_row(row) && !AskYesNo(kDeleteLineQuestion, 0)) return 0;
   LeaveSelectionForRows();
   for (FormObject* o : objects()) {

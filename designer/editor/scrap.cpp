@@ -16,18 +16,6 @@ namespace {
 
 bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
 
-std::vector<FormObject*> selected_objects() {
-  std::vector<FormObject*> v;
-  if (FormObject* head = gEditor.selection) {
-    FormObject* o = head;
-    do {
-      v.push_back(o);
-      o = o->next_selected;
-    } while (o != head);
-  }
-  return v;
-}
-
 bool is_field_kind(const FormObject* o) { return o->kind == FIELD || o->kind == TICKER || o->kind == MEMO; }
 
 // A cut object whose partner stays in the form takes its half of the
@@ -185,7 +173,7 @@ int CutToScrapCommand(MenuItem* item) {
     ShowMessageBox(kNoObjectsToCutToScrapMessage);
     return 0;
   }
-  std::vector<FormObject*> sel = selected_objects();
+  std::vector<FormObject*> sel = SelectedObjects();
   std::vector<Split> splits;
   if (!prepare_splits(sel, splits)) {
     ShowMessageBox(kOutOfMemoryMessage);
@@ -222,7 +210,7 @@ int CopyToScrapCommand(MenuItem* item) {
   }
   EmptyScrap();
   FormObject* last_copy = nullptr;
-  for (FormObject* src : selected_objects()) {
+  for (FormObject* src : SelectedObjects()) {
     FormObject* copy = new (std::nothrow) FormObject{};
     if (!copy) {
       ShowMessageBox(kOutOfMemoryMessage);

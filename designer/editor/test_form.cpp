@@ -14,9 +14,6 @@
 
 namespace {
 
-const char* const kTypeNames[14] = {"INTEGER", "LONG",   "COMMA",    "DOLLAR", "UNSIGNED", "ULONG", "DOUBLE",
-                                    "DCOMMA",  "DDOLLAR", "DDECIMAL", "STRING", "DATE",     "TIME",  "BOOLEAN"};
-
 bool has_data_entry_object(const FormObject* head) {
   const FormObject* o = head;
   if (!o) return false;
@@ -81,12 +78,6 @@ int test_form_command(MenuItem* item) {
 
 }  // namespace
 
-int FieldTypeCode(const char* type_name) {
-  if (type_name)
-    for (int i = 0; i < 14; ++i)
-      if (std::strcmp(type_name, kTypeNames[i]) == 0) return i + 1;
-  return STRING;
-}
 
 int FieldBufferBytes(int type, int width) {
   switch (type) {

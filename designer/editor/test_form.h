@@ -2,6 +2,7 @@
 #pragma once
 #include <cstddef>
 
+#include "designer/core/field_types.h"
 #include "designer/core/test_form_hooks.h"
 #include "lib/entry/transaction.h"
 
@@ -16,8 +17,5 @@ TestFormCommand TestFormHandler();
 // renumbered in list order.
 void TestCurrentForm();
 
-// The field type code of a designer type name (1..14); an unknown name
-// counts as STRING.
-int FieldTypeCode(const char* type_name);
 // Bytes of the data buffer of a field of that type and width.
 int FieldBufferBytes(int type, int width);

@@ -1,5 +1,6 @@
 // The About box: a small credits window shown until a key or a click.
 #include "designer/core/editor_state.h"
+#include "designer/core/ticks.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_texts.h"
 #include "lib/input/input.h"
@@ -30,12 +31,7 @@ int AboutHandler(MenuItem* item) {
   for (int c = 0; c < kCols; ++c) vputc(w, 1, c, colour, kRuleChar);
   for (int i = 0; i < 6; ++i) vputs(w, 2 + i, 1, colour, kAboutCredits[i]);
   vshow(w, 1, 0);
-  EventRecord& ev = gEditor.events;
-  for (;;) {
-    vgetevent(&ev);
-    if (ev.type == EVT_KEY) break;
-    if (ev.type == EVT_MOUSE && (ev.mouse_changes & MC_BUTTONS) && ev.mouse_buttons) break;
-  }
+  WaitForKeyOrButton();
   vdelete(w, 0);
   if (EditWindow() > 0 && vrecord(EditWindow())) vpop(EditWindow());
   return 0;

@@ -23,19 +23,6 @@ constexpr size_t kPathRoom = 1024;  // the default directory and any file name
 
 bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
 
-void discard_objects() {
-  FormSlot& s = CurrentSlot();
-  gEditor.selection = nullptr;
-  gEditor.selected_count = 0;
-  FormObject* objects = s.objects;
-  s.objects = nullptr;
-  s.typing = nullptr;
-  FreeObjectList(objects);
-  FormParameters& p = s.form;
-  p.next_field_number = p.prompt_count = p.field_count = p.atsay_count = 0;
-  p.subform_count = p.memo_count = p.object_count = 0;
-}
-
 void show_again() {
   PlaceEditView(true);
   SelectMode(gEditor.mode);
@@ -53,7 +40,7 @@ int load_form(MenuItem* item) {
   if (chosen == 1) {
     if (named) {
       vclear(s.edit_window);
-      discard_objects();
+      DiscardFormObjects();
     }
     bool loaded = LoadResourceFile(path) == 0;
     FormSlot& now = CurrentSlot();
@@ -74,7 +61,7 @@ int read_window(MenuItem* item) {
   if (disabled(item)) return 0;
   FormSlot& s = CurrentSlot();
   vclear(s.edit_window);
-  discard_objects();
+  DiscardFormObjects();
   char path[kPathRoom];
   int chosen = ChooseFile(path, sizeof path, "*.win");
   if (chosen == 0) ShowMessageBox(kNoWindowFilesMessage);

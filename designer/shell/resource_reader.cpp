@@ -297,20 +297,6 @@ void report_expand(ExpandFailure why) {
   }
 }
 
-// A failed load leaves an empty form: no objects, counters at zero.
-void discard_objects() {
-  FormSlot& s = CurrentSlot();
-  gEditor.selection = nullptr;
-  gEditor.selected_count = 0;
-  FormObject* objects = s.objects;
-  s.objects = nullptr;
-  s.typing = nullptr;
-  FreeObjectList(objects);
-  FormParameters& p = s.form;
-  p.next_field_number = p.prompt_count = p.field_count = p.atsay_count = 0;
-  p.subform_count = p.memo_count = p.reserved_counter = p.object_count = 0;
-}
-
 bool name_clash(const FormObject* a, const FormObject* b) {
   auto named = [](const FormObject* o) -> const char* {
     if (o->kind == SUBFORM) return o->subform ? o->subform->name : "";
@@ -347,7 +333,7 @@ int LoadResourceFile(const char* name) {
   if (r.code != RES_OK) {
     report_expand(r.expand);
     for (std::string& t : CurrentSlot().window.titles) t.clear();
-    if (form.begun) discard_objects();
+    if (form.begun) DiscardFormObjects();  // the form is left empty
     if (r.code >= RES_READ && r.code <= RES_CORRUPT) ShowMessageBox(kCodeMessages[r.code]);
     return -1;
   }
