@@ -240,6 +240,59 @@ bool read_whole_file(const char* dos_name, std::vector<uint8_t>& out) {
   return ok;
 }
 
+FileError last_file_error() {
+  switch (errno) {
+    case 0: return FileError::kNone;
+    case ENOENT: case ENOTDIR: return FileError::kNotFound;
+    case EACCES: case EPERM: case EROFS: return FileError::kDenied;
+    case ENAMETOOLONG: return FileError::kNameTooLong;
+    case ENOSPC: case EDQUOT: case EFBIG: return FileError::kNoSpace;
+    case EISDIR: return FileError::kIsDirectory;
+    default: return FileError::kOther;
+  }
+}
+
+int file_sync(int handle) {
+  if (handle < 0) return -1;
+  while (::fsync(handle) != 0)
+    if (errno != EINTR) return -1;
+  return 0;
+}
+
+int file_replace(const char* from, const char* to) {
+  if (!from || !*from || !to || !*to) return -1;
+  std::string target = resolve_name(to);
+  if (::rename(resolve_name(from).c_str(), target.c_str()) != 0) return -1;
+  // The new name lasts only once the folder itself is on the disk.
+  size_t slash = target.rfind('/');
+  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd >= 0) {
+    ::fsync(fd);
+    ::close(fd);
+  }
+  return 0;
+}
+
+int file_permissions(const char* dos_name) {
+  if (!dos_name || !*dos_name) return -1;
+  struct stat st;
+  if (::stat(resolve_name(dos_name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
+  return static_cast<int>(st.st_mode & 0777);
+}
+
+int default_permissions() {
+  // The umask can only be read by setting it; it is put back at once.
+  mode_t mask = ::umask(022);
+  ::umask(mask);
+  return static_cast<int>(0666 & ~mask);
+}
+
+int file_set_permissions(int handle, int mode) {
+  if (handle < 0) return -1;
+  return ::fchmod(handle, static_cast<mode_t>(mode)) == 0 ? 0 : -1;
+}
+
 bool wildcard_match(const char* pattern, const char* name) {
   if (!pattern || !name) return false;
   if (glob(pattern, name)) return true;

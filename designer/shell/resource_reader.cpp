@@ -276,7 +276,8 @@ struct FormBuilder : ResourceSink {
 
   int Image(const std::vector<uint8_t>& image) override {
     WindowRecord* w = vrecord(EditWindow());
-    std::memcpy(w->buffer.data(), image.data(), image.size());
+    // A file may store no image at all: the window keeps its fill.
+    if (!image.empty()) std::memcpy(w->buffer.data(), image.data(), image.size());
     return RES_OK;
   }
 };

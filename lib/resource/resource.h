@@ -7,6 +7,11 @@
 // that the application builds its own form from plain records. Every
 // length, count, type code and position is checked before it is used: a
 // value that does not fit refuses the file as corrupted.
+//
+// EncodeResourceFile is its exact inverse: it encodes the same records in
+// the same layout, and SaveFileSafely puts the bytes on the disk without
+// ever damaging the file they replace. Window files and printouts of a
+// window are written from the same stored window.
 #pragma once
 #include <array>
 #include <cstddef>
@@ -145,3 +150,87 @@ struct ResourceSink {
 // Reads the file named `name` into the sink. Files it opens are closed, and
 // the expanded copy of a compressed body is deleted, on every way out.
 ResourceResult ReadResourceFile(const char* name, ResourceSink& sink);
+
+// --- writing (resource_writer.cpp, lzss_pack.cpp) -----------------------------
+// A window with what follows its record: the titles and the image (the
+// cells row by row, character then logical attribute).
+struct ResourceWindow {
+  StoredWindowRecord record;  // title lengths, check and element words are derived
+  StoredWindowTexts titles;
+  std::vector<uint8_t> image;
+};
+
+// One record of the object section; `tag` says which member is used
+// (TAG_FIELD, TAG_MEMO, TAG_TICKER: `field`, whose own tag is not looked
+// at and whose memo_window is the memo's live window; TAG_ATSAY;
+// TAG_SUBFORM).
+struct ResourceObject {
+  uint16_t tag = TAG_FIELD;
+  ResourceField field;
+  ResourceAtsay atsay;
+  ResourceSubform subform;
+};
+
+// One form as the file stores it.
+struct ResourceForm {
+  bool compressed = false;  // the body after the header is LZSS-packed
+  ResourceWindow window;    // the form's window; its image is the background
+  std::array<uint8_t, kParameterBlockSize> parameters{};
+  std::vector<ResourceObject> objects;  // in file order
+};
+
+// The whole file: the header (its check word sealed, bit 0 of byte 12 set
+// for a packed body), the window record and titles, the parameter block,
+// the object section and the image, LZSS-packed when `form.compressed`
+// says so. A string is stored absent when it is empty and its has_ flag
+// is clear. Throws std::bad_alloc when memory runs out.
+std::vector<uint8_t> EncodeResourceFile(const ResourceForm& form);
+
+// A window file: the window record in a 256-byte description, the titles
+// and the image.
+std::vector<uint8_t> EncodeWindowFile(const ResourceWindow& window);
+
+// A live window's record (place, sizes, view, cursor, options,
+// attributes, frame string, title codes, shadow), titles and cells, as
+// BuildStoredWindow takes them back. Check words 1 and 2 are 0.
+ResourceWindow StoredWindowOf(const WindowRecord& w);
+
+// The packed bytes, which LzssExpand turns back into exactly `data`:
+// greedy longest matches within the ring, which may reach the primed
+// blanks and copy what they have just written, as the expander does.
+std::vector<uint8_t> LzssPack(const uint8_t* data, size_t size);
+
+// --- a window as a printout (window_text.cpp) --------------------------------
+// The whole logical window as UTF-8 text, one line per row ended by "\n",
+// inside its frame with the titles along the frame's edges as the screen
+// places them. CP437 characters become their look-alikes (00h a blank).
+// Without a frame, blanks at the end of a line are left out.
+std::string WindowAsText(const ResourceWindow& window);
+
+// --- saving safely (safe_save.cpp) --------------------------------------------
+// Why a save failed; the file of that name is as it was in every case.
+enum SaveResult : int {
+  SAVE_DONE = 0,
+  SAVE_NAME = -1,    // the name is too long, or names a folder
+  SAVE_FOLDER = -2,  // the folder is missing or takes no new files
+  SAVE_FULL = -3,    // the disk is full
+  SAVE_WRITE = -4,   // writing, flushing or renaming failed otherwise
+};
+
+// The file services a save goes through: the platform's, unless a test
+// puts a failing one in their place.
+struct SaveServices {
+  int (*create_new)(const char* name, bool* existed);
+  long (*write)(int handle, const void* data, size_t size);
+  int (*sync)(int handle);
+  int (*replace)(const char* from, const char* to);
+};
+const SaveServices& PlatformSaveServices();
+
+// Writes the bytes to a new file beside `name` (created exclusively,
+// readable and writable by the owner only), flushes it to the disk, gives
+// it the permissions of the file it replaces (or the user's default for a
+// new name) and renames it over `name`. On failure the temporary file is
+// removed and `name` is untouched.
+int SaveFileSafely(const char* name, const uint8_t* data, size_t size,
+                   const SaveServices& files = PlatformSaveServices());

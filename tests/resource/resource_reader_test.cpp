@@ -267,6 +267,16 @@ TEST_F(ReaderTest, UserAttributesGoIntoTheRunningMapAndStandardOnesDoNot) {
   for (int i = 17; i <= 64; ++i) EXPECT_EQ(kzscreen.attr_map[i], 0x40 + i) << i;
 }
 
+TEST_F(ReaderTest, AnImageOfNoElementsLeavesTheFormBlank) {
+  FormFileSpec f;
+  f.window.element_size = 0;
+  f.image.clear();
+  f.AddAtsay({0, 1, 1, 6, "Here"});
+  ASSERT_EQ(LoadBytes(f.Build()), 0);
+  EXPECT_EQ(Cells(1, 0, 6), " Here ");
+  EXPECT_EQ(Cells(5, 0, 3), "   ");
+}
+
 TEST_F(ReaderTest, StoredCountersAreRecounted) {
   FormFileSpec f;
   f.params.next_field_number = 40;

@@ -2,6 +2,7 @@
 // tests, the random-keys soak and the fuzz seeds.
 #pragma once
 #include <string>
+#include <vector>
 
 #include "tests/support/resource_writer.h"
 
@@ -16,3 +17,11 @@ SubformSpec SampleSubform(int number);
 // with its window (Zoom on), a ticker, a subform with items, and text in
 // the window image.
 FormFileSpec EveryKindForm();
+
+struct NamedForm {
+  const char* what;
+  FormFileSpec form;
+};
+// Every sound form the reader's tests load, one that dresses the window
+// with every title, a shadow and its options, and the demonstration's.
+std::vector<NamedForm> SoundForms();
