@@ -28,7 +28,7 @@ constexpr int kMostRows = 32767 / kWidth;
 struct HelpState {
   char title[kHelpTitleRoom] = {};
 };
-HelpState help;
+HelpState help_state;
 
 int screen_rows() { return gEditor.screen_rows > 0 ? gEditor.screen_rows : vrows(); }
 
@@ -60,14 +60,14 @@ void wait_for_dismissal(HWND w) {
 }  // namespace
 
 void SetHelpTitle(const char* title) {
-  std::strncpy(help.title, title ? title : "", sizeof help.title - 1);
-  help.title[sizeof help.title - 1] = '\0';
+  std::strncpy(help_state.title, title ? title : "", sizeof help_state.title - 1);
+  help_state.title[sizeof help_state.title - 1] = '\0';
 }
 
-const char* HelpTitle() { return help.title; }
+const char* HelpTitle() { return help_state.title; }
 
 void ShowHelpTopic(const char* topic, const char* title) {
-  if (title != help.title) SetHelpTitle(title);
+  if (title != help_state.title) SetHelpTitle(title);
   HelpLookup found;
   if (!ReadHelpTopic(HelpFilePath(), topic ? topic : "", found)) {
     SetHelpTitle("");
@@ -90,7 +90,7 @@ void ShowHelpTopic(const char* topic, const char* title) {
   int indent = found.found ? 0 : 3;
   for (size_t i = 0; i < lines.size(); ++i)
     if (!lines[i].empty()) vputs(w, static_cast<int>(i) + 2, indent, kTextAttr, lines[i].c_str());
-  if (help.title[0]) vputs(w, 0, 3, kTitleAttr, help.title);
+  if (help_state.title[0]) vputs(w, 0, 3, kTitleAttr, help_state.title);
   for (int c = 0; c < kWidth; ++c) vputc(w, 1, c, kTextAttr, kRuleChar);
   vshow(w, 1, 1);
   wait_for_dismissal(w);
