@@ -2,6 +2,10 @@
 // bindings, and a pick list of 500 items opened from a handler. The last
 // choice is shown on the status line; File > Quit (or Alt Q) ends the
 // program. The exit status is 0.
+//
+// Accelerator letters: in the Edit pulldown, E moves the highlight to
+// "Edit - Scrap" and E again opens it; in the File pulldown Q reaches Quit
+// and a second Q chooses it; N, with New highlighted, chooses New at once.
 #include <cstdio>
 
 #include "lib/input/input.h"

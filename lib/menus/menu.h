@@ -189,10 +189,16 @@ int SetMenuColors(MenuRecord* menu, int top, int window, int item, int selected,
 // Runs the menu from its open requests, else from its current item, and
 // returns the item the run ended on (null: cancelled, or an error in
 // _kzerror: -105 no items, -102 already running, -111 cannot be placed).
-// Within an open pulldown (or on the bar) a letter that one selectable item
-// has chooses it at once, as does a title's letter; a letter several items
-// share moves the highlight to the next of them, and Enter chooses. Items
-// that are protected or not selectable are drawn but never highlighted.
+// Accelerator letters: on the bar a title's letter opens it at once.
+// Within an open pulldown (or list) a letter moves the highlight to the
+// next selectable item that has it, searching from the item after the
+// highlighted one round the list once; the same letter pressed again
+// chooses the highlighted item (so does Enter). The letter of the
+// highlighted item, when no other item has it, chooses it at once. So a
+// letter only one item has takes two presses, and with the highlight on
+// the first of two items that share a letter, one press moves to the
+// second and the next chooses it. Items that are protected or not
+// selectable are drawn but never highlighted.
 // Descriptions go on the description line when it has a position, beside
 // the items when it has none, and nowhere while MO_DESCRIPTION is off.
 MenuItem* RunMenu(MenuRecord* menu, MenuIdleRoutine idle);

@@ -4,7 +4,6 @@
 // Each row is composed in memory first and written once, run by run of
 // equal attributes, so that a cell is written at most once per change.
 #include <algorithm>
-#include <cctype>
 
 #include "lib/menus/menu_internal.h"
 
@@ -38,11 +37,6 @@ void emit(HWND w, int row, const Row& cells, int from, int to, int at) {
     }
     if (c < to) run += cells[c].ch ? cells[c].ch : ' ';
   }
-}
-
-bool same_letter(const MenuRecord* m, int a, int b) {
-  if (m->options & MO_EXACTCASE) return a == b;
-  return std::toupper(a) == std::toupper(b);
 }
 
 // The label (justified inside `span` cells) with its accelerator letter.

@@ -98,14 +98,14 @@ MenuItem* item_at(const MenuGroup* g, int row, int col);
 // itself when it is the only selectable one, null when none is.
 MenuItem* step_selectable(MenuItem* from, int dir);
 MenuItem* first_selectable(const MenuGroup* g);
-struct AccelMatch {
-  MenuItem* item = nullptr;
-  bool unique = false;  // no other selectable sibling has the letter
-};
-// Searches the group for the accelerator letter from the item after
-// `highlighted` round the whole list once.
-AccelMatch find_accelerator(const MenuRecord* m, const MenuGroup* g, const MenuItem* highlighted,
-                            int ch);
+// Letters compared as the menu asks (exact case with MO_EXACTCASE).
+bool same_letter(const MenuRecord* m, int a, int b);
+// Whether the item is selectable and its accelerator in use is `ch`.
+bool answers_to(const MenuRecord* m, const MenuItem* it, int ch);
+// The first item answering to the letter, searching the group from the
+// item after `highlighted` round the whole list once (so the highlighted
+// item is found only when no other answers); null when none does.
+MenuItem* find_accelerator(const MenuRecord* m, const MenuGroup* g, const MenuItem* highlighted, int ch);
 // First selectable item of the menu bound to the key (null when none).
 MenuItem* find_binding(const MenuRecord* m, uint16_t key);
 
@@ -117,6 +117,7 @@ struct Run {
   bool done = false;
   bool right_pending = false;  // a right press ends the run at its release
   int buttons = 0;             // buttons at the last mouse event
+  int previous_key = 0;        // the key event before this one (0 after a mouse event)
   int error = 0;
   MenuGroup* focus() const { return open.back(); }
 };

@@ -8,11 +8,6 @@ namespace mnu {
 
 namespace {
 
-bool same_letter(const MenuRecord* m, int a, int b) {
-  if (m->options & MO_EXACTCASE) return a == b;
-  return std::toupper(a) == std::toupper(b);
-}
-
 MenuItem* search_binding(MenuItem* first, uint16_t key) {
   if (!first) return nullptr;
   MenuItem* it = first;
@@ -43,23 +38,26 @@ MenuItem* first_selectable(const MenuGroup* g) {
   return step_selectable(g->first, 1);
 }
 
-AccelMatch find_accelerator(const MenuRecord* m, const MenuGroup* g, const MenuItem* highlighted,
-                            int ch) {
-  AccelMatch found;
-  if (!g || !g->first || ch == 0 || ch == ' ') return found;
+bool same_letter(const MenuRecord* m, int a, int b) {
+  if (m->options & MO_EXACTCASE) return a == b;
+  return std::toupper(a) == std::toupper(b);
+}
+
+bool answers_to(const MenuRecord* m, const MenuItem* it, int ch) {
+  if (!selectable(it) || ch == 0 || ch == ' ') return false;
+  int acc = accelerator_of(it);
+  return acc != 0 && acc != ' ' && same_letter(m, acc, ch);
+}
+
+MenuItem* find_accelerator(const MenuRecord* m, const MenuGroup* g, const MenuItem* highlighted, int ch) {
+  if (!g || !g->first) return nullptr;
   const MenuItem* start = highlighted ? highlighted->next : g->first;
   const MenuItem* it = start;
-  int matches = 0;
   do {
-    int acc = accelerator_of(it);
-    if (selectable(it) && acc != 0 && acc != ' ' && same_letter(m, acc, ch)) {
-      if (!found.item) found.item = const_cast<MenuItem*>(it);
-      ++matches;
-    }
+    if (answers_to(m, it, ch)) return const_cast<MenuItem*>(it);
     it = it->next;
   } while (it != start);
-  found.unique = matches == 1;
-  return found;
+  return nullptr;
 }
 
 MenuItem* find_binding(const MenuRecord* m, uint16_t key) {

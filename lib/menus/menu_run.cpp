@@ -45,18 +45,26 @@ void neighbour_title(Run& r, int dir) {
   else describe_focus(r);
 }
 
+// A letter chooses a title at once. Inside a pulldown it first moves the
+// highlight to the next item that has it; pressed again it chooses the
+// highlighted item. So a letter no other item has takes two presses,
+// and of two items that share one the second press chooses the one the
+// first press reached. The only item with the letter, highlighted
+// already, is chosen at once.
 void on_accelerator(Run& r, int ch) {
   MenuRecord* m = r.menu;
   MenuGroup* g = r.focus();
-  AccelMatch a = find_accelerator(m, g, g->highlighted, ch);
-  if (!a.item) return;
+  MenuItem* hl = g->highlighted;
+  if (hl && same_letter(m, r.previous_key, ch) && answers_to(m, hl, ch)) {
+    select(r, hl);
+    return;
+  }
+  MenuItem* found = find_accelerator(m, g, hl, ch);
+  if (!found) return;
   bool title = g == m->top && m->kind == MENU_BAR;
-  bool was_highlighted = a.item == g->highlighted;
-  move_highlight(m, g, a.item);
+  move_highlight(m, g, found);
   describe_focus(r);
-  // A letter two items share only moves the highlight, so that each press
-  // goes on to the next of them; Enter chooses.
-  if (title || a.unique || was_highlighted) select(r, a.item);
+  if (title || found == hl) select(r, found);
 }
 
 bool is_move_key(const MenuRecord* m, uint16_t k) {
@@ -300,8 +308,13 @@ MenuItem* RunMenu(MenuRecord* menu, MenuIdleRoutine idle) {
   r.buttons = ev->mouse_buttons;
   while (!r.done) {
     vgetevent(ev);
-    if (ev->type == EVT_MOUSE) mnu::handle_mouse(r, *ev);
-    else if (ev->type == EVT_KEY && ev->key != -1) mnu::on_key(r, static_cast<uint16_t>(ev->key));
+    if (ev->type == EVT_MOUSE) {
+      mnu::handle_mouse(r, *ev);
+      r.previous_key = 0;
+    } else if (ev->type == EVT_KEY && ev->key != -1) {
+      mnu::on_key(r, static_cast<uint16_t>(ev->key));
+      r.previous_key = ev->key;
+    }
   }
   if (mouse) vmouseshow(0);
   MenuItem* ended = r.result ? r.result : r.focus()->highlighted;

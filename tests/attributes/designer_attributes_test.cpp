@@ -59,13 +59,13 @@ TEST(DesignerAttributes, CreateAttributesFromTheMiscPulldown) {
 
 TEST(DesignerAttributes, AtsayChoiceFromTheMenuAndThePalette) {
   Expect({{"Form1", {KEY_ALT_6}},
-          {"Use Atsay", {KEY_ALT_M, 'A'}, atsay_default_bullet},
+          {"Use Atsay", {KEY_ALT_M, 'A', 'A'}, atsay_default_bullet},
           {"Atsay Attr. to Use", {'U'}},
           {"Form1", {KEY_ESC, KEY_ESC}, atsay_current_bullet},
-          {"Form1", {KEY_ALT_M, 'A'}},
+          {"Form1", {KEY_ALT_M, 'A', 'A'}},
           {"Use Default", {KEY_ESC, KEY_ESC, KEY_ESC}},
           {"Form1", {}, nullptr, Click(17, 5)},
-          {"Form1", {KEY_ALT_M, 'A'}, atsay_default_bullet},
+          {"Form1", {KEY_ALT_M, 'A', 'A'}, atsay_default_bullet},
           {"Use Current", {KEY_ESC, KEY_ESC, KEY_ESC}}});
 }
 

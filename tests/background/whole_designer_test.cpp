@@ -73,7 +73,7 @@ TEST(WholeDesigner, InsertDeleteAndEraseAllWithTheQuestion) {
        {"", {KEY_ALT_E}},
        {"Erase Form", {KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN,
                        KEY_ENTER}},
-       {"To End Of Form", {'A'}},
+       {"To End Of Form", {'A', 'A'}},
        {"Are you sure you want to erase", {'Y'}},
        {"Form1", {}, form_blank}});
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The menu library in a real terminal (tmux): a bar opened with F2, a pick
 # list of 500 files run from a handler and scrolled, a click on a title and
-# on an item, a title key with a sub-pulldown, and Alt Q to leave.
+# on an item, a title key with a sub-pulldown reached by its letter, and
+# Alt Q to leave.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -33,9 +34,13 @@ send_keys -l $'\e[<0;15;4M'
 send_keys -l $'\e[<0;15;4m'
 wait_for "Chosen: Marked"
 
-# The Edit title key, then the accelerator of the sub-pulldown's opener.
+# The Edit title key, then the accelerator of the sub-pulldown's opener:
+# the first press highlights it, the second opens it.
 send_keys M-e
 wait_for "Insert Mode"
+send_keys e
+wait_for "Cut/Copy/Paste Scrap"
+screen_has "Copy to Scrap" && fail "one press of a letter opened the sub-pulldown"
 send_keys e
 wait_for "Copy to Scrap"
 send_keys Down Enter

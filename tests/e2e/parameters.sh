@@ -34,7 +34,7 @@ wait_gone "FORM PARAMETERS"
 # A top title through Edit > Form Title > Top Title.
 send_keys M-e
 wait_for "Form Title"
-send_keys f
+send_keys f f
 wait_for "Top Title"
 send_keys t
 wait_for "Top Title:"

@@ -107,7 +107,7 @@ TEST_F(DesignerHelp, HelpIndexTakesF1AndShowsTheChosenTopic) {
   ShipHelpFile();
   DesignerRun run = Run({
       {"", {kAltH}},
-      {"How it is created...", {'H'}},
+      {"How it is created...", {'H', 'H'}},
       {" PROMPT MODE ", {KEY_F1}},
       {"Hit any key to exit", {'x'}, [](plat::Headless& h) { return title_is(h, " HELP "); }},
       {" PROMPT MODE ", {KEY_DOWN, KEY_ENTER}, help_gone},
@@ -170,7 +170,7 @@ TEST_F(DesignerHelp, AfterTheHelpIndexF1GivesTheDesignersTopicAgain) {
   DesignerRun run = Run({
       {"", {0x7900}},  // Alt 2: FIELD mode
       {"", {kAltH}},
-      {"How it is created...", {'H'}},
+      {"How it is created...", {'H', 'H'}},
       {" PROMPT MODE ", {KEY_ESC}},
       {"", {KEY_F1}, [](plat::Headless& h) { return !ScreenContains(h, " PROMPT MODE "); }},
       {"Hit any key to exit", {'x'}, [](plat::Headless& h) { return title_is(h, " FIELD MODE "); }},
@@ -201,7 +201,7 @@ TEST_F(DesignerHelp, MissingHelpFileIsReportedAndTheRunGoesOn) {
       {"Cannot find help file - QX.HLP", {KEY_ENTER}},
       {"", {}, [](plat::Headless& h) { return !ScreenContains(h, "Cannot find help file"); }},
       {"", {kAltH}},
-      {"How it is created...", {'H'}},
+      {"How it is created...", {'H', 'H'}},
       {" PROMPT MODE ", {KEY_ENTER}},
       {"Cannot find help file - QX.HLP", {KEY_ENTER}},
   });

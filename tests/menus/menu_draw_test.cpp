@@ -84,6 +84,8 @@ TEST_F(MenuTest, ScreenAfterEachStep) {
   const std::vector<StepCase> steps = {
       {KEY_ENTER, {{1, 0, "\xDA"}, {2, 1, "  New"}, {6, 1, "\xC4\xC4\xC4"}, {24, 2, "Create New Form"}}},
       {KEY_RIGHT, {{1, 0, "          \xDA"}, {2, 11, "  Undo"}, {9, 0, "    "}, {24, 2, "Undo/Redo      "}}},
+      // The letter first moves the highlight; pressed again it opens.
+      {'s', {{24, 2, "Cut/Paste Scrap"}, {4, 23, "              "}}},
       {'s', {{3, 22, sub_top.c_str()}, {4, 23, "  Cut to Scrap"}, {2, 10, "\xB3  Undo"}}},
       {KEY_DOWN, {{5, 23, "  Paste"}, {24, 2, "Paste Object(s) from Scrap"}}},
       {KEY_ESC, {{3, 22, "\xB3 "}, {4, 10, "\xB3  Scrap   \x10\xB3    "}}},
@@ -103,8 +105,9 @@ TEST_F(MenuTest, ScreenAfterEachStep) {
   EXPECT_EQ(shots()[1].colours[2][3], ColourOf(kSelected));   // New
   EXPECT_EQ(shots()[2].colours[0][10], ColourOf(kSelected));  // the Edit title
   EXPECT_EQ(shots()[2].colours[0][0], ColourOf(kTop));        // File no longer
-  EXPECT_EQ(shots()[4].colours[5][25], ColourOf(kSelected));  // Paste
-  EXPECT_EQ(shots()[4].colours[4][26], ColourOf(kItem));      // Cut to Scrap no longer
+  EXPECT_EQ(shots()[3].colours[4][13], ColourOf(kSelected));  // Scrap
+  EXPECT_EQ(shots()[5].colours[5][25], ColourOf(kSelected));  // Paste
+  EXPECT_EQ(shots()[5].colours[4][26], ColourOf(kItem));      // Cut to Scrap no longer
   // After the run the bar stays, without a highlight, and the description
   // line is gone.
   EXPECT_EQ(Row(0), Pad(kBar));

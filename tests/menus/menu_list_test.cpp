@@ -85,7 +85,7 @@ TEST_F(PickList, FewItemsStillFillTheListRows) {
   }
 }
 
-TEST_F(PickList, SharedFirstLettersStepThroughTheMatches) {
+TEST_F(PickList, FirstLettersHighlightThenChoose) {
   menu = NewMenu(MENU_VLIST);
   SetMenuRows(menu, 5);
   SetMenuWidth(menu, 16);
@@ -93,9 +93,12 @@ TEST_F(PickList, SharedFirstLettersStepThroughTheMatches) {
     AddMenuItem(l, "", 0, 0, nullptr, menu, nullptr);
   EXPECT_STREQ(Run({Key('d'), Key(KEY_ENTER)})->label, "DOLLAR");
   SetMenuCurrent(menu, menu->first);
-  EXPECT_STREQ(Run({Key('d'), Key('d'), Key(KEY_ENTER)})->label, "DOUBLE");
+  // Pressed again, the letter chooses the item it reached.
+  EXPECT_STREQ(Run({Key('d'), Key('d')})->label, "DOLLAR");
   SetMenuCurrent(menu, menu->first);
-  EXPECT_STREQ(Run({Key('s')})->label, "STRING");
+  EXPECT_STREQ(Run({Key('d'), Key(KEY_DOWN), Key('d'), Key('d')})->label, "DOUBLE");
+  SetMenuCurrent(menu, menu->first);
+  EXPECT_STREQ(Run({Key('s'), Key('s')})->label, "STRING");
   // Remembered: the next run starts on STRING.
   EXPECT_STREQ(Run({Key(KEY_ENTER)})->label, "STRING");
 }

@@ -19,7 +19,7 @@ TEST(ParametersDesigner, FormParametersAndTitleShownByShowActualForm) {
   steps.push_back({"Form1", {KEY_ALT_G}});
   steps.push_back({"FORM PARAMETERS", {KEY_TAB, KEY_TAB, 0x0B, '1', '2', KEY_CTRL_ENTER}});
   steps.push_back({"", {KEY_ALT_E}});
-  steps.push_back({"Form Title", {'F'}});
+  steps.push_back({"Form Title", {'F', 'F'}});
   steps.push_back({"Top Title", {'T'}});
   steps.push_back({"Top Title:", {'H', 'e', 'l', 'l', 'o', KEY_CTRL_ENTER}});
   steps.push_back({"", {KEY_ALT_0}});

@@ -192,7 +192,7 @@ TEST_F(DesignerLoad, ReadWindowReplacesTheFormsWindowAndObjects) {
   WriteBytes("DEMO.FRM", demo());
   WriteBytes("PANEL.WIN", panel_window());
   DesignerRun run = Run({"DEMO.FRM"}, {{"Form1 DEMO    .FRM", {KEY_ALT_F}},
-                                        {"Read Window", {'R'}},
+                                        {"Read Window", {'R', 'R'}},
                                         {"PANEL   .WIN", {'\r'}},
                                         {"Hello panel", {}},
                                         // The edit view shows neither the old form nor the title.
@@ -205,7 +205,7 @@ TEST_F(DesignerLoad, ReadWindowReplacesTheFormsWindowAndObjects) {
 TEST_F(DesignerLoad, ReadWindowWithoutWindowFilesSaysSoAndLeavesAnEmptyForm) {
   WriteBytes("DEMO.FRM", demo());
   DesignerRun run = Run({"DEMO.FRM"}, {{"Form1 DEMO    .FRM", {KEY_ALT_F}},
-                                        {"Read Window", {'R'}},
+                                        {"Read Window", {'R', 'R'}},
                                         {"No window files on default", {'\r'}},
                                         {"", {}, [](plat::Headless& h) { return !ScreenContains(h, "Name:"); }}});
   EXPECT_EQ(run.failure, "");
@@ -220,7 +220,7 @@ TEST_F(DesignerLoad, PickListsLeaveOutWhatIsNotAFile) {
   DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
                              {"No resource files with given", {'\r'}},
                              {"Form1  *unnamed*", {KEY_ALT_F}},
-                             {"Read Window", {'R'}},
+                             {"Read Window", {'R', 'R'}},
                              {"No window files on default", {'\r'}},
                              {"Form1  *unnamed*", {}}});
   EXPECT_EQ(run.failure, "");
@@ -231,7 +231,7 @@ TEST_F(DesignerLoad, DamagedWindowFileKeepsTheEditWindow) {
   bad[6] ^= 1;  // the record check
   WriteBytes("BAD.WIN", bad);
   DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_F}},
-                             {"Read Window", {'R'}},
+                             {"Read Window", {'R', 'R'}},
                              {"BAD     .WIN", {'\r'}},
                              {"Error reading window file", {'\r'}},
                              {"PROMPT", {'A', 'b', 'c'}},
@@ -247,7 +247,7 @@ TEST_F(DesignerLoad, LoadWorksAfterClosingOneOfThreeForms) {
                              {"Form2", {KEY_ALT_N}},
                              {"Form3", {KEY_ALT_N, KEY_ALT_Z}},
                              {"Form1", {KEY_ALT_F}},
-                             {"Read Window", {'L'}},  // Load's letter in the File pulldown
+                             {"Read Window", {'L', 'L'}},  // Load's letter in the File pulldown
                              {"DEMO    .FRM", {'\r'}},
                              {"Form1 DEMO    .FRM", {KEY_ALT_N}},
                              {"Form3  *unnamed*", {}}});
