@@ -8,6 +8,11 @@ namespace {
 
 bool mouse_used(const MenuRecord* m) { return (m->options & MO_MOUSE) != 0; }
 
+bool shown(HWND h) {
+  WindowRecord* w = h > 0 ? vrecord(h) : nullptr;
+  return w && (w->options & WO_SHOWN);
+}
+
 MenuGroup* child_group(const MenuItem* it) {
   return it && it->first_child ? it->first_child->group : nullptr;
 }
@@ -260,10 +265,19 @@ void choose(Run& r, MenuItem* it) {
     if (hide)
       for (size_t k = r.open.size(); k-- > 1;)
         if (r.open[k]->window > 0) vshow(r.open[k]->window, 0, 0);
+    // The description line goes too, whatever stays: under a dialog that
+    // the handler opens it would describe nothing the user can choose.
+    bool described = shown(m->desc_window);
+    if (described) vshow(m->desc_window, 0, 0);
     it->handler(it);
     if (mouse_used(m)) vmouseshow(1);  // the handler may have hidden it
     // A run that goes on needs its pulldowns back even without the redraw flag.
-    if ((flags & MI_REDRAW) || (hide && !(flags & MI_ENDRUN))) show_again(r);
+    if ((flags & MI_REDRAW) || (hide && !(flags & MI_ENDRUN))) {
+      show_again(r);
+    } else if (described && !(flags & MI_ENDRUN) && m->desc_window > 0) {
+      vshow(m->desc_window, 1, 0);
+      describe_focus(r);
+    }
   }
   if (flags & MI_ENDRUN) {
     r.result = it;

@@ -180,3 +180,48 @@ TEST_F(MenuTest, HandlersOfHiddenPulldownsRunWithThePulldownsHidden) {
 }
 
 }  // namespace
+
+namespace {
+
+// The description line while a handler runs (it may open a dialog) and
+// after it, when the run goes on.
+struct DescriptionCase {
+  const char* name;
+  uint8_t clear;  // flags of New taken away
+};
+
+class DescriptionWhileHandling : public MenuTest, public ::testing::WithParamInterface<DescriptionCase> {};
+
+TEST_P(DescriptionWhileHandling, IsOffTheBottomRowAndBackWhenTheRunGoesOn) {
+  BuildSample();
+  static CountingHeadless* s = nullptr;
+  static std::string during;
+  s = screen;
+  during.clear();
+  MenuItem* n = Find("New");
+  n->flags &= static_cast<uint8_t>(~GetParam().clear);
+  n->handler = [](MenuItem*) {
+    during = s->row_text(24);
+    return 0;
+  };
+  bool ends = !(GetParam().clear & MI_ENDRUN);
+  std::vector<Step> keys = {Key(KEY_ENTER), Key(KEY_ENTER)};
+  if (!ends) keys.insert(keys.end(), {Key(KEY_ESC), Key(KEY_ESC)});
+  Run(keys);
+  EXPECT_EQ(during.find("Create New Form"), std::string::npos) << during;
+  if (!ends) {
+    // The shot taken before the Esc: the line is back.
+    EXPECT_NE(shots()[2].rows[24].find("Create New Form"), std::string::npos) << shots()[2].rows[24];
+  }
+}
+
+const DescriptionCase kDescriptionCases[] = {
+    {"PulldownsHidden", MI_STAYOPEN | MI_REDRAW},
+    {"PulldownsStayOpen", 0},
+    {"PulldownsHiddenRunGoesOn", MI_STAYOPEN | MI_REDRAW | MI_ENDRUN},
+    {"PulldownsStayRunGoesOnWithoutRedraw", MI_REDRAW | MI_ENDRUN},
+};
+INSTANTIATE_TEST_SUITE_P(Menus, DescriptionWhileHandling, ::testing::ValuesIn(kDescriptionCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
