@@ -73,6 +73,11 @@ bool ShiftRow(int row, int column, int count);
 
 // The selection (selection.cpp).
 int SelectCommand(MenuItem* item);
+// Misc. > Enable/Disable Bkgrnd Inclusion: while on, a block selection
+// takes the background text inside it along with the objects.
+int BackgroundInclusionCommand(MenuItem* item);
+// Sets background inclusion and the command's label to match.
+void SetBackgroundInclusion(bool on);
 void EndSelection();
 // The single-object toggle of Select on one object.
 void ToggleSingle(FormObject* o);

@@ -11,6 +11,7 @@ CommandHandler EditorHandlerOf(CommandId c) {
     case CommandId::EditMove: return MoveCommand;
     case CommandId::EditEdit: return EditCommand;
     case CommandId::EditDelete: return DeleteCommand;
+    case CommandId::MiscBkgrndInclusion: return BackgroundInclusionCommand;
     default: return CursorCommandOf(c);
   }
 }

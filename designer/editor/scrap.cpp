@@ -87,12 +87,6 @@ void apply_split(const Split& s) {
   s.partner->paired = 0;
 }
 
-void set_background_inclusion_off() {
-  gEditor.background_inclusion = false;
-  if (MenuItem* item = CommandItem(CommandId::MiscBkgrndInclusion))
-    item->flags &= static_cast<uint8_t>(~MI_ALTERNATE);
-}
-
 }  // namespace
 
 std::vector<FormObject*> ScrapObjects() {
@@ -143,7 +137,7 @@ bool SaveScrapBackground(bool move) {
   if (!sw) {
     if (s > 0) vdelete(s, 0);
     ShowMessageBox(kCannotSaveBackgroundMessage);
-    set_background_inclusion_off();
+    SetBackgroundInclusion(false);
     return false;
   }
   gEditor.scrap_window = s;

@@ -235,6 +235,19 @@ void EndSelection() {
 
 void ToggleSingle(FormObject* o) { toggle_single(o); }
 
+void SetBackgroundInclusion(bool on) {
+  gEditor.background_inclusion = on;
+  // The menu's label says which the next choice does.
+  if (MenuItem* item = CommandItem(CommandId::MiscBkgrndInclusion))
+    SetMenuItemFlags(item, on ? MI_ALTERNATE : 0, on ? 0 : MI_ALTERNATE);
+}
+
+int BackgroundInclusionCommand(MenuItem* item) {
+  if (item && (item->flags & MI_PROTECTED)) return 0;
+  SetBackgroundInclusion(!gEditor.background_inclusion);
+  return 0;
+}
+
 int SelectCommand(MenuItem* item) {
   if (!item) return 0;
   bool checked = (item->flags & MI_ALTERNATE) != 0;
