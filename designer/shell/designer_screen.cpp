@@ -177,8 +177,20 @@ void WriteSlotName() {
   vputs(sb, 0, kStatusFileCol, colour(ColourRole::StatusText), CurrentSlot().file_name);
 }
 
+namespace {
+
+constexpr int kPaletteHead = 8;  // rows of the main window above the sub-palettes
+
+// The palette reaches the row above the status bar, or the last row while
+// the bar is hidden: its windows are made for the taller shape and show
+// one row less while the bar is up.
+int palette_rows() { return rows() - (gEditor.status_bar_shown ? 4 : 3); }
+int sub_palette_rows(int palette) { return palette - kPaletteHead > 0 ? palette - kPaletteHead : 1; }
+
+}  // namespace
+
 int CreatePalette() {
-  int height = rows() - (gEditor.status_bar_shown ? 4 : 3);
+  const int height = rows() - 3;
   HWND p = vcreate(height, kPaletteWidth, colour(ColourRole::ToolWindow), 0);
   if (p < 0) {
     ReportWindowError(p);
@@ -193,7 +205,7 @@ int CreatePalette() {
   }
   vputs(p, 7, 0, -1, "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4");
   for (int k = 0; k < kModeCount; ++k) {
-    HWND s = vcreate(height - 8 > 0 ? height - 8 : 1, kPaletteWidth, colour(ColourRole::ToolSubtoolWindow), 0);
+    HWND s = vcreate(sub_palette_rows(height), kPaletteWidth, colour(ColourRole::ToolSubtoolWindow), 0);
     if (s < 0) {
       ReportWindowError(s);
       return -1;
@@ -201,14 +213,15 @@ int CreatePalette() {
     vlocate(s, 10, 1);
     gEditor.sub_palettes[k] = s;
   }
+  ResizePalette();
   return 0;
 }
 
 void ResizePalette() {
-  int height = rows() - (gEditor.status_bar_shown ? 4 : 3);
+  const int height = palette_rows();
   if (gEditor.palette) vview(gEditor.palette, height, kPaletteWidth, 0, 0);
   for (HWND s : gEditor.sub_palettes)
-    if (s) vview(s, height - 8, kPaletteWidth, 0, 0);
+    if (s) vview(s, sub_palette_rows(height), kPaletteWidth, 0, 0);
 }
 
 void SelectMode(int kind) {
