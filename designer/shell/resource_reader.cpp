@@ -17,6 +17,7 @@
 #include "designer/core/subform_detail.h"
 #include "designer/dialogs/file_pick.h"
 #include "designer/dialogs/message_box.h"
+#include "designer/dialogs/parameter_dialogs.h"
 #include "designer/dialogs/resize_window.h"
 #include "designer/editor/edit_work.h"
 #include "designer/shell/designer_screen.h"
@@ -64,7 +65,8 @@ int object_kind(uint16_t tag) { return tag == TAG_MEMO ? MEMO : tag == TAG_TICKE
 
 // The form being loaded: every part of the file goes into the current slot.
 struct FormBuilder : ResourceSink {
-  bool begun = false;  // the form has begun to change
+  bool begun = false;          // the form has begun to change
+  bool reading_objects = false;  // the parameter block is in: objects come next
 
   // The edit window at the stored size with the stored options.
   int Window(const StoredWindowRecord& r) override {
@@ -126,6 +128,7 @@ struct FormBuilder : ResourceSink {
     p.subform_count = p.memo_count = p.reserved_counter = p.object_count = 0;
     for (int i = kFirstUserAttribute; i <= kAttributeCount; ++i)
       vsetattr(i, static_cast<uint8_t>(StoredWord(block, kFormParametersSize + 2 * i)));
+    reading_objects = true;
     return RES_OK;
   }
 
@@ -334,7 +337,13 @@ int LoadResourceFile(const char* name) {
   if (r.code != RES_OK) {
     report_expand(r.expand);
     for (std::string& t : CurrentSlot().window.titles) t.clear();
-    if (form.begun) DiscardFormObjects();  // the form is left empty
+    // The objects already on the form stay when the file failed before its
+    // objects; the window took the file's size, so only while they fit.
+    WindowRecord* w = vrecord(EditWindow());
+    if (form.reading_objects || (form.begun && (!w || !ObjectsFitIn(CurrentSlot().objects, w->log_height, w->log_width))))
+      DiscardFormObjects();  // the form is left empty
+    else if (form.begun)
+      RedrawObjects();
     if (r.code >= RES_READ && r.code <= RES_CORRUPT) ShowMessageBox(kCodeMessages[r.code]);
     return -1;
   }

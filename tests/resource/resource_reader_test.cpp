@@ -510,3 +510,69 @@ TEST_F(ReaderTest, MemoWindowRecordIsCheckedLikeAWindowFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// A load that fails before the file's objects keeps the objects the form
+// already had (drawn again, the window having taken the file's size); a
+// failure from the object section on leaves the form without objects.
+struct KeepCase {
+  const char* name;
+  int from_objects;  // cut this many bytes after the start of the object section...
+  bool from_end;     // ...or this many before the end of the file
+  bool kept;
+};
+
+class FailedLoadKeeps : public ResourceTest, public ::testing::WithParamInterface<KeepCase> {};
+
+TEST_P(FailedLoadKeeps, TheFormsObjectsOnlyBeforeTheObjectSection) {
+  FormFileSpec first;
+  first.AddAtsay({0, 1, 1, 6, "Typed"});
+  ASSERT_EQ(LoadBytes(first.Build()), 0);
+  FormFileSpec f = sample();
+  Bytes whole = f.Build();
+  const long image = 2L * 20 * 60;
+  const long objects_at = static_cast<long>(whole.size()) - image - 2 - static_cast<long>(f.objects.size()) - 2;
+  const KeepCase& c = GetParam();
+  long cut = c.from_end ? static_cast<long>(whole.size()) - c.from_objects : objects_at + c.from_objects;
+  boxes.clear();
+  ASSERT_EQ(LoadBytes(Bytes(whole.begin(), whole.begin() + cut)), -1);
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0], kReadError);
+  if (c.kept) {
+    ASSERT_EQ(Objects().size(), 1u);
+    EXPECT_EQ(Cells(1, 1, 5), "Typed");
+    EXPECT_EQ(CurrentSlot().form.atsay_count, 1);
+  } else {
+    EXPECT_TRUE(empty_usable_form());
+  }
+}
+
+const KeepCase kKeepCases[] = {
+    {"CutInTheWindowRecord", -252 - 5 - 10, false, true},
+    {"CutInTheTitle", -252 - 2, false, true},
+    {"CutInsideTheParameterBlock", -100, false, true},
+    {"CutAtTheObjectSection", 1, false, false},
+    {"CutInsideAnObject", 9, false, false},
+    {"CutInTheImage", 10, true, false},
+};
+INSTANTIATE_TEST_SUITE_P(Reader, FailedLoadKeeps, ::testing::ValuesIn(kKeepCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Objects that the file's window size leaves outside go even then.
+TEST_F(ReaderTest, KeptObjectsOutsideTheFilesWindowAreDiscarded) {
+  FormFileSpec first;
+  first.window.log_rows = 40;
+  first.window.element_count = 40 * 60;
+  first.image.clear();
+  for (int i = 0; i < 40 * 60; ++i) first.image.insert(first.image.end(), {' ', 1});
+  first.AddAtsay({0, 30, 1, 6, "Typed"});
+  ASSERT_EQ(LoadBytes(first.Build()), 0);
+  ASSERT_EQ(Objects().size(), 1u);
+  Bytes whole = sample().Build();
+  boxes.clear();
+  ASSERT_EQ(LoadBytes(Bytes(whole.begin(), whole.begin() + 30 + kWindowRecordSize + 2)), -1);
+  EXPECT_TRUE(empty_usable_form());
+}
+
+}  // namespace
