@@ -44,14 +44,10 @@ int build(const StoredWindowRecord& r, const StoredWindowTexts& titles, const ui
   }
   w->clear_char = static_cast<int16_t>(r.clear_char & 0xFF);
   w->default_attr = r.default_attr;
-  // The record was checked against the screen, so the place, size and
-  // view are copied as they are.
-  w->screen_col = r.screen_col;
-  w->screen_row = r.screen_row;
-  w->phys_width = r.phys_cols;
-  w->phys_height = r.phys_rows;
-  w->view_col = r.view_col;
-  w->view_row = r.view_row;
+  // Frame and shadow go on while the hidden window is one cell at a place
+  // where both fit whatever their direction; the stored place, size and
+  // view follow (checked by the caller).
+  if (vview(h, 1, 1, 0, 0) < 0 || vlocate(h, 2, 2) < 0) return give_up(h, KZ_FILE);
   if (r.frame_on) {
     char* frame = owned_copy(FrameText(r), kMaxFrameChars + 1);
     int rc = vframe(h, r.frame_attr, frame);
@@ -74,6 +70,13 @@ int build(const StoredWindowRecord& r, const StoredWindowTexts& titles, const ui
   if (r.shadow_dir != 0 && (r.shadow_char & 0xFF) != 0) {
     if (vshadow(h, r.shadow_attr, r.shadow_char & 0xFF, r.shadow_dir) < 0) return give_up(h, KZ_FILE);
   }
+  w = vrecord(h);
+  w->screen_col = r.screen_col;
+  w->screen_row = r.screen_row;
+  w->phys_width = r.phys_cols;
+  w->phys_height = r.phys_rows;
+  w->view_col = r.view_col;
+  w->view_row = r.view_row;
   for (int row = 0; row < r.log_rows; ++row)
     std::memcpy(w->cell(row, 0), image + static_cast<size_t>(row) * r.log_cols * 2,
                 static_cast<size_t>(r.log_cols) * 2);
@@ -81,12 +84,10 @@ int build(const StoredWindowRecord& r, const StoredWindowTexts& titles, const ui
   return h;
 }
 
-}  // namespace
-
-int BuildStoredWindow(const StoredWindowRecord& r, const StoredWindowTexts& titles,
-                      const uint8_t* image, size_t image_size) {
-  if (CheckWindowRecord(r, kzscreen.rows, kzscreen.columns) < 0 || !image ||
-      image_size != static_cast<size_t>(WindowImageBytes(r)) || !image_attributes_ok(image, image_size))
+int build_checked(bool checked, const StoredWindowRecord& r, const StoredWindowTexts& titles, const uint8_t* image,
+                  size_t image_size) {
+  if (!checked || !image || image_size != static_cast<size_t>(WindowImageBytes(r)) ||
+      !image_attributes_ok(image, image_size))
     return give_up(0, KZ_FILE);
   HWND h = 0;
   try {
@@ -94,4 +95,17 @@ int BuildStoredWindow(const StoredWindowRecord& r, const StoredWindowTexts& titl
   } catch (const std::bad_alloc&) {
     return give_up(h, KZ_NOMEMORY);
   }
+}
+
+}  // namespace
+
+int BuildStoredWindow(const StoredWindowRecord& r, const StoredWindowTexts& titles,
+                      const uint8_t* image, size_t image_size) {
+  return build_checked(CheckWindowRecord(r, kzscreen.rows, kzscreen.columns) == KZSUCCESS, r, titles, image,
+                       image_size);
+}
+
+int BuildUnplacedWindow(const StoredWindowRecord& r, const StoredWindowTexts& titles,
+                        const uint8_t* image, size_t image_size) {
+  return build_checked(CheckWindowShape(r) == KZSUCCESS, r, titles, image, image_size);
 }

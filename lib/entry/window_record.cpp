@@ -146,7 +146,7 @@ long WindowImageBytes(const StoredWindowRecord& r) {
   return static_cast<long>(r.element_size) * static_cast<long>(r.element_count);
 }
 
-int CheckWindowRecord(const StoredWindowRecord& r, int screen_rows, int screen_cols) {
+int CheckWindowShape(const StoredWindowRecord& r) {
   uint16_t sum = static_cast<uint16_t>(static_cast<uint16_t>(r.check_words[0]) +
                                        static_cast<uint16_t>(r.check_words[1]) +
                                        static_cast<uint16_t>(r.check_words[2]));
@@ -160,9 +160,8 @@ int CheckWindowRecord(const StoredWindowRecord& r, int screen_rows, int screen_c
   if (r.element_size <= 0 || r.element_count <= 0 || WindowImageBytes(r) != 2 * cells) return KZ_FILE;
   if (r.cursor_row < 0 || r.cursor_row >= r.log_rows || r.cursor_col < 0 || r.cursor_col >= r.log_cols)
     return KZ_FILE;
-  // Physical size and view as vview accepts them.
-  if (r.phys_rows < 1 || r.phys_rows > screen_rows || r.phys_cols < 1 || r.phys_cols > screen_cols)
-    return KZ_FILE;
+  // A view of the logical window.
+  if (r.phys_rows < 1 || r.phys_cols < 1) return KZ_FILE;
   if (r.view_row < 0 || r.view_col < 0 || r.view_row + r.phys_rows > r.log_rows ||
       r.view_col + r.phys_cols > r.log_cols)
     return KZ_FILE;
@@ -177,13 +176,19 @@ int CheckWindowRecord(const StoredWindowRecord& r, int screen_rows, int screen_c
     if (!attribute_ok(a)) return KZ_FILE;
   // The frame string ends within its first 12 bytes.
   if (std::memchr(r.frame, 0, kMaxFrameChars + 1) == nullptr) return KZ_FILE;
-  bool framed = r.frame_on != 0;
-  if (framed && FrameText(r).size() < 6) return KZ_FILE;
+  if (r.frame_on != 0 && FrameText(r).size() < 6) return KZ_FILE;
+  return KZSUCCESS;
+}
+
+int CheckWindowRecord(const StoredWindowRecord& r, int screen_rows, int screen_cols) {
+  if (CheckWindowShape(r) != KZSUCCESS) return KZ_FILE;
+  // Physical size as vview accepts it.
+  if (r.phys_rows > screen_rows || r.phys_cols > screen_cols) return KZ_FILE;
   // Screen position as vlocate accepts it: the window with its frame and
   // shadow lies on the screen.
   if (r.screen_row < 0 || r.screen_row >= screen_rows || r.screen_col < 0 || r.screen_col >= screen_cols)
     return KZ_FILE;
-  int f = framed ? 1 : 0;
+  int f = r.frame_on != 0 ? 1 : 0;
   int shadow = (r.shadow_char & 0xFF) ? r.shadow_dir : 0;
   int top = r.screen_row - f - ((shadow & 1) ? 1 : 0);
   int bottom = r.screen_row + r.phys_rows - 1 + f + ((shadow & 2) ? 1 : 0);

@@ -58,15 +58,18 @@ void EncodeWindowRecord(const StoredWindowRecord& r, uint8_t out[kWindowRecordSi
 // Sets the check word from the three words before it.
 void SealWindowRecord(StoredWindowRecord& r);
 
-// 0 when the record is sound for a screen of these many rows and columns,
-// else KZ_FILE. Checks the record check word, the title lengths
-// (0 .. kMaxStoredTitle), the logical size (positive, at most 32,767
-// cells), the image's element size x count (2 x rows x columns), the
-// cursor (inside the logical window), physical size and view as vview
-// checks them, the screen position as vlocate checks it (frame and shadow
-// on the screen), attributes 0..64, the justification and shadow codes,
-// and the frame string (terminated within 12 bytes, at least 6 characters
-// when the frame is on).
+// 0 when the window the record describes is sound in itself, else
+// KZ_FILE: the record check word, the title lengths (0 ..
+// kMaxStoredTitle), the logical size (positive, at most 32,767 cells), the
+// image's element size x count (2 x rows x columns), the cursor (inside
+// the logical window), a physical size of at least one cell with its view
+// inside the logical window, attributes 0..64, the justification and
+// shadow codes, and the frame string (terminated within 12 bytes, at least
+// 6 characters when the frame is on).
+int CheckWindowShape(const StoredWindowRecord& r);
+// CheckWindowShape, and the window placed on a screen of these many rows
+// and columns: physical size as vview checks it, the screen position as
+// vlocate checks it (frame and shadow on the screen).
 int CheckWindowRecord(const StoredWindowRecord& r, int screen_rows, int screen_cols);
 
 // The frame string's characters (at most kMaxFrameChars).
@@ -80,10 +83,17 @@ struct StoredWindowTexts {
   std::string text[4];                             // without the zero
 };
 
-// Builds a window from a checked record, its titles and its image (the
-// cells row by row, character then attribute; attributes 0..64). The
-// window is new, hidden and not current; it owns its frame and title
-// texts. Returns the handle, or a negative code with nothing left behind
-// (KZ_FILE for an image attribute above 64).
+// Builds a window from a record that CheckWindowRecord accepts for this
+// screen, its titles and its image (the cells row by row, character then
+// attribute; attributes 0..64). The window is new, hidden and not current;
+// it owns its frame and title texts. Returns the handle, or a negative
+// code with nothing left behind (KZ_FILE for an image attribute above 64).
 int BuildStoredWindow(const StoredWindowRecord& r, const StoredWindowTexts& titles,
                       const uint8_t* image, size_t image_size);
+// The same for a window whose place is not on this screen but is given
+// whenever it is shown (a memo field's window, which data entry places
+// beside its field): the record needs only CheckWindowShape, and its
+// screen position, physical size and view are kept as stored. Such a
+// window must be placed (vlocate, vview) before it is shown.
+int BuildUnplacedWindow(const StoredWindowRecord& r, const StoredWindowTexts& titles,
+                        const uint8_t* image, size_t image_size);

@@ -60,6 +60,12 @@ bool end_word(ResourceInput& in, uint16_t expected) {
   return true;
 }
 
+// A memo window stands at a place of the form and is no larger than it.
+bool inside_form(const ResourceInput& in, const StoredWindowRecord& r) {
+  return r.screen_row >= 0 && r.screen_row < in.log_rows && r.screen_col >= 0 && r.screen_col < in.log_cols &&
+         r.phys_rows <= in.log_rows && r.phys_cols <= in.log_cols;
+}
+
 // The memo's own window: record, titles and image, built hidden.
 bool read_memo_window(ResourceInput& in, HWND& window) {
   uint8_t bytes[kWindowRecordSize];
@@ -68,7 +74,10 @@ bool read_memo_window(ResourceInput& in, HWND& window) {
   DecodeWindowRecord(bytes, sizeof bytes, r);
   if (static_cast<int16_t>(r.check_words[0] + r.check_words[1] + r.check_words[2]) != r.check)
     return in.Fail(RES_CHECK);
-  if (CheckWindowRecord(r, kzscreen.rows, kzscreen.columns) != 0) return in.Fail(RES_CORRUPT);
+  // The memo's window is checked against its own sizes and the form, not
+  // against this screen: data entry places it beside its field whenever it
+  // is shown, so a legal form loads whatever the terminal's height.
+  if (CheckWindowShape(r) != 0 || !inside_form(in, r)) return in.Fail(RES_CORRUPT);
   StoredWindowTexts titles;
   for (int i = 0; i < 4; ++i) {
     int16_t n = r.title_length[i];
@@ -82,7 +91,7 @@ bool read_memo_window(ResourceInput& in, HWND& window) {
   long image_bytes = WindowImageBytes(r);
   std::vector<uint8_t> image(static_cast<size_t>(image_bytes));
   if (!in.Read(image.data(), image.size())) return false;
-  int h = BuildStoredWindow(r, titles, image.data(), image.size());
+  int h = BuildUnplacedWindow(r, titles, image.data(), image.size());
   if (h == KZ_NOMEMORY) return in.Fail(RES_MEMORY);
   if (h == KZ_FILE) return in.Fail(RES_CORRUPT);
   if (h <= 0) return in.Fail(RES_WINDOW);

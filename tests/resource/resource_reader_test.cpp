@@ -562,10 +562,7 @@ INSTANTIATE_TEST_SUITE_P(Reader, FailedLoadKeeps, ::testing::ValuesIn(kKeepCases
 // Objects that the file's window size leaves outside go even then.
 TEST_F(ReaderTest, KeptObjectsOutsideTheFilesWindowAreDiscarded) {
   FormFileSpec first;
-  first.window.log_rows = 40;
-  first.window.element_count = 40 * 60;
-  first.image.clear();
-  for (int i = 0; i < 40 * 60; ++i) first.image.insert(first.image.end(), {' ', 1});
+  first.Resize(40, 60);
   first.AddAtsay({0, 30, 1, 6, "Typed"});
   ASSERT_EQ(LoadBytes(first.Build()), 0);
   ASSERT_EQ(Objects().size(), 1u);
@@ -574,5 +571,64 @@ TEST_F(ReaderTest, KeptObjectsOutsideTheFilesWindowAreDiscarded) {
   ASSERT_EQ(LoadBytes(Bytes(whole.begin(), whole.begin() + 30 + kWindowRecordSize + 2)), -1);
   EXPECT_TRUE(empty_usable_form());
 }
+
+}  // namespace
+
+namespace {
+
+// A memo's window is checked against its own sizes and the form, never
+// against the terminal: these load on a 25-row screen.
+struct MemoPlaceCase {
+  const char* name;
+  int form_rows;
+  int row, col;                 // the memo field
+  int window_row, window_col;   // its window's stored place
+  int window_rows;              // its window's rows
+  bool loads;
+};
+
+class MemoPlace : public ResourceTest, public ::testing::WithParamInterface<MemoPlaceCase> {};
+
+TEST_P(MemoPlace, IsCheckedAgainstTheForm) {
+  const MemoPlaceCase& c = GetParam();
+  FormFileSpec f;
+  f.Resize(c.form_rows, 60);
+  FieldSpec m = field(0, c.row, c.col, "Notes", "<notes>");
+  m.kind = 2;
+  m.memo_rows = c.window_rows;
+  m.memo_screen_row = c.window_row;
+  m.memo_screen_col = c.window_col;
+  f.AddField(m);
+  ASSERT_EQ(kzscreen.rows, 25);
+  if (!c.loads) {
+    EXPECT_EQ(LoadBytes(f.Build()), -1);
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0], kCorrupt);
+    return;
+  }
+  ASSERT_EQ(LoadBytes(f.Build()), 0);
+  EXPECT_TRUE(boxes.empty());
+  auto objects = Objects();
+  ASSERT_EQ(objects.size(), 1u);
+  ASSERT_TRUE(objects[0]->field && objects[0]->field->memo);
+  WindowRecord* w = vrecord(objects[0]->field->memo->window);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->screen_row, c.window_row);
+  EXPECT_EQ(w->screen_col, c.window_col);
+  EXPECT_EQ(w->phys_height, c.window_rows);
+  EXPECT_TRUE(w->options & WO_FRAMED);
+  EXPECT_FALSE(w->options & WO_SHOWN);
+}
+
+const MemoPlaceCase kMemoPlaces[] = {
+    {"AtRow30OfA40RowForm", 40, 30, 2, 30, 2, 4, true},
+    {"AtColumn0WithAFrame", 20, 2, 0, 2, 0, 4, true},
+    {"TallerThanTheScreenInATallForm", 40, 1, 2, 1, 2, 30, true},
+    {"PlacedBelowTheForm", 20, 2, 2, 20, 2, 4, false},
+    {"PlacedRightOfTheForm", 20, 2, 2, 2, 60, 4, false},
+    {"TallerThanTheForm", 20, 2, 2, 2, 2, 21, false},
+};
+INSTANTIATE_TEST_SUITE_P(Reader, MemoPlace, ::testing::ValuesIn(kMemoPlaces),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

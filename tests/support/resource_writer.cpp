@@ -110,6 +110,13 @@ FormFileSpec::FormFileSpec() {
   image = blank_image(20, 60, 1);
 }
 
+void FormFileSpec::Resize(int rows, int cols) {
+  window.log_rows = static_cast<int16_t>(rows);
+  window.log_cols = static_cast<int16_t>(cols);
+  window.element_count = static_cast<int16_t>(rows * cols);
+  image = blank_image(rows, cols, 1);
+}
+
 void FormFileSpec::Write(int row, int col, const std::string& text, int attr) {
   for (size_t i = 0; i < text.size(); ++i) {
     size_t at = (static_cast<size_t>(row) * window.log_cols + col + i) * 2;
@@ -133,7 +140,10 @@ void FormFileSpec::AddField(const FieldSpec& f) {
   PutWord(o, f.flags);
   if (f.kind == 2) {
     std::string none[4];
-    PutWindow(o, MemoWindowRecord(f.memo_rows, f.memo_cols), none, blank_image(f.memo_rows, f.memo_cols, 1));
+    StoredWindowRecord memo = MemoWindowRecord(f.memo_rows, f.memo_cols);
+    memo.screen_row = static_cast<int16_t>(f.memo_screen_row);
+    memo.screen_col = static_cast<int16_t>(f.memo_screen_col);
+    PutWindow(o, memo, none, blank_image(f.memo_rows, f.memo_cols, 1));
   }
   PutWord(o, kTags[f.kind][1]);
 }

@@ -26,8 +26,9 @@ struct FieldSpec {
   bool has_picture = true;
   std::string picture;
   uint16_t flags = 0;
-  // A memo's own window.
+  // A memo's own window: its size and its place.
   int memo_rows = 4, memo_cols = 20;
+  int memo_screen_row = 8, memo_screen_col = 20;
 };
 
 struct AtsaySpec {
@@ -65,6 +66,8 @@ struct FormFileSpec {
   void AddField(const FieldSpec& f);
   void AddAtsay(const AtsaySpec& a);
   void AddSubform(const SubformSpec& s);
+  // A logical window of this size, its image blank.
+  void Resize(int rows, int cols);
   // The window image: blanks in attribute 1, with text written at a place.
   void Write(int row, int col, const std::string& text, int attr = 1);
   Bytes Build() const;
