@@ -139,6 +139,9 @@ int ManualPicture() {
         if (m.max_width > k.screen_width) {
           m.ticker = NewTicker(t, 0, 3, 2, nullptr, 2, k.screen_width, mask.c_str(), m.text, 0);
           if (!m.ticker) return false;
+          // Esc leaves a ticker like any key that ends it; here it cancels
+          // the box, as it does from an ordinary entry.
+          m.ticker->cell_escape = t->escape;
           b.AlsoFree([&m] { FreeSubform(m.ticker); });
         } else if (DefineField(t, 0, STRING, 3, 2, nullptr, 2, m.max_width, mask.c_str(), m.text, 0) < 0) {
           return false;

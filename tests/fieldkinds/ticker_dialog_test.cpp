@@ -139,6 +139,35 @@ TEST_F(TickerTest, AManualPictureNarrowerThanTheScreenIsRefused) {
   EXPECT_TRUE(Objects().empty());
 }
 
+// Esc in the Manual Picture Input box cancels it as CANCEL does, from its
+// scrolling picture entry (a picture wider than the ticker) as from a plain
+// one: the new picture goes, the old one stays.
+struct ManualEscCase {
+  const char* name;
+  const char* max_width;
+  const char* old_picture;
+};
+
+class ManualEsc : public TickerTest, public ::testing::WithParamInterface<ManualEscCase> {};
+
+TEST_P(ManualEsc, CancelsLikeCancel) {
+  QueueHead("tape", "10", GetParam().max_width);
+  Queue("C9-");
+  Queue({KEY_CTRL_ENTER});
+  Queue("M");
+  Queue("XYZ");
+  Queue({KEY_ESC, KEY_CTRL_ENTER});
+  FormObject* t = Define(4, 0);
+  ASSERT_NE(t, nullptr);
+  EXPECT_STREQ(t->field->picture, GetParam().old_picture);
+  EXPECT_TRUE(boxes.empty()) << boxes[0];
+}
+
+INSTANTIATE_TEST_SUITE_P(Ticker, ManualEsc,
+                         ::testing::Values(ManualEscCase{"ScrollingEntry", "20", "9-------------------"},
+                                           ManualEscCase{"PlainEntry", "10", "9---------"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(TickerTest, AnEmptyManualPictureIsRefused) {
   QueueHead("tape", "10", "30");
   Queue("M");
