@@ -15,6 +15,12 @@ void dress(HWND w, bool framed, int frame_attr, const char* frame, int shadow_at
   vlocate(w, row, col);
   if (framed && frame && std::strlen(frame) >= 6) vframe(w, frame_attr, frame);
   if (shadow_dir) vshadow(w, shadow_attr, shadow_char, shadow_dir);
+  // The shadow's character and attribute are kept even without a direction,
+  // for the shadow dialog to start from.
+  if (WindowRecord* r = vrecord(w)) {
+    r->shadow_attr = static_cast<int16_t>(shadow_attr);
+    r->shadow_char = static_cast<int16_t>(shadow_char & 0xFF);
+  }
 }
 
 }  // namespace

@@ -84,6 +84,26 @@ TEST_F(MemoTest, OkMakesTheMemoWithItsWindowFromTheDefaults) {
   EXPECT_TRUE(boxes.empty());
 }
 
+// A new memo window carries the default shadow character and attribute,
+// so a shadow direction chosen without Set Attribute is taken.
+TEST_F(MemoTest, ANewMemoWindowHasTheDefaultShadowCharacterAndAttribute) {
+  MemoDefaults& d = CurrentSlot().memo;
+  d.shadow_attr = 12;
+  Queue("notes");
+  for (int i = 0; i < 15; ++i) Queue({KEY_TAB});
+  Queue("S");  // the Shadow button
+  Queue("R");  // ( )Bottom Right
+  Queue({KEY_CTRL_ENTER, KEY_CTRL_ENTER});
+  FormObject* m = Define(2, 5, "Notes");
+  ASSERT_NE(m, nullptr);
+  EXPECT_TRUE(boxes.empty()) << boxes[0];
+  WindowRecord* w = vrecord(m->field->memo->window);
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->shadow_attr, 12);
+  EXPECT_EQ(w->shadow_char, d.shadow_char);
+  EXPECT_EQ(w->options & WO_SHADOW_MASK, WO_SHADOW_BOTTOM | WO_SHADOW_RIGHT);
+}
+
 TEST_F(MemoTest, TheShapeTypedIsTheWindowsAndZoomIsToldOnce) {
   Queue("notes");
   QueueNumber(1, "5");
