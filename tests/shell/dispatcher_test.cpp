@@ -19,6 +19,11 @@ bool edit_at_15(plat::Headless& h) { return h.char_at(1, 14) == 0xC9; }
 bool edit_at_1(plat::Headless& h) { return h.char_at(1, 0) == 0xC9 && h.row_text(2).find("PROMPT") == std::string::npos; }
 bool description_on_last_row(plat::Headless& h) { return h.text(24, 2, 15) == "Create New Form"; }
 bool form3_current(plat::Headless& h) { return h.text(24, 62, 5) == "Form3"; }
+// A dialog opened from a pulldown: the status bar, not the item's
+// description, on the last row.
+bool no_description_under(plat::Headless& h) {
+  return h.row_text(24).find("Set Form-Specific Parameters") == std::string::npos && h.text(24, 62, 5) == "Form1";
+}
 bool form1_current(plat::Headless& h) { return h.text(24, 62, 5) == "Form1"; }
 
 struct DispatchCase {
@@ -44,6 +49,10 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"Form1", {KEY_ALT_F}}, {"Read Window", {}, description_on_last_row}, {"", {KEY_ESC, KEY_ESC}}}},
         DispatchCase{"F2_opens_the_bar_then_Enter_the_pulldown",
                      {{"Form1", {KEY_F2}}, {"", {'\r'}}, {"Read Window", {KEY_ESC, KEY_ESC}}}},
+        DispatchCase{"A_dialog_from_a_pulldown_has_no_description_line_under_it",
+                     {{"Form1", {KEY_ALT_E, 'p'}},
+                      {"Set Form-Specific Parameters", {'p'}},
+                      {"FORM PARAMETERS", {KEY_ESC}, no_description_under}}},
         DispatchCase{"AltS_demo_edition_message",
                      {{"Form1", {kAltS}}, {"not implemented in the demo.", {'\r'}}}},
         DispatchCase{"Ins_shows_Ins", {{"Form1", {kIns}}, {"", {kIns}, ins_shown}, {"", {}, ins_blank}}},
