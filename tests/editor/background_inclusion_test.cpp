@@ -86,7 +86,9 @@ TEST_P(Carry, TheBackgroundGoesWithTheObjectsOnlyWhileOn) {
   Do(true);
   EXPECT_EQ(Cells(1, 0, 12), GetParam().source_row);
   EXPECT_EQ(Cells(4, 0, 12), GetParam().target_row);
-  if (Cells(4, 10, 2) == "bg") EXPECT_EQ(vrecord(EditWindow())->cell(4, 10)[1], 33);
+  if (Cells(4, 10, 2) == "bg") {
+    EXPECT_EQ(vrecord(EditWindow())->cell(4, 10)[1], 33);  // in its own attribute
+  }
 }
 
 TEST_P(Carry, WithInclusionOffTheBackgroundStays) {

@@ -529,7 +529,7 @@ TEST_P(FailedLoadKeeps, TheFormsObjectsOnlyBeforeTheObjectSection) {
   FormFileSpec first;
   first.AddAtsay({0, 1, 1, 6, "Typed"});
   ASSERT_EQ(LoadBytes(first.Build()), 0);
-  FormFileSpec f = sample();
+  FormFileSpec f = EveryKindForm();
   Bytes whole = f.Build();
   const long image = 2L * 20 * 60;
   const long objects_at = static_cast<long>(whole.size()) - image - 2 - static_cast<long>(f.objects.size()) - 2;
@@ -566,7 +566,7 @@ TEST_F(ReaderTest, KeptObjectsOutsideTheFilesWindowAreDiscarded) {
   first.AddAtsay({0, 30, 1, 6, "Typed"});
   ASSERT_EQ(LoadBytes(first.Build()), 0);
   ASSERT_EQ(Objects().size(), 1u);
-  Bytes whole = sample().Build();
+  Bytes whole = EveryKindForm().Build();
   boxes.clear();
   ASSERT_EQ(LoadBytes(Bytes(whole.begin(), whole.begin() + 30 + kWindowRecordSize + 2)), -1);
   EXPECT_TRUE(empty_usable_form());
@@ -593,7 +593,7 @@ TEST_P(MemoPlace, IsCheckedAgainstTheForm) {
   const MemoPlaceCase& c = GetParam();
   FormFileSpec f;
   f.Resize(c.form_rows, 60);
-  FieldSpec m = field(0, c.row, c.col, "Notes", "<notes>");
+  FieldSpec m = FieldOf(0, c.row, c.col, "Notes", "<notes>");
   m.kind = 2;
   m.memo_rows = c.window_rows;
   m.memo_screen_row = c.window_row;
