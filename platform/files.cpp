@@ -355,6 +355,13 @@ std::string dos_current_directory() {
 
 size_t max_path_length() { return PATH_MAX - 1; }
 
+std::string program_path(const char* argv0) {
+  std::vector<char> buf(4096);
+  ssize_t n = ::readlink("/proc/self/exe", buf.data(), buf.size() - 1);
+  if (n <= 0 || static_cast<size_t>(n) >= buf.size() - 1) return argv0 ? argv0 : "";
+  return std::string(buf.data(), static_cast<size_t>(n));
+}
+
 bool temp_directory_setting(std::string& out) {
   const char* v = std::getenv("TEMP");
   if (!v) v = std::getenv("TMP");

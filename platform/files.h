@@ -99,6 +99,11 @@ std::string dos_current_directory();
 // The longest path this system opens: PATH_MAX less its terminator.
 size_t max_path_length();
 
+// The program's own file as the system knows it (/proc/self/exe), so that
+// what lies beside it is found however it was started (a bare name found
+// on PATH, for one); `argv0` when that cannot be read.
+std::string program_path(const char* argv0);
+
 // The value of TEMP, else of TMP; false when neither is set.
 bool temp_directory_setting(std::string& out);
 

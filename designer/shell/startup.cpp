@@ -18,6 +18,7 @@
 #include "designer/shell/resource_reader.h"
 #include "designer/shell/slots.h"
 #include "lib/input/input.h"
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace {
@@ -132,7 +133,7 @@ void RunDesigner(int argc, const char* const* argv, const EditionScreens& screen
   }
   if (cl.resource_named) LoadNamedResource(cl.resource_name.c_str());
   SetOperationState(OP_NONE);
-  SetHelpFilePath(argc > 0 ? argv[0] : "");
+  SetHelpFilePath(plat::program_path(argc > 0 ? argv[0] : "").c_str());
 
   if (screens.opening) screens.opening();
 

@@ -1,4 +1,4 @@
-// TempFileName: XQnnnn.TMP in the TEMP (or TMP) directory.
+// TempFileName and CreateTempFile: XQnnnn.TMP in the TEMP (or TMP) directory.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -14,9 +14,9 @@ struct TempNameState {
 };
 TempNameState temp_names;
 
-char* fail(int code) {
+int fail_handle(int code) {
   _kzerror = static_cast<int16_t>(code);
-  return nullptr;
+  return -1;
 }
 
 // The directory part, ending in a separator: the variable's value with
@@ -34,14 +34,14 @@ std::string temp_directory() {
 
 }  // namespace
 
-char* TempFileName(char* buffer, size_t size) {
+int CreateTempFile(char* buffer, size_t size) {
   if (!buffer) {
     buffer = temp_names.name;
     size = sizeof temp_names.name;
   }
   std::string dir = temp_directory();
   // Every name of the series has the same length.
-  if (dir.size() + std::strlen("XQ0000.TMP") + 1 > size) return fail(KZ_BADARG);
+  if (dir.size() + std::strlen("XQ0000.TMP") + 1 > size) return fail_handle(KZ_BADARG);
   for (int n = 0; n <= 9999; ++n) {
     char leaf[16];
     std::snprintf(leaf, sizeof leaf, "XQ%04d.TMP", n);
@@ -49,12 +49,22 @@ char* TempFileName(char* buffer, size_t size) {
     bool existed = false;
     int handle = plat::file_create_new(name.c_str(), &existed);
     if (handle >= 0) {
-      plat::file_close(handle);
       std::memcpy(buffer, name.c_str(), name.size() + 1);
       _kzerror = KZSUCCESS;
-      return buffer;
+      return handle;
     }
-    if (!existed) return fail(KZ_FILE);  // the directory refuses new files
+    if (!existed) return fail_handle(KZ_FILE);  // the directory refuses new files
   }
-  return fail(KZ_FILE);
+  return fail_handle(KZ_FILE);
+}
+
+char* TempFileName(char* buffer, size_t size) {
+  if (!buffer) {
+    buffer = temp_names.name;
+    size = sizeof temp_names.name;
+  }
+  int handle = CreateTempFile(buffer, size);
+  if (handle < 0) return nullptr;
+  plat::file_close(handle);
+  return buffer;
 }

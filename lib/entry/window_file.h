@@ -29,3 +29,7 @@ int vreadwindow(HWND window, int mode, const char* path);
 // Null with _kzerror -107 when no name is free or the file cannot be
 // made, -105 when the buffer is too small.
 char* TempFileName(char* buffer, size_t size);
+// The same, but the file stays open: its handle (reading and writing), or
+// -1 with _kzerror as above. A caller that deletes the name at once keeps
+// a file that no other program can open and that vanishes with the handle.
+int CreateTempFile(char* buffer, size_t size);

@@ -1,45 +1,50 @@
 #include "lib/resource/resource.h"
 
-#include <array>
+LzssExpander::LzssExpander() {
+  // The compressor primes the same ring, so early references may reach
+  // the blanks (and the zeros at its end).
+  ring_.fill(0);
+  for (int i = 0; i < kLzssStart; ++i) ring_[i] = ' ';
+}
+
+void LzssExpander::put(uint8_t c, std::vector<uint8_t>& out) {
+  out.push_back(c);
+  ring_[r_] = c;
+  r_ = (r_ + 1) & (kLzssRingSize - 1);
+}
+
+void LzssExpander::Feed(const uint8_t* data, size_t size, std::vector<uint8_t>& out) {
+  size_t in = 0;
+  for (;;) {
+    if (held_ < 0) {
+      if (items_left_ == 0) {
+        if (in >= size) return;
+        flags_ = data[in++];
+        items_left_ = 8;
+      }
+      if (in >= size) return;
+      bool literal = flags_ & 1;
+      flags_ >>= 1;
+      --items_left_;
+      if (literal) {
+        put(data[in++], out);
+        continue;
+      }
+      held_ = data[in++];
+    }
+    // The second byte of a reference, perhaps from the next piece.
+    if (in >= size) return;
+    uint8_t b1 = data[in++];
+    int position = held_ | ((b1 & 0xF0) << 4);
+    int length = (b1 & 0x0F) + kLzssThreshold + 1;
+    held_ = -1;
+    for (int k = 0; k < length; ++k) put(ring_[(position + k) & (kLzssRingSize - 1)], out);
+  }
+}
 
 std::vector<uint8_t> LzssExpand(const uint8_t* data, size_t size) {
   std::vector<uint8_t> out;
-  std::array<uint8_t, kLzssRingSize> ring;
-  // The compressor primes the same ring, so early references may reach
-  // the blanks (and the zeros at its end).
-  ring.fill(0);
-  for (int i = 0; i < kLzssStart; ++i) ring[i] = ' ';
-  int r = kLzssStart;
-  size_t in = 0;
-  unsigned flags = 0;
-  int items_left = 0;
-  for (;;) {
-    if (items_left == 0) {
-      if (in >= size) break;
-      flags = data[in++];
-      items_left = 8;
-    }
-    bool literal = flags & 1;
-    flags >>= 1;
-    --items_left;
-    if (literal) {
-      if (in >= size) break;
-      uint8_t c = data[in++];
-      out.push_back(c);
-      ring[r] = c;
-      r = (r + 1) & (kLzssRingSize - 1);
-    } else {
-      if (in + 1 >= size) break;
-      uint8_t b0 = data[in++], b1 = data[in++];
-      int position = b0 | ((b1 & 0xF0) << 4);
-      int length = (b1 & 0x0F) + kLzssThreshold + 1;
-      for (int k = 0; k < length; ++k) {
-        uint8_t c = ring[(position + k) & (kLzssRingSize - 1)];
-        out.push_back(c);
-        ring[r] = c;
-        r = (r + 1) & (kLzssRingSize - 1);
-      }
-    }
-  }
+  LzssExpander e;
+  e.Feed(data, size, out);
   return out;
 }

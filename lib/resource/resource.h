@@ -31,6 +31,22 @@ constexpr int kLzssMaxMatch = 18;
 constexpr int kLzssThreshold = 2;  // a reference copies more than this
 constexpr int kLzssStart = kLzssRingSize - kLzssMaxMatch;  // first write position
 
+// Expands a body piece by piece, as it is read: each piece's bytes go to
+// the end of `out`; an item that a piece cuts off is finished by the next.
+class LzssExpander {
+ public:
+  LzssExpander();
+  void Feed(const uint8_t* data, size_t size, std::vector<uint8_t>& out);
+
+ private:
+  void put(uint8_t c, std::vector<uint8_t>& out);
+  std::array<uint8_t, kLzssRingSize> ring_;
+  int r_ = kLzssStart;
+  unsigned flags_ = 0;
+  int items_left_ = 0;  // items the flag byte still describes
+  int held_ = -1;       // a reference's first byte, its second still to come
+};
+
 // The expanded bytes. The end of the input ends the expansion wherever it
 // falls (a flag byte with no items after it, half a reference): that is
 // not an error. Throws std::bad_alloc when memory runs out.
@@ -41,6 +57,21 @@ constexpr size_t kResourceHeaderSize = 30;
 // The form's parameter block: the application's parameter record (122
 // bytes), then the colours of logical attributes 0..64 as words.
 constexpr size_t kParameterBlockSize = 252;
+
+// The largest body, expanded, that a form can need: its own window and at
+// most 253 memo windows (no more fit the library's window table), each a
+// record, four titles and an image of at most 32,767 cells; the parameter
+// block and the two section words; and at most one object per cell of the
+// form (the reader keeps every object inside it), none of whose records
+// needs 400 bytes beside the two bytes per cell of the text it shows. A
+// body that expands past this (about 30 MB) is damaged; the expansion
+// stops there.
+constexpr size_t kMaxFormCells = 32767;
+constexpr size_t kMaxStoredWindowBytes = kWindowRecordSize + 4 * kMaxStoredTitle + 2 * kMaxFormCells;
+constexpr size_t kMaxMemoWindows = 253;
+constexpr size_t kMaxRecordBytes = 400;
+constexpr size_t kMaxExpandedBody = (1 + kMaxMemoWindows) * kMaxStoredWindowBytes + kParameterBlockSize + 4 +
+                                    kMaxFormCells * (kMaxRecordBytes + 2 * 2);
 
 // Longest stored strings, terminating NUL included.
 constexpr int kMaxStoredName = 32;
@@ -81,7 +112,7 @@ enum class ExpandFailure : int {
   kNone,
   kNoMemory,      // no room for the temporary file's name
   kTempCreate,    // no temporary name
-  kTempOpen,      // the temporary file cannot be opened
+  kTempOpen,      // the temporary file cannot be created
   kTempWrite,     // its header copy cannot be written
   kExpandMemory,  // memory ran out while expanding
   kExpand,        // the body could not be read, expanded or written
@@ -147,8 +178,11 @@ struct ResourceSink {
   virtual int Image(const std::vector<uint8_t>& image) = 0;
 };
 
-// Reads the file named `name` into the sink. Files it opens are closed, and
-// the expanded copy of a compressed body is deleted, on every way out.
+// Reads the file named `name` into the sink. Files it opens are closed on
+// every way out; the expanded copy of a compressed body has no name from
+// the moment it is made, so nothing is left of it whatever ends the
+// program. A body that would expand past kMaxExpandedBody ends the read
+// with RES_CORRUPT as soon as it does.
 ResourceResult ReadResourceFile(const char* name, ResourceSink& sink);
 
 // --- writing (resource_writer.cpp, lzss_pack.cpp) -----------------------------

@@ -17,17 +17,18 @@ namespace {
 
 constexpr uint8_t kCompressedFlag = 0x01;
 
-// What one read holds while it runs; the destructor closes and deletes.
+// How much of the source is read, and expanded, at a time.
+constexpr size_t kExpandPiece = 64 * 1024;
+
+// What one read holds while it runs; the destructor closes.
 struct Read {
   ResourceInput in;
-  int source = -1;        // the resource file itself
-  std::string temp_name;  // the expanded copy, when the body is compressed
+  int source = -1;  // the resource file itself
   ExpandFailure expand = ExpandFailure::kNone;
 
   ~Read() {
     if (in.file >= 0 && in.file != source) plat::file_close(in.file);
     if (source >= 0) plat::file_close(source);
-    if (!temp_name.empty()) plat::file_delete(temp_name.c_str());
   }
 };
 
@@ -36,56 +37,48 @@ bool header_sound(const uint8_t* h) {
   return static_cast<uint16_t>(StoredWord(h, 4)) == sum;
 }
 
-// The rest of the source file after its header.
-bool read_rest(int file, std::vector<uint8_t>& out) {
-  uint8_t chunk[4096];
-  for (;;) {
-    long got = plat::file_read(file, chunk, sizeof chunk);
-    if (got < 0) return false;
-    if (got == 0) return true;
-    out.insert(out.end(), chunk, chunk + got);
-  }
-}
-
-bool fail_expand(Read& r, ExpandFailure why) {
+int fail_expand(Read& r, ExpandFailure why) {
   r.expand = why;
-  return false;
+  return RES_READ;
 }
 
 // Expands the body into a temporary file that then becomes the input,
-// positioned after its copy of the header. False ends the read with
-// RES_READ (and r.expand saying why, when the expansion itself failed).
-bool expand(Read& r, const uint8_t* header) {
+// positioned after its copy of the header. The file's name is deleted as
+// soon as it is made: only the handle holds it. Returns RES_OK, RES_READ
+// (with r.expand saying why when the expansion itself failed) or
+// RES_CORRUPT for a body that expands past any form's size.
+int expand(Read& r, const uint8_t* header) {
   char* name = new (std::nothrow) char[4096];
   if (!name) return fail_expand(r, ExpandFailure::kNoMemory);
   std::unique_ptr<char[]> hold(name);
-  if (!TempFileName(name, 4096)) return fail_expand(r, ExpandFailure::kTempCreate);
-  r.temp_name = name;
-  int out = plat::file_open(name, plat::OpenMode::kWrite);
-  if (out < 0) return fail_expand(r, ExpandFailure::kTempOpen);
-  if (plat::file_write(out, header, kResourceHeaderSize) != static_cast<long>(kResourceHeaderSize)) {
-    plat::file_close(out);
+  int out = CreateTempFile(name, 4096);
+  if (out < 0) return fail_expand(r, ExpandFailure::kTempCreate);
+  plat::file_delete(name);
+  r.in.file = out;
+  if (plat::file_write(out, header, kResourceHeaderSize) != static_cast<long>(kResourceHeaderSize))
     return fail_expand(r, ExpandFailure::kTempWrite);
-  }
-  bool ok = false;
   try {
-    std::vector<uint8_t> packed;
-    if (read_rest(r.source, packed)) {
-      std::vector<uint8_t> body = LzssExpand(packed.data(), packed.size());
-      ok = plat::file_write(out, body.data(), body.size()) == static_cast<long>(body.size());
+    LzssExpander expander;
+    std::vector<uint8_t> packed(kExpandPiece), body;
+    size_t total = 0;
+    for (;;) {
+      long got = plat::file_read(r.source, packed.data(), packed.size());
+      if (got < 0) return fail_expand(r, ExpandFailure::kExpand);
+      if (got == 0) break;
+      body.clear();
+      expander.Feed(packed.data(), static_cast<size_t>(got), body);
+      total += body.size();
+      if (total > kMaxExpandedBody) return RES_CORRUPT;
+      if (plat::file_write(out, body.data(), body.size()) != static_cast<long>(body.size()))
+        return fail_expand(r, ExpandFailure::kExpand);
     }
   } catch (const std::bad_alloc&) {
-    plat::file_close(out);
     return fail_expand(r, ExpandFailure::kExpandMemory);
   }
-  if (plat::file_close(out) < 0) ok = false;
   plat::file_close(r.source);
   r.source = -1;
-  if (!ok) return fail_expand(r, ExpandFailure::kExpand);
-  r.in.file = plat::file_open(name, plat::OpenMode::kRead);
-  if (r.in.file < 0 || plat::file_seek(r.in.file, kResourceHeaderSize, plat::SeekFrom::kStart) != kResourceHeaderSize)
-    return false;
-  return true;
+  if (plat::file_seek(out, kResourceHeaderSize, plat::SeekFrom::kStart) != kResourceHeaderSize) return RES_READ;
+  return RES_OK;
 }
 
 // Values of the form's window record that sizes, reads and copies rely on.
@@ -159,7 +152,9 @@ ResourceResult ReadResourceFile(const char* name, ResourceSink& sink) {
   if (!l.in.Read(header, sizeof header)) return failed(l, RES_READ);
   if (!header_sound(header)) return failed(l, RES_CHECK);
   bool compressed = header[12] & kCompressedFlag;
-  if (compressed && !expand(l, header)) return failed(l, RES_READ);
+  if (compressed) {
+    if (int rc = expand(l, header)) return failed(l, rc);
+  }
 
   uint8_t bytes[kWindowRecordSize];
   if (!l.in.Read(bytes, sizeof bytes)) return failed(l, RES_READ);

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Help in a real terminal: F1 in the editor shows the designer's help from
-# the help file beside the program, Help > About shows the credits box,
-# and a copy of the program without its help file says so and goes on.
+# the help file beside the program (also when it was started by its bare
+# name from PATH), Help > About shows the credits box, and a copy of the
+# program without its help file says so and goes on.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -43,9 +44,23 @@ wait_gone "Alt B"
 
 designer_quit
 
-# The same program without its help file beside it.
+# Started by its bare name from PATH, in another directory: the help file
+# is still the one beside the program.
 COPY_DIR="$(mktemp -d)"
 trap 'rm -rf "$COPY_DIR"; e2e_cleanup' EXIT
+mkdir "$COPY_DIR/bin" "$COPY_DIR/elsewhere"
+cp "$APP" "$BIN_DIR/qx.hlp" "$COPY_DIR/bin/"
+run_in_shell "cd '$COPY_DIR/elsewhere' && PATH='$COPY_DIR/bin':\$PATH radizo"
+designer_to_editor
+send_keys M-2
+wait_for "► FIELD"
+send_keys F1
+wait_for "A field is where the user of the form types data."
+send_keys x
+wait_gone "Hit any key to exit"
+designer_quit
+
+# The same program without its help file beside it.
 cp "$APP" "$COPY_DIR/radizo"
 run_in_shell "'$COPY_DIR/radizo'"
 designer_to_editor

@@ -42,6 +42,25 @@ TEST(LzssExpand, Table) {
   for (const ExpandCase& c : cases) EXPECT_EQ(text(expand(c.in)), c.out) << c.what;
 }
 
+// Read piece by piece, as the loader does, a body expands exactly as it
+// does whole, wherever the pieces are cut (inside a reference too).
+TEST(LzssExpand, PiecesGiveTheSameBytesAsTheWhole) {
+  Bytes in = LzssCompress(Bytes(300, 'q'));
+  Bytes more = {0x0F, 'A', 'B', 'C', 'D', 0xEF, 0xF0, 0x01, 'Z', 0x12};
+  in.insert(in.end(), more.begin(), more.end());
+  const Bytes whole = expand(in);
+  for (size_t cut = 0; cut <= in.size(); ++cut) {
+    for (size_t second = cut; second <= in.size(); second += 3) {
+      LzssExpander e;
+      Bytes out;
+      e.Feed(in.data(), cut, out);
+      e.Feed(in.data() + cut, second - cut, out);
+      e.Feed(in.data() + second, in.size() - second, out);
+      ASSERT_EQ(out, whole) << "cut at " << cut << " and " << second;
+    }
+  }
+}
+
 TEST(LzssExpand, ReferenceBitsSplitAcrossTheTwoBytes) {
   // "ABCD" lands at 4078..4081; position 0xFEF (4079) length 3 is "BCD".
   Bytes in = {0x0F, 'A', 'B', 'C', 'D', 0xEF, 0xF0};

@@ -10,6 +10,7 @@
 #include "designer/core/subform_detail.h"
 #include "designer/core/messages.h"
 #include "lib/entry/stored_words.h"
+#include "lib/resource/resource.h"
 #include "lib/screen/screen.h"
 #include "tests/resource/resource_fixture.h"
 #include "tests/support/sample_forms.h"
@@ -434,13 +435,15 @@ TEST_F(ReaderTest, MissingFileSaysSo) {
   EXPECT_EQ(boxes[0], "Error opening file for read.");
 }
 
+int TempFilesIn(const std::string& dir) {
+  int n = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir))
+    if (e.path().extension() == ".TMP") ++n;
+  return n;
+}
+
 TEST_F(ReaderTest, TemporaryFileIsAlwaysDeleted) {
-  auto temp_files = [&] {
-    int n = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir))
-      if (e.path().extension() == ".TMP") ++n;
-    return n;
-  };
+  auto temp_files = [&] { return TempFilesIn(dir); };
   FormFileSpec good = EveryKindForm();
   good.compressed = true;
   EXPECT_EQ(LoadBytes(good.Build()), 0);
@@ -459,6 +462,58 @@ TEST_F(ReaderTest, TemporaryFileIsAlwaysDeleted) {
 }  // namespace
 
 namespace {
+
+// The expanded copy has no name while the load runs: a signal that ends
+// the program while a message shows (a read error here) leaves nothing.
+TEST_F(ReaderTest, TemporaryFileHasNoNameEvenWhileAMessageShows) {
+  std::vector<int> seen;
+  screen->set_feeder([&](plat::Headless& h) {
+    seen.push_back(TempFilesIn(dir));
+    h.type_key(KEY_ENTER);
+    return seen.size() < 50;
+  });
+  FormFileSpec f = EveryKindForm();
+  f.compressed = true;
+  Bytes cut = f.Build();
+  cut.resize(cut.size() / 2);
+  EXPECT_EQ(LoadBytes(cut), -1);
+  ASSERT_FALSE(seen.empty());
+  for (int n : seen) EXPECT_EQ(n, 0);
+}
+
+// A compressed body that expands past what any form can hold is damaged:
+// the load stops as soon as the expansion passes that size, with the
+// damaged-file message alone (it used to expand all of it, here more than
+// 30 MB, and then fail on the check word).
+TEST_F(ReaderTest, ABodyExpandingPastAnyFormIsDamaged) {
+  FormFileSpec f = EveryKindForm();
+  f.compressed = true;
+  Bytes file = f.Build();
+  file.resize(kResourceHeaderSize);
+  // Flag bytes of eight references, each copying 18 blanks of the ring.
+  const size_t groups = kMaxExpandedBody / (8 * 18) + 16;
+  for (size_t g = 0; g < groups; ++g) {
+    file.push_back(0x00);
+    for (int k = 0; k < 8; ++k) {
+      file.push_back(0x00);
+      file.push_back(0x0F);
+    }
+  }
+  EXPECT_EQ(LoadBytes(file), -1);
+  EXPECT_EQ(boxes, std::vector<std::string>{kCorrupt});
+  EXPECT_TRUE(empty_usable_form());
+}
+
+// A window image of no elements: the form loads with its cells untouched.
+TEST_F(ReaderTest, AnImageOfNoElementsLoads) {
+  FormFileSpec f = EveryKindForm();
+  f.window.element_count = 0;
+  f.image.clear();
+  f.compressed = true;
+  EXPECT_EQ(LoadBytes(f.Build()), 0);
+  EXPECT_EQ(boxes, std::vector<std::string>{});
+  EXPECT_EQ(Cells(18, 0, 10), std::string(10, ' '));
+}
 
 TEST_F(ReaderTest, NoFreeTemporaryNameCannotExpandAndTouchesNoOtherFile) {
   for (int n = 0; n <= 9999; ++n) {
