@@ -178,8 +178,18 @@ void DispatchEvent() {
   gEditor.palette_hit = 0;
   EventRecord& ev = gEditor.events;
   vmouseshow(1);
+  // Only this read takes a paste's line breaks; the designer's other loops
+  // on the same record never see them.
+  ev.mask |= EM_PASTEBREAKS;
   int code = vgetevent(&ev);
+  ev.mask &= static_cast<uint16_t>(~EM_PASTEBREAKS);
   vmouseshow(0);
+  if (ev.type == EVT_KEY && ev.pasted) {
+    // A pasted line break is a new line only in background text; anywhere
+    // else Enter would be a command, so it is dropped.
+    if (gEditor.mode == BKGRND) TypingKey(KEY_ENTER);
+    return;
+  }
   if (ev.type == EVT_KEY) {
     DispatchKey(static_cast<uint16_t>(code));
     if (gEditor.palette_hit == -1) return;

@@ -209,9 +209,22 @@ int MemoSession::Run() {
   vusecursor(h_, 1);
   vcursoron();
   int result = 0;
+  // A paste's line breaks are new lines here (through the library's own
+  // record, which the standard input reads).
+  struct PasteBreaks {
+    int old = vpastebreaks(1);
+    ~PasteBreaks() { vpastebreaks(old); }
+  } paste_breaks;
   for (;;) {
     ShowCursor();
+    const bool from_record = !t_->pending_key && (!t_->input || t_->input == StandardInput);
     int key = ReadTransactionKey(t_);
+    if (from_record && vevent().pasted) {
+      // Never a way out of the memo, nor a hook: on the last row it is
+      // dropped.
+      if (cur_.row < w_->log_height - 1) Key(kzentry.keys.enter);
+      continue;
+    }
     if (t_->options & TO_REFUSED) {
       if (confirmed(t_)) {
         std::copy(copy_.begin(), copy_.end(), w_->buffer.begin());

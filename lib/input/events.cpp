@@ -160,9 +160,26 @@ int vinitevent(int mask, EventRecord* ev) {
   return KZSUCCESS;
 }
 
+namespace {
+
+void ready_library_record() {
+  if (!kzinput.event_ready) vinitevent(vmouse() ? EM_LIBRARY_MOUSE : EM_LIBRARY_NOMOUSE, &kzinput.event);
+}
+
+}  // namespace
+
+int vpastebreaks(int on) {
+  ready_library_record();
+  uint16_t& mask = kzinput.event.mask;
+  int old = (mask & EM_PASTEBREAKS) ? 1 : 0;
+  if (on) mask |= EM_PASTEBREAKS;
+  else mask &= static_cast<uint16_t>(~EM_PASTEBREAKS);
+  return old;
+}
+
 int vwaitevent(IdleFunction idle) {
   EventRecord* ev = &kzinput.event;
-  if (!kzinput.event_ready) vinitevent(vmouse() ? EM_LIBRARY_MOUSE : EM_LIBRARY_NOMOUSE, ev);
+  ready_library_record();
   ev->idle = idle;
   vmouseshow(1);
   int r;

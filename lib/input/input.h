@@ -113,6 +113,9 @@ int vinitevent(int mask, EventRecord* ev);
 // With the library's record: shows the pointer, waits for a key (or other
 // non-mouse event) or a mouse event with a button down, hides the pointer.
 int vwaitevent(IdleFunction idle);
+// Turns EM_PASTEBREAKS of the library's record on (1) or off (0), setting
+// the record up first as vwaitevent does; returns the previous setting.
+int vpastebreaks(int on);
 
 // --- simple key calls ---------------------------------------------------------
 int vgetkey();

@@ -7,6 +7,7 @@
 #include "designer/shell/command_providers.h"
 #include "designer/shell/commands.h"
 #include "designer/shell/designer_screen.h"
+#include "designer/shell/dispatcher.h"
 #include "designer/shell/menu_bar.h"
 #include "lib/input/input.h"
 #include "lib/menus/menu.h"
@@ -40,6 +41,25 @@ TEST_F(BackgroundTyping, CharactersTakeTheChosenBackgroundAttribute) {
   Type("c");
   EXPECT_EQ(AttrAt(3, 5), 22);
   EXPECT_EQ(Col(), 6);
+}
+
+// A paste's line breaks come through the dispatcher's own read: in
+// background text each is Enter (the next row's start); in the other modes
+// Enter would end the object or open its dialog, so there it is dropped.
+TEST_F(BackgroundTyping, PastedLineBreaksAreNewLinesInBackgroundTextOnly) {
+  auto paste = [&](const std::vector<uint16_t>& keys) {
+    for (uint16_t k : keys) screen->type_key(k);
+    for (size_t i = 0; i < keys.size(); ++i) DispatchEvent();
+  };
+  Goto(3, 3);
+  paste({'a', plat::kPastedLineBreak, 'b'});
+  EXPECT_EQ(Cells(3, 3, 1), "a");
+  EXPECT_EQ(Cells(4, 0, 1), "b");
+  SelectMode(PROMPT);
+  Goto(8, 2);
+  paste({'N', 'o', plat::kPastedLineBreak, 'w'});
+  EXPECT_EQ(Cells(8, 2, 3), "Now");
+  EXPECT_EQ(Objects().size(), 1u);  // one prompt, still being typed
 }
 
 TEST_F(BackgroundTyping, AnObjectOrASelectionInTheWaySoundsTheBell) {

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <string>
 
+#include "designer/shell/startup.h"
 #include "lib/input/input.h"
 #include "tests/support/designer_run.h"
 
@@ -196,8 +197,13 @@ TEST_F(DesignerHelp, HelpWindowTakesTheScreenRowsLessFive) {
 }
 
 TEST_F(DesignerHelp, MissingHelpFileIsReportedAndTheRunGoesOn) {
+  // The help file is looked for beside the program itself, and the test
+  // program has one beside it: a program somewhere without one.
   DesignerRun run = Run({
-      {"", {KEY_F1}},
+      {"", {KEY_F1}, [](plat::Headless&) {
+         SetHelpFilePath("/nonexistent/radizo");
+         return true;
+       }},
       {"Cannot find help file - QX.HLP", {KEY_ENTER}},
       {"", {}, [](plat::Headless& h) { return !ScreenContains(h, "Cannot find help file"); }},
       {"", {kAltH}},

@@ -33,6 +33,31 @@ TEST_F(MemoEntry, TypedTextStaysInTheMemoWindow) {
   EXPECT_FALSE(vrecord(memo)->options & WO_SHOWN);
 }
 
+// A paste's line breaks are new lines in the memo, and on its last row
+// they are dropped: never a way out of the field. The same break outside
+// a memo (in the transaction's other field) is no key at all.
+TEST_F(MemoEntry, PastedLineBreaksAreNewLinesOnly) {
+  MakeMemo(3);
+  char other[6] = "";
+  DefineField(t, 1, STRING, 7, 0, "Other", 6, 5, nullptr, other, 0);
+  screen->type_text("ab");
+  screen->type_key(plat::kPastedLineBreak);
+  screen->type_text("cd");
+  screen->type_key(plat::kPastedLineBreak);
+  screen->type_key(plat::kPastedLineBreak);
+  screen->type_key(plat::kPastedLineBreak);  // on the last row: dropped
+  screen->type_text("ef");
+  screen->type_key(0x09);  // Tab to the other field
+  screen->type_key(plat::kPastedLineBreak);
+  screen->type_text("x");
+  screen->type_key(kFinish);
+  EXPECT_EQ(vread(t, window, 0), 0);
+  EXPECT_EQ(Row(0), "ab........");
+  EXPECT_EQ(Row(1), "cd........");
+  EXPECT_EQ(Row(2), "ef........");
+  EXPECT_STREQ(other, "x");
+}
+
 // The standard escape routine keeps the text and abandons the entry; the
 // memo is then put back like every other variable.
 TEST_F(MemoEntry, AbandonedMemoGetsItsCellsBack) {
