@@ -1,6 +1,7 @@
 // TempFileName: the directory from TEMP or TMP, the XQnnnn.TMP series, and
 // a name that is created exclusively so nothing else can be overwritten.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -26,7 +27,10 @@ class TempNameTest : public ::testing::Test {
     }
     old_cwd_ = fs::current_path();
     root_ = fs::temp_directory_path() /
-            (std::string("scrivo_temp_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+            // The process id too: another build's run of the same test
+            // must not share the folder.
+            (std::string("scrivo_temp_") + std::to_string(::getpid()) + "_" +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(root_);
     fs::create_directories(root_ / "cwd");
     fs::create_directories(root_ / "tmpdir");
