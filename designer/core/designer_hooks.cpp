@@ -31,4 +31,8 @@ void RedrawObjects() {
   if (Hooks().redraw_objects) Hooks().redraw_objects();
 }
 
+void SubformLeaving(const FormObject* o) {
+  if (Hooks().subform_leaving) Hooks().subform_leaving(o);
+}
+
 }  // namespace up

@@ -6,6 +6,7 @@
 // runs. A hook left unset does nothing.
 #pragma once
 
+struct FormObject;
 struct MenuItem;
 struct TransactionRecord;
 
@@ -22,6 +23,9 @@ struct DesignerHooks {
   int (*menu_help)(MenuItem* item) = nullptr;          // the help routine of a pick list
   // The current form's objects drawn again.
   void (*redraw_objects)() = nullptr;
+  // A SUBFORM is about to leave the current form: its outline and an open
+  // definition bar give the cells back.
+  void (*subform_leaving)(const FormObject* o) = nullptr;
 };
 
 DesignerHooks& Hooks();
@@ -37,4 +41,5 @@ void ShowHelp();
 int DialogHelp(TransactionRecord* t);
 int MenuHelp(MenuItem* item);
 void RedrawObjects();
+void SubformLeaving(const FormObject* o);
 }  // namespace up

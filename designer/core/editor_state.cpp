@@ -28,7 +28,13 @@ void SetOperationState(int state) {
   if (state == 4 || state == 5) return;
   int before = gEditor.op_state;
   gEditor.op_state = state;
+  gEditor.state_indicator = nullptr;
   up::WriteOperationState();
   if (state == OP_NONE && before != OP_NONE) up::ProtectMenu(false);
   if (state != OP_NONE) up::ProtectMenu(true);
+}
+
+void SetStateIndicator(const char* text) {
+  gEditor.state_indicator = text;
+  up::WriteOperationState();
 }

@@ -72,6 +72,9 @@ struct EditorState {
   FormObject* selection = nullptr;
   int selected_count = 0;
   bool single_subform_selected = false;  // the status bar then reads SE1
+  // A subform's own stage within the operation state ("ED1", "SE2"),
+  // shown in its place until the operation state next changes.
+  const char* state_indicator = nullptr;
   FormObject* scrap = nullptr;
   HWND scrap_window = 0;
   bool mono = false;
@@ -120,3 +123,5 @@ void ClearModified();
 // The operation state, shown in the status bar; the menu bar is protected
 // while an operation is in progress.
 void SetOperationState(int state);
+// Shows a subform stage in place of the operation state's indicator.
+void SetStateIndicator(const char* text);

@@ -1,9 +1,11 @@
 #include "designer/core/form_objects.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <vector>
 
+#include "designer/core/designer_hooks.h"
 #include "designer/core/memo_window.h"
 #include "designer/core/subform_detail.h"
 #include "lib/screen/screen.h"
@@ -205,9 +207,16 @@ FormObject* CreateObjectAtCursor(int kind) {
       }
       break;
     case SUBFORM:
-      // Subforms get their record from subform editing.
-      o->number = p.next_field_number++;
-      o->attribute = p.subform_attr;
+      o->subform = new (std::nothrow) SubformDetail{};
+      if (!o->subform) ok = false;
+      else {
+        InitSubformDetail(*o->subform, CurrentSlot().subform, o->row, o->column);
+        o->number = p.next_field_number++;
+        o->subform->header.item_count = o->number;  // where the stored header keeps it
+        o->attribute = p.subform_attr;
+        o->width = o->subform->header.max_columns;
+        ++p.subform_count;
+      }
       break;
     default:
       break;
@@ -235,6 +244,7 @@ FormObject* PartnerOf(const FormObject* o) {
 
 void DestroyObject(FormObject* o) {
   if (!o) return;
+  if (o->kind == SUBFORM && o->prev) up::SubformLeaving(o);
   if (o->paired)
     if (FormObject* partner = PartnerOf(o)) partner->paired = 0;
   if (o->prev) UnlinkObject(o);
@@ -375,8 +385,25 @@ bool copy_detail(FormObject* copy, const FormObject* source, FormObject* host, b
       }
       return true;
     }
+    case SUBFORM: {
+      if (!source->subform) return true;
+      // A copy of the header, the name, the frame string and every item,
+      // placed where the copy stands.
+      try {
+        copy->subform = new (std::nothrow) SubformDetail(*source->subform);
+      } catch (const std::bad_alloc&) {
+        copy->subform = nullptr;
+      }
+      if (!copy->subform) return out_of_memory();
+      MoveSubformDetail(*copy->subform, copy->row, copy->column);
+      if (renumber) {
+        copy->number = p.next_field_number++;
+        copy->subform->header.item_count = copy->number;
+        ++p.subform_count;
+      }
+      return true;
+    }
     default:
-      // Subform copies come with subform editing.
       return false;
   }
 }
@@ -460,17 +487,34 @@ FormObject* CopyObjectAt(const FormObject* src, int row, int column) {
   return copy;
 }
 
+const char* ObjectName(const FormObject* o) {
+  if (o->kind == SUBFORM) return o->subform ? o->subform->name : "";
+  if (o->kind == FIELD || o->kind == MEMO || o->kind == TICKER) return o->name;
+  return "";
+}
+
 // Another object, than this one, whose name equals its name.
 bool ObjectNameClashes(const FormObject* o) {
-  if (!o->name[0]) return false;
+  const char* name = ObjectName(o);
+  if (!name[0]) return false;
   FormObject* head = CurrentSlot().objects;
   FormObject* it = head;
   do {
-    bool named = it->kind == FIELD || it->kind == MEMO || it->kind == TICKER;
-    if (it != o && named && std::strcmp(it->name, o->name) == 0) return true;
+    if (it != o && std::strcmp(ObjectName(it), name) == 0) return true;
     it = it->next;
   } while (it != head);
   return false;
+}
+
+bool ObjectFitsAt(const FormObject* o, int row, int column, int rows, int cols) {
+  int bottom = row, right = column + ObjectCells(o) - 1;
+  // A subform's table takes its screen rows and its width.
+  if (o->kind == SUBFORM && o->subform) {
+    const StoredSubform& h = o->subform->header;
+    bottom = row + (h.screen_rows > 0 ? h.screen_rows - 1 : 0);
+    right = std::max(right, column + h.max_columns - 1);
+  }
+  return row >= 0 && column >= 0 && bottom < rows && right < cols;
 }
 
 bool FieldLike(const FormObject* o) { return o && (o->kind == FIELD || o->kind == MEMO || o->kind == TICKER); }

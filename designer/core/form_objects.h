@@ -79,7 +79,8 @@ FormObject* NewObject();
 // FIELD with the unpaired PROMPT just before it on its row; null when
 // memory runs out (nothing is left over).
 FormObject* CreateObjectAtCursor(int kind);
-// Unlinks the object and frees it; a partner keeps the shared record.
+// Unlinks the object and frees it; a partner keeps the shared record. A
+// SUBFORM first gives the form back what it drew (up::SubformLeaving).
 void DestroyObject(FormObject* object);
 // Takes the object out of the list without freeing it.
 void UnlinkObject(FormObject* object);
@@ -108,9 +109,15 @@ FormObject* CopyObjectAt(const FormObject* source, int row, int column);
 // record of `prompt_copy` (the copy of its own prompt) when one is given.
 bool CloneDetachedDetail(FormObject* copy, const FormObject* source, FormObject* prompt_copy);
 
-// True when another field, memo or ticker of the form has the object's
-// name.
+// The name an object goes by: a field's, memo's or ticker's own, a
+// subform's in its record; "" for the others.
+const char* ObjectName(const FormObject* o);
+// True when another field, memo, ticker or subform of the form has the
+// object's name.
 bool ObjectNameClashes(const FormObject* o);
+// True when the object placed at (row, column) lies inside a form of that
+// size (a subform with its whole table).
+bool ObjectFitsAt(const FormObject* o, int row, int column, int rows, int cols);
 
 // A FIELD, MEMO or TICKER.
 bool FieldLike(const FormObject* o);

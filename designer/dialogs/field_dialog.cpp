@@ -13,6 +13,7 @@
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/run_dialog.h"
+#include "designer/dialogs/type_pick_list.h"
 #include "lib/menus/dialog.h"
 #include "lib/menus/menu.h"
 
@@ -33,16 +34,6 @@ const FlagBox kBoxes[] = {
 constexpr int kBoxCount = sizeof kBoxes / sizeof kBoxes[0];
 constexpr int kAltIndex = 9;
 
-// The pick list of the type entry, in its order (the D-types are not
-// offered).
-struct PickType {
-  const char* name;
-  char accelerator;
-};
-const PickType kPickTypes[] = {{"INTEGER", 'I'}, {"UNSIGNED", 'U'}, {"DATE", 'D'},  {"TIME", 'T'},
-                               {"BOOLEAN", 'B'}, {"LONG", 'L'},     {"ULONG", 'U'}, {"COMMA", 'C'},
-                               {"DOLLAR", 'D'},  {"DOUBLE", 'D'},   {"STRING", 'S'}};
-
 // One run of the dialog; its callbacks reach it here.
 struct FieldDialog {
   const char* typed = "";  // the picture typed, from which a new field's type is guessed
@@ -51,8 +42,7 @@ struct FieldDialog {
   int16_t checks[16] = {};
   int mode = 1;
   HWND window = 0;
-  MenuRecord* pick = nullptr;
-  MenuItem* items[11] = {};
+  TypePickList pick;
   bool redraw = false;
 };
 FieldDialog* gDialog = nullptr;
@@ -62,18 +52,10 @@ int colour(ColourRole r) { return settings().colour(r); }
 // The open-list callback: the cursor enters the type entry.
 int open_type_list(TransactionRecord* t) {
   FieldDialog* d = gDialog;
-  if (!d || t->current_field != 0 || !d->pick) return 0;
+  if (!d || t->current_field != 0) return 0;
   vputs(d->window, kRows - 1, 0, colour(ColourRole::DialogWindow), std::string(45, ' ').c_str());
   const char* wanted = d->mode == 1 ? GuessFieldType(d->typed) : d->type;
-  for (MenuItem* it : d->items)
-    if (it && FieldTypeNameCode(wanted) && std::strcmp(it->label, kFieldTypeNames[FieldTypeNameCode(wanted) - 1]) == 0)
-      SetMenuCurrent(d->pick, it);
-  MenuItem* chosen = RunMenu(d->pick, nullptr);
-  if (chosen) {
-    std::snprintf(d->type, sizeof d->type, "%s", chosen->label);
-    FieldRecord& f = t->fields[0];
-    if (f.text) std::snprintf(f.text, 11, "%s", chosen->label);
-  }
+  RunTypePickList(d->pick, wanted, d->type, sizeof d->type, t->fields[0]);
   return 0;
 }
 
@@ -84,24 +66,6 @@ int check_type(TransactionRecord*) {
   return 0;
 }
 
-MenuRecord* build_pick_list(FieldDialog& d) {
-  MenuRecord* m = NewMenu(MENU_VLIST);
-  if (!m) return nullptr;
-  for (int i = 0; i < 11; ++i) {
-    d.items[i] = AddMenuItem(kPickTypes[i].name, "", kPickTypes[i].accelerator, 0, nullptr, m, nullptr);
-    if (!d.items[i]) {
-      FreeMenu(m);
-      return nullptr;
-    }
-  }
-  SetMenuRows(m, 11);
-  SetMenuWidth(m, 11);
-  SetMenuPosition(m, kScreenRow + 1, kScreenCol + 14);
-  // F1 in the list: the field dialog's topic.
-  SetMenuHelp(m, up::MenuHelp);
-  return m;
-}
-
 void initial_checks(FieldDialog& d, const FormObject* o) {
   if (d.mode == 1) DefaultCheckValues(d.checks);
   else ReadFlagBoxes(kBoxes, kBoxCount, o->field->flags, d.checks);
@@ -110,9 +74,8 @@ void initial_checks(FieldDialog& d, const FormObject* o) {
 bool build(FieldDialog& d, DialogParts& b) {
   int window_attr = colour(ColourRole::DialogWindow);
   // The type list goes with the dialog, after its transaction.
-  d.pick = build_pick_list(d);
-  if (!d.pick) return false;
-  b.AlsoFree([&d] { FreeMenu(d.pick); });
+  if (!BuildTypePickList(d.pick, kScreenRow, kScreenCol + 13)) return false;
+  b.AlsoFree([&d] { FreeTypePickList(d.pick); });
   b.t = NewTransaction(4, 3, nullptr, nullptr, check_type, up::DialogHelp);
   if (!b.t) return false;
   if (DefineField(b.t, 0, STRING, 0, 0, nullptr, 13, 10, nullptr, d.type, 0) < 0) return false;

@@ -15,6 +15,7 @@
 #include "designer/dialogs/memo_dialog.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
+#include "designer/dialogs/subform_dialogs.h"
 #include "designer/dialogs/parameter_texts.h"
 #include "designer/dialogs/run_dialog.h"
 #include "designer/dialogs/resize_window.h"
@@ -32,7 +33,7 @@ bool ObjectsFitIn(const FormObject* head, int rows, int cols) {
   if (!head) return true;
   const FormObject* o = head;
   do {
-    if (o->row < 0 || o->row >= rows || o->column < 0 || o->column + ObjectCells(o) > cols) return false;
+    if (!ObjectFitsAt(o, o->row, o->column, rows, cols)) return false;
     o = o->next;
   } while (o && o != head);
   return true;
@@ -126,10 +127,12 @@ int field_attributes_pressed(Control* c) {
   return 0;
 }
 
-int memo_defaults_pressed(Control* c) {
+// The memo and subform defaults: a dialog of their own over this one.
+template <int (*Dialog)()>
+int defaults_pressed(Control* c) {
   c->state &= static_cast<uint8_t>(~CS_MARKED);
   int topic = gEditor.help_topic;
-  MemoDefaultsDialog();
+  Dialog();
   gEditor.help_topic = topic;
   if (gRun) DrawControlGroup(c->group);
   return 0;
@@ -257,9 +260,11 @@ bool build(ParametersDialog& d, DialogParts& parts) {
   if (d.defaults) {
     Control* fields = AddControl(" Set Field Attributes ", 'F', 1, PUSHBUTTON, 16, 2, nullptr, more, nullptr,
                                  field_attributes_pressed);
-    // The subform defaults have no dialog in this edition: no button.
     if (!fields ||
-        !AddControl(" Set Memo Parms    ", 'M', 5, PUSHBUTTON, 16, 27, fields, more, nullptr, memo_defaults_pressed))
+        !AddControl(" Set Memo Parms    ", 'M', 5, PUSHBUTTON, 16, 27, fields, more, nullptr,
+                    defaults_pressed<MemoDefaultsDialog>) ||
+        !AddControl(" Set Subform Parms ", 'M', 1, PUSHBUTTON, 19, 27, fields, more, nullptr,
+                    defaults_pressed<SubformDefaultsDialog>))
       return false;
   } else if (!AddControl(" Set Field Attributes... ", 'F', 1, PUSHBUTTON, 16, 7, nullptr, more, nullptr,
                          field_attributes_pressed)) {

@@ -45,8 +45,8 @@ bool PlacementAllowed(bool copy) {
   for (size_t i = 0; i < sel.size(); ++i) {
     FormObject* o = sel[i];
     int tr = row + o->rel_row, tc = col + o->rel_column;
-    int cells = ObjectCells(o);
-    if (tr < 0 || tr > w->log_height - 1 || tc < 0 || tc + cells - 1 > w->log_width - 1) {
+    // A subform's whole table must fit as well.
+    if (!ObjectFitsAt(o, tr, tc, w->log_height, w->log_width)) {
       ShowMessageBox(outside);
       return false;
     }
@@ -80,6 +80,7 @@ bool PlacementAllowed(bool copy) {
 
 int CopyCommand(MenuItem* item) {
   if (disabled(item)) return 0;
+  if (SubformCopyCommand()) return 0;
   if (!SelectionExists()) {
     ShowMessageBox(kNoObjectsToCopyMessage);
     return 1;
@@ -112,6 +113,7 @@ int CopyCommand(MenuItem* item) {
 
 int MoveCommand(MenuItem* item) {
   if (disabled(item)) return 0;
+  if (SubformMoveCommand()) return 0;
   if (!SelectionExists()) {
     ShowMessageBox(kNoObjectsToMoveMessage);
     return 0;
@@ -121,10 +123,15 @@ int MoveCommand(MenuItem* item) {
   if (!PlacementAllowed(false)) return 0;
   EditWork& k = Work();
   std::vector<FormObject*> sel = SelectedObjects();
-  for (FormObject* o : sel) BlankCells(o->row, o->column, ObjectCells(o));
   for (FormObject* o : sel) {
-    o->row = static_cast<int16_t>(row + o->rel_row);
-    o->column = static_cast<int16_t>(col + o->rel_column);
+    BlankCells(o->row, o->column, ObjectCells(o));
+    if (o->kind == SUBFORM) SubformLeaving(o);
+  }
+  for (FormObject* o : sel) {
+    int tr = row + o->rel_row, tc = col + o->rel_column;
+    if (o->kind == SUBFORM) MoveSubform(o, tr, tc);
+    o->row = static_cast<int16_t>(tr);
+    o->column = static_cast<int16_t>(tc);
   }
   if (gEditor.background_inclusion && k.marker_up) {
     for (int r = 0; r < k.block_height; ++r) BlankCells(k.block_top + r, k.block_left, k.block_width);

@@ -201,6 +201,14 @@ int MoveCursorKey(int key) {
   if (arrow && gEditor.mode == BKGRND && gEditor.line_draw && !typing && gEditor.op_state != OP_SELECT &&
       !SelectionExists() && !LineDrawStep(key))
     return 0;
+  // A selected subform item's marker moves along the bar only.
+  int first, last;
+  if (ItemCursorRange(first, last)) {
+    if ((key == KEY_LEFT && c <= first) || (key == KEY_RIGHT && c >= last) || key == KEY_UP || key == KEY_DOWN) {
+      vbeep();
+      return 0;
+    }
+  }
   switch (key) {
     case KEY_LEFT:
       if (typing && c <= typing->column) {

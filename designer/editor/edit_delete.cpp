@@ -15,6 +15,7 @@ bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
 
 int EditCommand(MenuItem* item) {
   if (disabled(item)) return 0;
+  if (SubformEditCommand()) return 0;
   if (gEditor.op_state == OP_EDIT || gEditor.op_state == OP_ITEMEDIT) {
     vbeep();
     return 0;
@@ -40,8 +41,10 @@ int EditCommand(MenuItem* item) {
       EndSelection();
       EditTicker(o);
       return 0;
+    case SUBFORM:
+      BeginSubformEdit(o);
+      return 0;
     default:
-      // Subform changes come with subform editing.
       vbeep();
       return 0;
   }
@@ -49,6 +52,7 @@ int EditCommand(MenuItem* item) {
 
 int DeleteCommand(MenuItem* item) {
   if (disabled(item)) return 0;
+  if (SubformDeleteCommand()) return 0;
   if (!SelectionExists()) {
     ShowMessageBox(kNoObjectsToDeleteMessage);
     return 0;

@@ -18,6 +18,11 @@ void EditWindowClick(int screen_row, int screen_col) {
   bool inside = row >= 0 && row < w->log_height && col >= 0 && col < w->log_width;
   if (inside) vgoto(h, row, col);
   if (k.scroll_up || k.scroll_down || k.scroll_left || k.scroll_right) return;
+  // A subform definition keeps the cursor on its bar.
+  if (gEditor.mode == SUBFORM && SubformDefining()) {
+    SubformClick(row, col);
+    return;
+  }
   FormObject* at = inside ? ObjectAt(row, col) : nullptr;
   FormObject* typing = CurrentSlot().typing;
   switch (gEditor.op_state) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "designer/core/form_objects.h"
+#include "designer/editor/subform_edit.h"
 
 struct RowSnapshot {
   int row = -1;
@@ -39,6 +40,9 @@ struct EditWork {
     HWND window;
   };
   std::vector<SingleMarker> singles;  // markers of objects toggled one by one
+
+  // Subform definitions and their items.
+  SubformEditing subform;
 
   // A click on the edit window's frame: sides to scroll towards.
   bool scroll_up = false, scroll_down = false, scroll_left = false, scroll_right = false;
@@ -85,6 +89,10 @@ void PlaceMarkers();
 // Limits of the cursor while a selection exists: the selection's extent.
 void SelectionExtent(int& rows, int& cols);
 bool SelectionExists();
+// A marker window (the selection's colours, cleared) and placing one so
+// that its top-left cell covers form cell (row, col), clipped to the view.
+HWND NewMarkerWindow(int rows, int cols);
+void PlaceMarkerWindow(HWND marker, int row, int col, int rows, int cols);
 // Mark and unmark a logical attribute for the block marker.
 int MarkAttribute(int a);
 int UnmarkAttribute(int a);

@@ -29,9 +29,11 @@ void GraphicSetKey(uint16_t key);
 void EditWindowClick(int screen_row, int screen_col);
 // Clicks on the sub-palettes, in screen rows: rows 10 to 13 of the BKGRND
 // sub-palette (background_commands.cpp), row 15 in TICKER mode
-// (field_kind_commands.cpp).
+// (field_kind_commands.cpp), rows 15 ("Start" or "End") and 18 ("Cancel")
+// in SUBFORM mode (subform_definition.cpp).
 void BackgroundPaletteClick(int row);
 void TickerPaletteClick(int row);
+void SubformPaletteClick(int row);
 // Moves the view the least amount that shows the cursor.
 void KeepCursorVisible();
 // Applies the view steps a click on the frame asked for (after the

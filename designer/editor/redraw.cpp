@@ -31,7 +31,10 @@ void DrawObject(const FormObject* o) {
   HWND h = EditWindow();
   WindowRecord* w = vrecord(h);
   if (!w) return;
-  if (o->kind == SUBFORM) return;  // drawn by subform editing
+  if (o->kind == SUBFORM) {
+    DrawSubformObject(o);
+    return;
+  }
   std::string text = ObjectText(o);
   // A ticker shows only its screen width of its text.
   if (o->kind == TICKER && static_cast<int>(text.size()) > o->width) text.resize(o->width > 0 ? o->width : 0);

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "designer/core/editor_state.h"
-#include "designer/core/subform_detail.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/background.h"
 #include "designer/editor/background_texts.h"
@@ -42,8 +41,13 @@ bool any_from_row(int row) {
 
 void move_object(FormObject* o, int rows) {
   BlankCells(o->row, o->column, ObjectCells(o));
+  if (o->kind == SUBFORM) {
+    // Its outline is drawn again where it goes.
+    SubformLeaving(o);
+    MoveSubform(o, o->row + rows, o->column);
+    return;
+  }
   o->row = static_cast<int16_t>(o->row + rows);
-  if (o->kind == SUBFORM && o->subform) o->subform->header.row = o->row;
 }
 
 // Row `from` copied onto row `to`: the characters, in the form's

@@ -177,6 +177,8 @@ int CutToScrapCommand(MenuItem* item) {
   for (const Split& s : splits) apply_split(s);
   for (FormObject* o : sel) {
     BlankCells(o->row, o->column, ObjectCells(o));
+    // A subform gives back the row its bar covered, and its outline.
+    if (o->kind == SUBFORM) SubformLeaving(o);
     if (CurrentSlot().typing == o) CurrentSlot().typing = nullptr;
     UnlinkObject(o);
     // The form's count follows its list (a paste counts its copies in).

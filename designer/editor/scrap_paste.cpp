@@ -18,27 +18,19 @@ bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
 
 bool ranges_meet(int a1, int a2, int b1, int b2) { return a1 <= b2 && b1 <= a2; }
 
-const char* name_of(const FormObject* o) {
-  if (o->kind == SUBFORM) return o->subform ? o->subform->name : "";
-  if (o->kind == FIELD || o->kind == MEMO || o->kind == TICKER) return o->name;
-  return "";
-}
-
 // The first failing check of one scrap object at (tr, tc), or null.
 const char* refusal(const std::vector<FormObject*>& scrap, size_t i, int row, int col, const WindowRecord& w) {
   const FormObject* o = scrap[i];
   int tr = row + o->rel_row, tc = col + o->rel_column;
   if (tr < 0 || tr > w.log_height - 1 || tc < 0 || tc + ObjectCells(o) - 1 > w.log_width - 1)
     return kPasteOutsideMessage;
+  if (o->kind == SUBFORM && !ObjectFitsAt(o, tr, tc, w.log_height, w.log_width)) return kPasteSubformOutsideMessage;
   if (o->kind == MEMO && o->field && o->field->memo) {
     const MemoDetail& m = *o->field->memo;
     int f = m.frame ? 2 : 0;
     if (row + m.rows + f > w.log_height - 1 || col + m.cols + f > w.log_width - 1) return kPasteMemoOutsideMessage;
   }
-  if (o->kind == SUBFORM) {
-    if (o->subform && tr + o->subform->header.screen_rows > w.log_height) return kPasteSubformOutsideMessage;
-    return nullptr;
-  }
+  if (o->kind == SUBFORM) return nullptr;
   if (Overlaps(o, tr, tc, true)) return kPasteOverlapMessage;
   // Objects gathered one by one all sit at offset 0: two of them would
   // land on the same cells.
@@ -56,11 +48,11 @@ void warn_duplicate_name(const std::vector<FormObject*>& scrap) {
   FormObject* head = CurrentSlot().objects;
   if (!head) return;
   for (const FormObject* s : scrap) {
-    const char* name = name_of(s);
+    const char* name = ObjectName(s);
     if (!*name) continue;
     const FormObject* o = head;
     do {
-      if (std::strcmp(name_of(o), name) == 0) {
+      if (std::strcmp(ObjectName(o), name) == 0) {
         char text[96];
         std::snprintf(text, sizeof text, kDuplicateObjectNameWarning, name);
         ShowMessageBox(text);

@@ -22,14 +22,6 @@ int marking_attribute() {
   return m >= 1 && m <= 64 ? m : a;
 }
 
-HWND new_marker(int rows, int cols) {
-  HWND m = vcreate(rows, cols, marking_attribute(), 0);
-  if (m > 0) {
-    vclearchar(m, ' ');
-    vclear(m);
-  }
-  return m;
-}
 
 void set_checked(bool on) {
   MenuItem* item = CommandItem(CommandId::EditSelectObjects);
@@ -38,14 +30,37 @@ void set_checked(bool on) {
   else item->flags &= static_cast<uint8_t>(~MI_ALTERNATE);
 }
 
+void mark_object_cells(HWND marker, const FormObject* o, int r, int c);
+
+// One SUBFORM selected alone shows its definition bar, so that its marker
+// shows its columns; any other selection shows none.
 void update_indicator() {
-  gEditor.single_subform_selected = gEditor.selected_count == 1 && gEditor.selection->kind == SUBFORM;
+  FormObject* o = gEditor.selection;
+  gEditor.single_subform_selected = gEditor.selected_count == 1 && o->kind == SUBFORM;
+  if (gEditor.single_subform_selected) {
+    ShowDefinitionBar(o);
+    const EditWork& k = Work();
+    HWND marker = k.marker_up ? k.block_marker : k.singles.empty() ? 0 : k.singles.front().window;
+    if (marker > 0) mark_object_cells(marker, o, o->rel_row, o->rel_column);
+  } else {
+    CloseIdleBar();
+  }
   up::WriteOperationState();
 }
 
-// Places a marker so that its top-left cell covers form cell (row, col),
-// clipped to the view; hidden while that cell is out of view.
-void place(HWND marker, int row, int col, int rows, int cols) {
+}  // namespace
+
+HWND NewMarkerWindow(int rows, int cols) {
+  HWND m = vcreate(rows, cols, marking_attribute(), 0);
+  if (m > 0) {
+    vclearchar(m, ' ');
+    vclear(m);
+  }
+  return m;
+}
+
+// Hidden while the cell is out of view.
+void PlaceMarkerWindow(HWND marker, int row, int col, int rows, int cols) {
   WindowRecord* w = edit();
   WindowRecord* m = vrecord(marker);
   if (!w || !m) return;
@@ -60,6 +75,8 @@ void place(HWND marker, int row, int col, int rows, int cols) {
   vlocate(marker, w->screen_row + row - w->view_row, w->screen_col + col - w->view_col);
   vshow(marker, 1, 0);
 }
+
+namespace {
 
 // Copies the object's cells into the marker at (r, c) in the marking
 // attribute of objects.
@@ -102,7 +119,7 @@ void toggle_single(FormObject* o) {
   if (o->column + cells > left + w->phys_width) left = o->column + cells - w->phys_width;
   if (o->column < left) left = o->column;
   if (left != w->view_col) vviewat(h, w->view_row, left);
-  HWND marker = new_marker(1, cells);
+  HWND marker = NewMarkerWindow(1, cells);
   if (marker < 0) {
     ShowMessageBox(kCannotCreateSelectWindowMessage);
     return;
@@ -127,7 +144,7 @@ void evaluate_block() {
   int top = std::min(k.anchor_row, k.corner_row), bottom = std::max(k.anchor_row, k.corner_row);
   int left = std::min(k.anchor_col, k.corner_col), right = std::max(k.anchor_col, k.corner_col);
   int rows = bottom - top + 1, cols = right - left + 1;
-  HWND marker = new_marker(rows, cols);
+  HWND marker = NewMarkerWindow(rows, cols);
   if (marker < 0) {
     ShowMessageBox(kCannotCreateSelectWindowMessage);
     EndSelection();
@@ -208,10 +225,11 @@ void SelectionExtent(int& rows, int& cols) {
 void PlaceMarkers() {
   EditWork& k = Work();
   WindowRecord* w = edit();
+  PlaceItemMarker();
   if (!w || !SelectionExists()) return;
   int r = w->cursor_row, c = w->cursor_col;
-  if (k.marker_up && k.block_marker > 0) place(k.block_marker, r, c, k.block_height, k.block_width);
-  for (auto& s : k.singles) place(s.window, r + s.object->rel_row, c + s.object->rel_column, 1, ObjectCells(s.object));
+  if (k.marker_up && k.block_marker > 0) PlaceMarkerWindow(k.block_marker, r, c, k.block_height, k.block_width);
+  for (auto& s : k.singles) PlaceMarkerWindow(s.window, r + s.object->rel_row, c + s.object->rel_column, 1, ObjectCells(s.object));
 }
 
 void EndSelection() {
@@ -219,6 +237,7 @@ void EndSelection() {
   if (gEditor.selected_count == 1 && gEditor.selection && gEditor.selection->kind == SUBFORM)
     DrawObject(gEditor.selection);
   while (gEditor.selection) UnselectObject(gEditor.selection);
+  CloseIdleBar();
   gEditor.selected_count = 0;
   gEditor.single_subform_selected = false;
   if (k.block_marker > 0) vdelete(k.block_marker, 0);
@@ -254,6 +273,12 @@ int SelectCommand(MenuItem* item) {
   EditWork& k = Work();
   int state = gEditor.op_state;
   // The label is set here, so that the menu path and the key path agree.
+  // While a subform is being defined, Select picks its items.
+  if (SubformDefining()) {
+    set_checked(!checked);
+    SubformSelectCommand();
+    return 0;
+  }
   if (state == OP_EDIT || state == OP_DEFINE || state == OP_ITEMEDIT) {
     vbeep();
     set_checked(!checked);

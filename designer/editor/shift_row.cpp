@@ -37,7 +37,11 @@ bool ShiftRow(int row, int column, int count) {
   if (head) {
     FormObject* o = head;
     do {
-      if (o->row == row && o->column >= column && o->width != 0) o->column = static_cast<int16_t>(o->column + count);
+      // A subform takes its header and items along.
+      if (o->row == row && o->column >= column && o->width != 0) {
+        if (o->kind == SUBFORM) MoveSubform(o, o->row, o->column + count);
+        else o->column = static_cast<int16_t>(o->column + count);
+      }
       o = o->next;
     } while (o != head);
   }

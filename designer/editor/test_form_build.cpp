@@ -17,10 +17,9 @@ namespace {
 constexpr uint16_t kFieldFlagBits = 0x2FB7;   // 0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 13
 constexpr uint16_t kMemoFlagBits = 0x0DA7;    // 0, 1, 2, 5, 7, 8, 10, 11
 constexpr uint16_t kTickerFlagBits = 0x0787;  // 0, 1, 2, 7, 8, 9, 10
-// Subform options the header passes on, and the item options.
+// Subform options the header passes on.
 constexpr uint16_t kSubformOptionBits =
     SO_FRAME | SO_ROWNUMBERS | SO_AUTOSIZE | SO_SEPARATOR | SO_CURSORWRAP | SO_HIDETITLE;
-constexpr uint16_t kItemOptionBits = 0x00F7;  // 0, 1, 2, 4, 5, 6, 7
 
 bool has_text(const char* s) { return s && *s; }
 

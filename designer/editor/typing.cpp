@@ -328,11 +328,9 @@ void TypingKey(int key) {
       }
       break;
     case OP_ITEMEDIT:
-      if (key == KEY_ESC) {
-        SetOperationState(OP_NONE);
-        return;
-      }
-      break;
+      // Subform items are being edited: the subform's own keys.
+      SubformKey(key);
+      return;
     default:
       break;
   }
@@ -360,8 +358,10 @@ void TypingKey(int key) {
       if (key == KEY_ENTER) StartTickerAtCursor();
       else vbeep();
       return;
+    case SUBFORM:
+      SubformKey(key);
+      return;
     default:
-      // Subform definitions come with their own editing.
       vbeep();
       return;
   }

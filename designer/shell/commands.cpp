@@ -101,6 +101,7 @@ CommandHandler HandlerOf(CommandId c) {
     case CommandId::ControlInsertMode: return insert_mode;
     case CommandId::ControlDefinePrompt: return define_mode<PROMPT>;
     case CommandId::ControlDefineField: return define_mode<FIELD>;
+    case CommandId::ControlDefineSubForm: return define_mode<SUBFORM>;
     case CommandId::ControlDefineAtsay: return define_mode<ATSAY>;
     case CommandId::ControlDefineBackground: return define_mode<BKGRND>;
     case CommandId::WindowShowActualForm: return show_actual;

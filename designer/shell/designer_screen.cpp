@@ -5,6 +5,7 @@
 
 #include "designer/dialogs/message_box.h"
 #include "designer/core/messages.h"
+#include "designer/editor/subform_edit.h"
 
 namespace {
 
@@ -80,8 +81,15 @@ void fill_sub_palette(int kind) {
     case SUBFORM:
       vputs(w, 2, 1, sub, "Subform");
       vputs(w, 3, 1, sub, gEditor.op_state == OP_ITEMEDIT ? "Edit      " : "Definition");
-      boxed(w, 5, "Start");
-      vputs(w, 10, 1, sub, "Enter-Start");
+      if (SubformDefining()) {
+        boxed(w, 5, "End");
+        boxed(w, 8, "Cancel");
+        vputs(w, 10, 1, sub, "Enter-End");
+        vputs(w, 11, 1, sub, "ESC-Canc");
+      } else {
+        boxed(w, 5, "Start");
+        vputs(w, 10, 1, sub, "Enter-Start");
+      }
       break;
     case ATSAY:
       choice_panel(w, 5, "Use Atsay   ", fp.current_atsay, fp.atsay, gEditor.atsay_choice);
@@ -165,6 +173,7 @@ void WriteOperationState() {
     case OP_ITEMEDIT: text = "ED2"; break;
     default: break;
   }
+  if (gEditor.state_indicator) text = gEditor.state_indicator;
   vputs(gEditor.status_bar, 0, kStatusStateCol, colour(ColourRole::StatusWindow), text);
 }
 

@@ -168,6 +168,8 @@ void PaletteClick(int row, int) {
     BackgroundPaletteClick(row);
   } else if (row == 15 && gEditor.mode == TICKER) {
     TickerPaletteClick(row);
+  } else if ((row == 15 || row == 18) && gEditor.mode == SUBFORM) {
+    SubformPaletteClick(row);
   } else if (row >= 16 && row <= 22) {
     AttributePaletteClick(row);
   }

@@ -70,6 +70,7 @@ void InstallDesignerHooks() {
   h.dialog_help = DialogHelp;
   h.menu_help = MenuHelp;
   h.redraw_objects = RedrawObjects;
+  h.subform_leaving = SubformLeaving;
 }
 
 void ResetDesigner() {

@@ -179,10 +179,10 @@ TEST_F(Typing, TheSelectStateTakesOnlyEsc) {
   EXPECT_EQ(gEditor.op_state, OP_NONE);
 }
 
-TEST_F(Typing, TheMemoAndTickerModesAreOfferedTheSubformModeNotYet) {
+TEST_F(Typing, TheMemoTickerAndSubformModesAreOffered) {
   EXPECT_FALSE(CommandDisabled(CommandId::ControlDefineMemo));
   EXPECT_FALSE(CommandDisabled(CommandId::ControlDefineTicker));
-  EXPECT_TRUE(CommandDisabled(CommandId::ControlDefineSubForm));
+  EXPECT_FALSE(CommandDisabled(CommandId::ControlDefineSubForm));
 }
 
 }  // namespace

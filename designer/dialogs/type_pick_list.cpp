@@ -1,0 +1,66 @@
+#include "designer/dialogs/type_pick_list.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "designer/core/designer_hooks.h"
+#include "designer/core/field_types.h"
+#include "lib/entry/transaction.h"
+#include "lib/menus/menu.h"
+
+namespace {
+
+struct PickType {
+  const char* name;
+  char accelerator;
+};
+const PickType kPickTypes[kPickTypeCount] = {{"INTEGER", 'I'}, {"UNSIGNED", 'U'}, {"DATE", 'D'},  {"TIME", 'T'},
+                                             {"BOOLEAN", 'B'}, {"LONG", 'L'},     {"ULONG", 'U'}, {"COMMA", 'C'},
+                                             {"DOLLAR", 'D'},  {"DOUBLE", 'D'},   {"STRING", 'S'}};
+
+}  // namespace
+
+bool BuildTypePickList(TypePickList& list, int screen_row, int screen_col) {
+  list = TypePickList{};
+  MenuRecord* m = NewMenu(MENU_VLIST);
+  if (!m) return false;
+  for (int i = 0; i < kPickTypeCount; ++i) {
+    list.items[i] = AddMenuItem(kPickTypes[i].name, "", kPickTypes[i].accelerator, 0, nullptr, m, nullptr);
+    if (!list.items[i]) {
+      FreeMenu(m);
+      list = TypePickList{};
+      return false;
+    }
+  }
+  SetMenuRows(m, kPickTypeCount);
+  SetMenuWidth(m, 11);
+  SetMenuPosition(m, screen_row + 1, screen_col + 1);
+  // F1 in the list: the dialog's own topic.
+  SetMenuHelp(m, up::MenuHelp);
+  list.menu = m;
+  return true;
+}
+
+void FreeTypePickList(TypePickList& list) {
+  if (list.menu) FreeMenu(list.menu);
+  list = TypePickList{};
+}
+
+void RunTypePickList(TypePickList& list, const char* wanted, char* type, size_t room, FieldRecord& entry) {
+  if (!list.menu) return;
+  int code = FieldTypeNameCode(wanted);
+  for (MenuItem* it : list.items)
+    if (it && code && std::strcmp(it->label, kFieldTypeNames[code - 1]) == 0) SetMenuCurrent(list.menu, it);
+  MenuItem* chosen = RunMenu(list.menu, nullptr);
+  if (!chosen) return;
+  std::snprintf(type, room, "%s", chosen->label);
+  if (entry.text) std::snprintf(entry.text, entry.width + 1, "%s", chosen->label);
+}
+
+bool ListedFieldType(const char* name) {
+  int code = FieldTypeNameCode(name);
+  if (!code) return false;
+  for (const PickType& p : kPickTypes)
+    if (std::strcmp(p.name, kFieldTypeNames[code - 1]) == 0) return true;
+  return false;
+}
