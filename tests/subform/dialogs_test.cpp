@@ -259,6 +259,14 @@ TEST_F(Dialogs, MandatoryIsStoredAsAnItemFlag) {
   EXPECT_EQ(settings().subform.item_skip_field, 0);
 }
 
+TEST_F(Dialogs, TheCharacterEntriesTakeGraphicCharacters) {
+  Tabs(12);  // the separator character
+  Queue({KEY_ALT_1, KEY_TAB, KEY_ALT_0, KEY_CTRL_ENTER});
+  EXPECT_EQ(SubformDefaultsDialog(), 1);
+  EXPECT_EQ(settings().subform.separator_char, 0xB1);
+  EXPECT_EQ(settings().subform.no_echo_char, 0xB0);
+}
+
 TEST_F(Dialogs, DefaultRowsMustBeScrollable) {
   SubformDefaults before = settings().subform;
   Queue({kClear, '1', '2', KEY_CTRL_ENTER});

@@ -66,6 +66,20 @@ TEST_F(SubformObjects, TheOutlineFramesTheSubformWhileSubformOutlineIsOn) {
   EXPECT_EQ(Cells(kRow + 1, kCol + 12, 1), " ");
 }
 
+TEST_F(SubformObjects, ANarrowerSubformLeavesNoOldOutlineBehind) {
+  settings().subform_outline = 1;
+  FormObject* o = MakeSubform(kRow, kCol, {{10, "999"}}, 12);
+  ASSERT_EQ(Cells(kRow + 1, kCol + 12, 1), "\xB3");
+  Select(kRow, kCol);
+  Queue({KEY_TAB, KEY_TAB, KEY_TAB, 0x0B, '1', '0', KEY_CTRL_ENTER});
+  Press(KEY_ALT_B);
+  Press(KEY_ENTER);
+  EXPECT_EQ(Detail(o).header.max_columns, 10);
+  EXPECT_EQ(Cells(kRow + 1, kCol + 12, 1), " ");
+  EXPECT_EQ(Cells(kRow + 1, kCol + 10, 1), "\xB3");
+  EXPECT_EQ(Cells(kRow - 1, kCol + 11, 2), "  ");
+}
+
 TEST_F(SubformObjects, TheOutlineStopsAtTheFormsEdgesAndSparesOtherObjects) {
   settings().subform_outline = 1;
   AddPrompt(2, 20, "Keep");
