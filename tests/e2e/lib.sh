@@ -10,7 +10,8 @@
 # Also: start_shell / run_in_shell (several programs in one shell),
 # capture [-e], screen_has, wait_gone, wait_flag (tmux pane flags such as
 # alternate_on, cursor_flag, mouse_any_flag), resize_screen, app_pid,
-# shell_alive, fail.
+# shell_alive, fail; for the designer designer_to_editor, work_folder,
+# scrap_item and designer_quit.
 #
 # Every test gets its own tmux server (a private socket), killed on exit.
 # CTest sets BIN_DIR (the build folder with the programs) and SRC_DIR.
@@ -161,6 +162,18 @@ work_folder() {
 
 # designer_quit: Alt Q, Yes, past the closing screen; the program must end
 # with status 0 and give the screen back.
+# scrap_item LETTER: Alt E, down to Edit - Scrap, open it, take the item
+# of LETTER (the first press highlights it, the second chooses it): the
+# menu path, as terminals do not all send Ctrl Del, Ctrl Tab and Ctrl Ins.
+scrap_item() {
+  send_keys M-e
+  wait_for "Select Object(s)"
+  send_keys Down Down Down Down Down Enter
+  wait_for "Paste from Scrap"
+  send_keys "$1" "$1"
+  wait_gone "Paste from Scrap"
+}
+
 designer_quit() {
   send_keys M-q
   wait_for "Are you sure you want to quit?"

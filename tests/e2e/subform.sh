@@ -9,17 +9,6 @@ source "$(dirname "$0")/lib.sh"
 APP="$BIN_DIR/radizo"
 [ -x "$APP" ] || fail "no program at $APP"
 
-# scrap_item LETTER: Alt E, down to Edit - Scrap, open it, take LETTER
-# (the menu path: terminals do not all send Ctrl Del and Ctrl Ins).
-scrap_item() {
-  send_keys M-e
-  wait_for "Select Object(s)"
-  send_keys Down Down Down Down Down Enter
-  wait_for "Paste from Scrap"
-  send_keys "$1"
-  wait_gone "Paste from Scrap"
-}
-
 start_app "'$APP'"
 designer_to_editor
 
