@@ -5,7 +5,7 @@ ASAN_BUILD ?= $(BUILD)-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 30
 
-.PHONY: all run build test test-plain test-asan deps bench fuzz clean
+.PHONY: all run run-scrivo build test test-plain test-asan deps bench fuzz clean
 
 all: build
 
@@ -19,6 +19,12 @@ run:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target radizo
 	./$(BUILD)/radizo $(ARGS)
+
+# The full edition, which saves forms, window files and printouts.
+run-scrivo:
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target full_edition
+	./$(BUILD)/scrivo $(ARGS)
 
 # Installs what the tests need and is missing, then runs every test twice:
 # once plain and once under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -8,17 +8,10 @@
 #include <unistd.h>
 
 #include "lib/resource/resource.h"
-#include "designer/dialogs/message_box.h"
 #include "designer/shell/resource_reader.h"
 #include "designer/core/form_objects.h"
-#include "designer/shell/designer_screen.h"
-#include "designer/shell/menu_bar.h"
-#include "designer/core/settings.h"
-#include "designer/shell/slots.h"
-#include "designer/shell/startup.h"
-#include "lib/input/input.h"
+#include "fuzz/designer_fuzz_setup.h"
 #include "platform/files.h"
-#include "platform/headless.h"
 
 namespace {
 
@@ -27,27 +20,10 @@ const std::string& fixture_path() {
   return path;
 }
 
-bool set_up() {
-  plat::Headless& h = plat::install_headless();
-  h.set_feeder([](plat::Headless& screen) {
-    screen.type_key(KEY_ENTER);
-    return true;
-  });
-  InstallDesignerHooks();
-  ClearSlots();
-  if (CreateMessageWindow() <= 0) return false;
-  gEditor.screen_rows = 25;
-  LoadDefaults(kzscreen.colour != 0, 25);
-  if (BuildMenuBar() < 0) return false;
-  vinitevent(EM_SHIFT | EM_MOUSE | EM_CELLS, &gEditor.events);
-  if (CreatePalette() < 0 || CreateStatusBar() < 0) return false;
-  return NewForm() == 0;
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-  static bool ready = set_up();
+  static bool ready = SetUpFuzzDesigner();
   if (!ready) return 0;
   (void)LzssExpand(data, size);
   int out = plat::file_create(fixture_path().c_str());

@@ -3,6 +3,7 @@
 // the current slot and never copies objects.
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "designer/core/param_records.h"
 #include "designer/core/settings.h"
@@ -33,6 +34,7 @@ struct FormSlot {
   FormObject* objects = nullptr;
   FormObject* typing = nullptr;  // object under definition
   char file_name[kFileNameRoom] = {};
+  std::string path;  // the file it was loaded from or saved to; "" while unnamed
   char directory[kSlotDirectoryRoom] = {};
   bool modified = false;
   FormParameters form;
@@ -79,6 +81,9 @@ struct EditorState {
   HWND scrap_window = 0;
   bool mono = false;
   bool demo_driven = false;
+  // The full edition (scrivo) saves forms, windows and printouts and asks
+  // before a changed form is closed; the demonstration edition does not.
+  bool full_edition = false;
   int help_topic = 1;
   bool menu_rebuild = false;
   // The designer's screen.

@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "designer/core/messages.h"
 #include "platform/files.h"
 
 FormName ReadFormName(const char* given, const char* extension) {
@@ -26,4 +27,47 @@ FormName ReadFormName(const char* given, const char* extension) {
   name.kind = FormNameKind::kPath;
   name.path = std::move(path);
   return name;
+}
+
+namespace {
+
+bool dos_character(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
+         std::strchr("!#$%&'()-@^_`{}~", c) != nullptr;
+}
+
+bool dos_part(const std::string& s, size_t least, size_t most) {
+  if (s.size() < least || s.size() > most) return false;
+  for (char c : s)
+    if (!dos_character(c)) return false;
+  return true;
+}
+
+}  // namespace
+
+SaveName ReadSaveName(const char* typed, const char* directory, const char* extension) {
+  SaveName out;
+  std::string given = typed ? typed : "";
+  size_t first = given.find_first_not_of(' ');
+  given = first == std::string::npos ? "" : given.substr(first, given.find_last_not_of(' ') - first + 1);
+  if (given.empty()) {
+    out.refusal = kSaveNameMissingMessage;
+    return out;
+  }
+  if (given.find_first_of("/\\") == std::string::npos && directory && *directory)
+    given = std::string(directory) + "\\" + given;
+  FormName name = ReadFormName(given.c_str(), extension);
+  if (name.kind != FormNameKind::kPath) {
+    out.refusal = given.size() > plat::max_path_length() ? kSaveNameTooLongMessage : kSaveNameInvalidMessage;
+    return out;
+  }
+  size_t at = name.path.find_last_of("/\\");
+  std::string leaf = at == std::string::npos ? name.path : name.path.substr(at + 1);
+  size_t dot = leaf.find('.');
+  if (!dos_part(leaf.substr(0, dot), 1, 8) || !dos_part(leaf.substr(dot + 1), 0, 3)) {
+    out.refusal = kSaveNameInvalidMessage;
+    return out;
+  }
+  out.path = std::move(name.path);
+  return out;
 }

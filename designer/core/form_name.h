@@ -25,3 +25,16 @@ struct FormName {
 // folder's name does not count. A path longer than the platform opens is
 // invalid.
 FormName ReadFormName(const char* given, const char* extension = kFormExtension);
+
+// What Save As makes of a typed name: the path to write, or the message
+// that refuses the name.
+struct SaveName {
+  std::string path;
+  const char* refusal = nullptr;
+};
+// The typed name through ReadFormName (the extension appended when its
+// last part has none), a name without a folder placed in `directory`; its
+// last part must be a DOS name, as the file list of Load shows it: a name
+// of 1 to 8 and an extension of at most 3 characters, each a letter, a
+// digit or one of ! # $ % & ' ( ) - @ ^ _ ` { } ~.
+SaveName ReadSaveName(const char* typed, const char* directory, const char* extension);

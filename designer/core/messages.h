@@ -148,3 +148,31 @@ inline constexpr char kMoveMemoOutsideMessage[] =
 // The field definition dialog's type entry takes one of the type names.
 inline constexpr char kInvalidFieldTypeMessage[] =
     "  Invalid field type -- choose one     of the listed types";
+
+// --- Saving forms, windows and printouts (the full edition)
+inline constexpr char kSaveNameMissingMessage[] =
+    "  No file name given";
+inline constexpr char kSaveNameTooLongMessage[] =
+    "  File name too long";
+inline constexpr char kSaveNameInvalidMessage[] =
+    "  Invalid file name --              up to 8 letters or digits, a point  and up to 3 more";
+inline constexpr char kSaveNoDirectoryMessage[] =
+    "  No such directory";
+inline constexpr char kSaveOpenErrorMessage[] =
+    "  Error opening file for write.";
+inline constexpr char kSaveDiskFullMessage[] =
+    "  Error writing file --             the disk is full";
+inline constexpr char kSaveWriteErrorMessage[] =
+    "  Error writing file";
+inline constexpr char kSaveWindowOffScreenMessage[] =
+    "  Window does not fit the screen -- it could not be read back";
+// %s: the printout's file name.
+inline constexpr char kPrintedMessage[] =
+    "  Form printed to %s";
+// Asked in the Yes/No box.
+inline constexpr char kSaveReplaceQuestion[] =
+    "  File already exists --            replace it?";
+// Asked in the Yes/No/Cancel box; %s: the form's file name, or its
+// slot's name while it has none.
+inline constexpr char kSaveChangesQuestion[] =
+    "  %s has changed.\n  Save it first?";

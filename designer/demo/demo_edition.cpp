@@ -17,5 +17,5 @@ void show_demo_opening() {
 }  // namespace
 
 void RunDemoEdition(int argc, const char* const* argv) {
-  RunDesigner(argc, argv, EditionScreens{show_demo_opening, ShowClosingScreen});
+  RunDesigner(argc, argv, Edition{show_demo_opening, ShowClosingScreen, false});
 }

@@ -109,10 +109,12 @@ int PrepareBox(HWND w, int window_attr, int shadow_attr) {
   return rc;
 }
 
-// Asks in a Yes/No-style box: the question, two buttons, the marked one
+// Asks in a Yes/No-style box: the question, the buttons, the marked one
 // first in focus. Returns vread's result, or 1 after a failure was
-// reported (so that callers read it as neither button).
-int RunQuestion(const char* question, const Button* buttons, int marked, int* failed) {
+// reported (so that callers read it as neither button); `pressed` (when
+// given) gets the index of the button that ended an accepted box.
+int RunQuestion(const char* question, const Button* buttons, int count, int marked, int* failed,
+                int* pressed = nullptr) {
   *failed = 0;
   int window_attr = Colour(ColourRole::DialogWindow);
   HWND w = vcreate(kBoxRows, kBoxCols, window_attr, 0);
@@ -129,7 +131,7 @@ int RunQuestion(const char* question, const Button* buttons, int marked, int* fa
     return 1;
   }
   vprintf(w, "%s", question);
-  ButtonDialog d = MakeButtonDialog(buttons, 2, marked, Colour(ColourRole::DialogPromptUnselected),
+  ButtonDialog d = MakeButtonDialog(buttons, count, marked, Colour(ColourRole::DialogPromptUnselected),
                                     Colour(ColourRole::DialogXcelerator));
   if (!d.transaction) {
     int code = _kzerror;
@@ -141,6 +143,9 @@ int RunQuestion(const char* question, const Button* buttons, int marked, int* fa
     return 1;
   }
   int rc = vread(d.transaction, w, 0);
+  if (pressed)
+    for (int i = 0; i < count; ++i)
+      if (d.group->current && d.group->current->label == buttons[i].label) *pressed = i;
   FreeButtonDialog(d);
   vdelete(w, 0);
   return rc;
@@ -193,9 +198,21 @@ int AskYesNo(const char* question, int yes_preselected) {
       {kYesLabel, 'Y', 5, AcceptButton},
   };
   int failed = 0;
-  int rc = RunQuestion(question ? question : "", buttons, yes_preselected ? 1 : 0, &failed);
+  int rc = RunQuestion(question ? question : "", buttons, 2, yes_preselected ? 1 : 0, &failed);
   if (failed) return 0;
   return rc == 0 ? 1 : 0;
+}
+
+int AskYesNoCancel(const char* question) {
+  const Button buttons[] = {
+      {kYesLabel, 'Y', 2, AcceptButton},
+      {kNoLabel, 'N', 13, AcceptButton},
+      {kCancelLabel, 'C', 24, CancelButton},
+  };
+  int failed = 0, pressed = -1;
+  int rc = RunQuestion(question ? question : "", buttons, 3, 0, &failed, &pressed);
+  if (failed || rc != 0) return -1;
+  return pressed == 0 ? 1 : pressed == 1 ? 0 : -1;
 }
 
 int AskCancelDefinition() {
@@ -207,7 +224,7 @@ int AskCancelDefinition() {
   int rc = 0;
   {
     DialogColours colours;
-    rc = RunQuestion(kCancelDefinitionQuestion, buttons, 1, &failed);
+    rc = RunQuestion(kCancelDefinitionQuestion, buttons, 2, 1, &failed);
   }
   if (failed) return 0;
   return rc == 0 ? 0 : 1;

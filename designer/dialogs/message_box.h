@@ -18,6 +18,9 @@ void ShowMessageBox(const char* text);
 // 1 Yes, 0 No. `yes_preselected` non-zero marks YES as the default and
 // gives it the focus. Esc counts as No.
 int AskYesNo(const char* question, int yes_preselected);
+// 1 Yes, 0 No, -1 Cancel (Esc and a box that cannot be shown count as
+// Cancel). YES is the default and has the focus.
+int AskYesNoCancel(const char* question);
 // 1 to cancel the definition in progress, 0 to continue it.
 int AskCancelDefinition();
 // Reports a failed window creation (the library's result).

@@ -9,6 +9,13 @@ const char kUsageText[] =
     "         /C 25-line color mode\n"
     "         /H 43- or 50-line color mode\n";
 
+const char kFullUsageText[] =
+    "Invalid command line\n\n"
+    "  SCRIVO [resource_file] [/M || /C || /H] \n"
+    "         /M mono mode\n"
+    "         /C 25-line color mode\n"
+    "         /H 43- or 50-line color mode\n";
+
 namespace {
 
 VideoOption video_option_of(char letter) {

@@ -17,3 +17,5 @@ CommandLine ParseCommandLine(int argc, const char* const* argv);
 
 // The usage report, exactly as printed on standard output.
 extern const char kUsageText[];
+// The full edition's, which names its own program.
+extern const char kFullUsageText[];

@@ -8,6 +8,7 @@
 #include "designer/shell/designer_screen.h"
 #include "designer/core/editor_state.h"
 #include "designer/shell/menu_bar.h"
+#include "designer/shell/save_commands.h"
 #include "designer/core/messages.h"
 #include "designer/shell/slots.h"
 #include "lib/menus/menu.h"
@@ -23,6 +24,7 @@ int new_form(MenuItem* item) {
 
 int close_form(MenuItem* item) {
   if (disabled(item)) return 0;
+  if (!KeepChangesOfCurrentForm()) return 0;
   return CloseForm();
 }
 
@@ -97,7 +99,7 @@ CommandHandler HandlerOf(CommandId c) {
     case CommandId::FileSave:
     case CommandId::FileSaveAs:
     case CommandId::FileSaveWindow:
-    case CommandId::FilePrint: return DemoEditionHandler;
+    case CommandId::FilePrint: return gEditor.full_edition ? SaveHandlerOf(c) : DemoEditionHandler;
     case CommandId::ControlInsertMode: return insert_mode;
     case CommandId::ControlDefinePrompt: return define_mode<PROMPT>;
     case CommandId::ControlDefineField: return define_mode<FIELD>;

@@ -7,6 +7,7 @@
 #include "designer/shell/designer_screen.h"
 #include "designer/core/editor_state.h"
 #include "designer/shell/menu_bar.h"
+#include "designer/shell/save_commands.h"
 #include "designer/core/messages.h"
 #include "lib/input/input.h"
 #include "lib/menus/menu.h"
@@ -58,7 +59,7 @@ void run_command(CommandId c) {
       gEditor.last_key = 0xFFFF;
       return;
     }
-    if (AskYesNo(kQuitQuestion, 0)) gEditor.quit_confirmed = true;
+    if (ConfirmQuit()) gEditor.quit_confirmed = true;
     else gEditor.last_key = 0xFFFF;
     return;
   }

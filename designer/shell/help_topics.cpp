@@ -1,5 +1,7 @@
 #include "designer/shell/help_topics.h"
 
+#include <cstring>
+
 #include "designer/core/editor_state.h"
 
 namespace {
@@ -105,9 +107,28 @@ const Topic& mode_topic(int mode) { return kModeTopics[mode >= 0 && mode < kMode
 
 }  // namespace
 
+namespace {
+
+// The topics whose text differs in the full edition: there they are read
+// from records of their own, so the demonstration edition's stay as they are.
+const char* edition_name(const char* name) {
+  static const char* const kFullEditionTopics[][2] = {
+      {"Save_form", "Full_save_form"},   {"Save_win", "Full_save_win"},     {"Print", "Full_print"},
+      {"File_save", "Full_file_save"},   {"File_saveas", "Full_file_saveas"},
+      {"File_savew", "Full_file_savew"}, {"File_print", "Full_file_print"},
+      {"File_close", "Full_file_close"}, {"File_quit", "Full_file_quit"},
+  };
+  if (gEditor.full_edition)
+    for (const auto& pair : kFullEditionTopics)
+      if (std::strcmp(name, pair[0]) == 0) return pair[1];
+  return name;
+}
+
+}  // namespace
+
 const char* HelpTopicName(int number) {
   const Topic* t = topic_of(number);
-  return t ? t->name : "None";
+  return t ? edition_name(t->name) : "None";
 }
 
 const char* HelpTopicTitle(int number) {

@@ -1,4 +1,5 @@
 #include "designer/shell/menu_bar.h"
+#include "designer/shell/save_commands.h"
 
 #include <cstring>
 
@@ -178,7 +179,7 @@ void RunDesignerMenu() {
     gEditor.menu_rebuild = false;
   }
   ShowMenuBar(true);
-  if (ended == CommandItem(CommandId::FileQuit) && AskYesNo(kQuitQuestion, 0)) {
+  if (ended == CommandItem(CommandId::FileQuit) && ConfirmQuit()) {
     gEditor.quit_confirmed = true;
     gEditor.last_key = gEditor.quit_key;
   }

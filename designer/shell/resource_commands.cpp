@@ -43,11 +43,8 @@ int load_form(MenuItem* item) {
       DiscardFormObjects();
     }
     bool loaded = LoadResourceFile(path) == 0;
-    FormSlot& now = CurrentSlot();
-    if (loaded) std::snprintf(now.file_name, sizeof now.file_name, "%s", DisplayFileName(FileNameLeaf(path)).c_str());
-    else std::snprintf(now.file_name, sizeof now.file_name, "%s", kUnnamed);
+    NameCurrentForm(loaded ? path : nullptr);
     ClearModified();
-    WriteSlotName();
   } else if (chosen == 0) {
     ShowMessageBox(kNoResourceFilesMessage);
   }

@@ -361,7 +361,7 @@ int LoadResourceFile(const char* name) {
 void LoadNamedResource(const char* name) {
   PlaceEditView(false);
   if (LoadResourceFile(name) == 0) {
-    std::snprintf(CurrentSlot().file_name, kFileNameRoom, "%s", DisplayFileName(FileNameLeaf(name)).c_str());
+    NameCurrentForm(name);
     ClearModified();
   } else {
     CloseForm();

@@ -1,8 +1,10 @@
 #include "designer/shell/slots.h"
 
+#include <cstdio>
 #include <cstring>
 #include <new>
 
+#include "designer/dialogs/file_pick.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/core/form_objects.h"
 #include "designer/shell/designer_screen.h"
@@ -133,4 +135,13 @@ int CloseForm() {
   }
   RefreshSlotLabels();
   return 0;
+}
+
+void NameCurrentForm(const char* path) {
+  FormSlot& s = CurrentSlot();
+  bool named = path && *path;
+  s.path = named ? path : "";
+  std::snprintf(s.file_name, sizeof s.file_name, "%s", named ? DisplayFileName(FileNameLeaf(path)).c_str() : kUnnamed);
+  WriteSlotName();
+  RefreshSlotLabels();
 }

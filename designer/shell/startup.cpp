@@ -113,17 +113,18 @@ void ReleaseDesigner() {
   gEditor.scrap_window = 0;
 }
 
-void RunDesigner(int argc, const char* const* argv, const EditionScreens& screens) {
+void RunDesigner(int argc, const char* const* argv, const Edition& edition) {
   // The command line is read before anything touches the terminal, so
   // that the usage report leaves it as it was.
   CommandLine cl = ParseCommandLine(argc, argv);
   if (!cl.valid) {
-    std::fputs(kUsageText, stdout);
+    std::fputs(edition.full ? kFullUsageText : kUsageText, stdout);
     std::fflush(stdout);
     std::exit(0);
   }
   vbreak(0);
   ResetDesigner();
+  gEditor.full_edition = edition.full;
   apply_video_option(cl.video);
   ShowBanner();
 
@@ -136,9 +137,9 @@ void RunDesigner(int argc, const char* const* argv, const EditionScreens& screen
   SetOperationState(OP_NONE);
   SetHelpFilePath(plat::program_path(argc > 0 ? argv[0] : "").c_str());
 
-  if (screens.opening) screens.opening();
+  if (edition.opening) edition.opening();
 
   while (!gEditor.quit_confirmed) DispatchEvent();
-  if (screens.closing) screens.closing();
+  if (edition.closing) edition.closing();
   shut_down();
 }

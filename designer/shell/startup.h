@@ -2,15 +2,17 @@
 // loop and shut-down.
 #pragma once
 
-// The edition's own screens around the designer's run; null ones are left
-// out.
-struct EditionScreens {
+// What an edition brings to the designer's run: its own screens (null
+// ones are left out) and whether it is the full edition, which saves
+// forms, windows and printouts.
+struct Edition {
   void (*opening)() = nullptr;  // after start-up, before the first event
   void (*closing)() = nullptr;  // after Quit was confirmed
+  bool full = false;
 };
 
 // Runs the designer; never returns (ends through vexit with status 0).
-[[noreturn]] void RunDesigner(int argc, const char* const* argv, const EditionScreens& screens);
+[[noreturn]] void RunDesigner(int argc, const char* const* argv, const Edition& edition);
 
 // Gives the parts below the shell their calls up into it (the screen, the
 // menu bar, help) and into the editor (drawing the objects).

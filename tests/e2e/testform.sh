@@ -8,44 +8,6 @@ source "$(dirname "$0")/lib.sh"
 APP="$BIN_DIR/radizo"
 [ -x "$APP" ] || fail "no program at $APP"
 
-cursor() { pane_flag cursor_x; pane_flag cursor_y; }
-
-# wait_cursor X Y: waits until the terminal cursor stands at column X, row Y.
-wait_cursor() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  until [ "$(pane_flag cursor_x),$(pane_flag cursor_y)" = "$1,$2" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "cursor not at $1,$2 but $(pane_flag cursor_x),$(pane_flag cursor_y)"
-    sleep 0.1
-  done
-}
-
-# define_field PROMPT TEMPLATE TYPE NAME: at the cursor, types a prompt, then
-# its field, and completes the field definition dialog.
-define_field() {
-  local prompt="$1" template="$2" type="$3" name="$4"
-  send_keys M-1
-  wait_for "► PROMPT"
-  send_text "$prompt"
-  wait_for "$prompt"
-  send_keys Enter
-  wait_for "► FIELD"  # Auto Field after Prompt
-  send_keys Right
-  send_text "$template"
-  wait_for "$prompt $template"
-  send_keys Enter
-  wait_for "UNSIGNED"  # the type pick list
-  send_keys Enter
-  wait_gone "UNSIGNED"
-  send_keys C-k
-  send_text "$type"
-  wait_for "Field Type: $type"
-  send_keys Tab
-  send_text "$name"
-  wait_for "║║ $name "
-  send_keys Tab Tab Enter  # past the check boxes to OK
-  wait_gone "Field Type:"
-}
-
 start_app "'$APP'"
 designer_to_editor
 

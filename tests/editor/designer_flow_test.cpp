@@ -7,18 +7,6 @@
 
 namespace {
 
-std::vector<uint16_t> Text(const std::string& s) {
-  std::vector<uint16_t> k;
-  for (unsigned char c : s) k.push_back(c);
-  return k;
-}
-
-std::vector<uint16_t> Join(std::vector<std::vector<uint16_t>> parts) {
-  std::vector<uint16_t> all;
-  for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
 TEST(DesignerFlow, DefineSelectMoveCopyAndDeleteAPair) {
   std::vector<Step> steps = StartUpSteps();
   std::vector<Step> more = {

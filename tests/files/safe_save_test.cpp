@@ -5,18 +5,17 @@
 // no temporary file behind.
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
-#include <csignal>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 
 #include "lib/resource/resource.h"
 #include "platform/files.h"
+#include "tests/support/file_size_limit.h"
 
 namespace fs = std::filesystem;
 
@@ -157,16 +156,11 @@ TEST_F(SafeSave, RealFailuresOfTheFileSystem) {
   fs::remove(dir / "SUB.FRM");
   // The disk fills up: the process may not make files larger than 1000
   // bytes, which the 5000 new ones exceed.
-  struct rlimit old_limit;
-  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-  auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
-  struct rlimit small = old_limit;
-  small.rlim_cur = 1000;
-  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &small), 0);
-  int full = save(target);
-  ::setrlimit(RLIMIT_FSIZE, &old_limit);
-  std::signal(SIGXFSZ, old_handler);
-  EXPECT_EQ(full, SAVE_FULL);
+  {
+    FileSizeLimit full_disk(1000);
+    ASSERT_TRUE(full_disk.ok());
+    EXPECT_EQ(save(target), SAVE_FULL);
+  }
   // A read-only folder (the superuser may write into any folder).
   if (::geteuid() != 0) {
     fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);

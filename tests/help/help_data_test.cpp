@@ -22,11 +22,24 @@ std::string shipped_file() {
   return s.str();
 }
 
+// Every topic of both editions: the full edition reads some from records
+// of its own.
 std::vector<std::string> every_topic() {
   std::vector<std::string> names{"None"};
-  for (int n = kFirstDialogTopic; n <= kLastCommandTopic; ++n) names.push_back(HelpTopicName(n));
+  for (bool full : {false, true}) {
+    gEditor.full_edition = full;
+    for (int n = kFirstDialogTopic; n <= kLastCommandTopic; ++n) names.push_back(HelpTopicName(n));
+  }
+  gEditor.full_edition = false;
   for (int m = 0; m < kModeCount; ++m) names.push_back(ModeTopicName(m));
   return names;
+}
+
+TEST(ShippedHelpFile, TheFullEditionHasTextsOfItsOwnForWhatItAdds) {
+  gEditor.full_edition = true;
+  EXPECT_STREQ(HelpTopicName(kFirstDialogTopic), "Full_save_form");
+  gEditor.full_edition = false;
+  EXPECT_STREQ(HelpTopicName(kFirstDialogTopic), "Save_form");
 }
 
 TEST(ShippedHelpFile, HasEveryTopicAndEachFitsTheWindow) {

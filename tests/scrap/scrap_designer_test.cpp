@@ -8,18 +8,6 @@
 
 namespace {
 
-std::vector<uint16_t> Text(const std::string& s) {
-  std::vector<uint16_t> k;
-  for (unsigned char c : s) k.push_back(c);
-  return k;
-}
-
-std::vector<uint16_t> Join(std::vector<std::vector<uint16_t>> parts) {
-  std::vector<uint16_t> all;
-  for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
-  return all;
-}
-
 // Alt E, down to Edit - Scrap, open it.
 const std::vector<uint16_t> kScrapPulldown = {KEY_ALT_E, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_ENTER};
 

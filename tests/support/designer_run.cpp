@@ -1,6 +1,7 @@
 #include "tests/support/designer_run.h"
 
 #include "designer/demo/demo_edition.h"
+#include "designer/full/full_edition.h"
 #include "tests/support/headless_fixture.h"
 
 bool ScreenContains(const plat::Headless& h, const std::string& text) {
@@ -24,6 +25,18 @@ std::vector<Step> QuitSteps() {
   return {{"", {0x1000}}, {"Are you sure you want to quit?", {'Y'}}, {"Casement Library", {'\r'}}};
 }
 
+std::vector<uint16_t> Text(const std::string& s) {
+  std::vector<uint16_t> k;
+  for (unsigned char c : s) k.push_back(c);
+  return k;
+}
+
+std::vector<uint16_t> Join(std::vector<std::vector<uint16_t>> parts) {
+  std::vector<uint16_t> all;
+  for (auto& p : parts) all.insert(all.end(), p.begin(), p.end());
+  return all;
+}
+
 std::vector<MouseAct> Click(int row, int col) { return {{row, col, 1}, {row, col, 0}}; }
 
 std::vector<Step> StartUpSteps() {
@@ -32,7 +45,12 @@ std::vector<Step> StartUpSteps() {
           {"To exit Scrivo Demo press <ALT>-Q", {'\r'}}};
 }
 
-DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::vector<Step>& steps, int rows) {
+std::vector<Step> FullStartUpSteps() { return {{"Scrivo Version 2.0  -", {'\r'}}}; }
+
+std::vector<Step> FullQuitSteps() { return {{"", {0x1000}}, {"Are you sure you want to quit?", {'Y'}}}; }
+
+DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::vector<Step>& steps, int rows,
+                             bool full) {
   ResetLibraryState();
   plat::Headless& h = plat::install_headless(rows);
   DesignerRun run;
@@ -59,10 +77,11 @@ DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::ve
     run.steps_done = static_cast<int>(next);
     return true;
   });
-  std::vector<const char*> argv{"radizo"};
+  std::vector<const char*> argv{full ? "scrivo" : "radizo"};
   for (const std::string& a : args) argv.push_back(a.c_str());
   try {
-    RunDemoEdition(static_cast<int>(argv.size()), argv.data());
+    if (full) RunFullEdition(static_cast<int>(argv.size()), argv.data());
+    else RunDemoEdition(static_cast<int>(argv.size()), argv.data());
   } catch (const plat::Headless::Exited& e) {
     run.exit_status = e.status;
   } catch (const plat::Headless::InputExhausted&) {

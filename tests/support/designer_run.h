@@ -20,6 +20,11 @@ struct Step {
   std::vector<MouseAct> mouse = {};  // then these pointer readings
 };
 
+// The keys that type a text, one per character.
+std::vector<uint16_t> Text(const std::string& s);
+// Key lists one after the other.
+std::vector<uint16_t> Join(std::vector<std::vector<uint16_t>> parts);
+
 // A left click (press and release) at a screen cell.
 std::vector<MouseAct> Click(int row, int col);
 
@@ -29,8 +34,9 @@ struct DesignerRun {
   int steps_done = 0;
 };
 
+// The demonstration edition, or with `full` the full edition (scrivo).
 DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::vector<Step>& steps,
-                             int rows = 25);
+                             int rows = 25, bool full = false);
 
 bool ScreenContains(const plat::Headless& h, const std::string& text);
 std::string ScreenDump(const plat::Headless& h);
@@ -39,3 +45,6 @@ std::string ScreenDump(const plat::Headless& h);
 std::vector<Step> StartUpSteps();
 // Alt Q, Yes, and past the closing screen.
 std::vector<Step> QuitSteps();
+// The full edition's: past the banner to the editor; Alt Q and Yes.
+std::vector<Step> FullStartUpSteps();
+std::vector<Step> FullQuitSteps();

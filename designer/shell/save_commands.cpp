@@ -1,0 +1,216 @@
+#include "designer/shell/save_commands.h"
+
+#include <cstdio>
+#include <cstring>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "designer/core/editor_state.h"
+#include "designer/core/messages.h"
+#include "designer/dialogs/file_name_dialog.h"
+#include "designer/dialogs/file_pick.h"
+#include "designer/dialogs/message_box.h"
+#include "designer/core/form_name.h"
+#include "designer/shell/form_store.h"
+#include "designer/shell/shell_texts.h"
+#include "designer/shell/slots.h"
+#include "lib/menus/menu.h"
+#include "platform/files.h"
+
+namespace {
+
+// The two file name dialogs: titles and help topics.
+constexpr char kSaveFormAsTitle[] = " Save Form As ";
+constexpr char kSaveWindowTitle[] = " Save Window File ";
+constexpr int kSaveFormTopic = 2, kSaveWindowTopic = 3;
+constexpr char kWindowExtension[] = "WIN";
+
+bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
+
+const char* save_failure(int rc) {
+  switch (rc) {
+    case SAVE_NAME: return kSaveNameTooLongMessage;
+    case SAVE_FOLDER: return kSaveOpenErrorMessage;
+    case SAVE_FULL: return kSaveDiskFullMessage;
+    default: return kSaveWriteErrorMessage;
+  }
+}
+
+// A file's name as messages show it: its display form without the
+// blanks ("DEMO.FRM").
+std::string shown_file(const std::string& path) {
+  std::string out;
+  for (char c : DisplayFileName(FileNameLeaf(path.c_str())))
+    if (c != ' ') out += c;
+  return out;
+}
+
+// The form's file name as messages show it, or its slot's name while it
+// has none.
+std::string shown_name(const FormSlot& s) { return s.path.empty() ? kSlotNames[&s - gSlots] : shown_file(s.path); }
+
+bool write_file(const std::string& path, const std::vector<uint8_t>& bytes) {
+  int rc = SaveFileSafely(path.c_str(), bytes.data(), bytes.size());
+  if (rc == SAVE_DONE) return true;
+  ShowMessageBox(save_failure(rc));
+  return false;
+}
+
+bool write_form(const std::string& path) {
+  std::vector<uint8_t> bytes;
+  try {
+    bytes = EncodeResourceFile(StoredCurrentForm());
+  } catch (const std::bad_alloc&) {
+    ShowMessageBox(kOutOfMemoryMessage);
+    return false;
+  }
+  if (!write_file(path, bytes)) return false;
+  ClearModified();
+  return true;
+}
+
+// The entry's first text: the form's own name, without its folder when
+// that is the default directory, so that saving again needs only OK.
+std::string first_name(const FormSlot& s, const char* extension) {
+  if (s.path.empty()) return "";
+  std::string leaf = FileNameLeaf(s.path.c_str());
+  std::string folder = s.path.substr(0, s.path.size() - leaf.size());
+  std::string stem = leaf.substr(0, leaf.rfind('.'));
+  std::string name = (folder == std::string(settings().default_directory) + "\\" ? "" : folder) + stem + "." + extension;
+  return name.size() <= static_cast<size_t>(kFileNameEntryWidth) ? name : "";
+}
+
+// Asks for a file name until one is given that may be written, or the
+// dialog is left: the path, or "" when nothing is to be written.
+std::string ask_file_name(const char* title, int topic, const char* extension, const std::string& first) {
+  char name[kFileNameEntryWidth + 1];
+  std::snprintf(name, sizeof name, "%s", first.c_str());
+  for (;;) {
+    if (FileNameDialog(title, topic, extension, name, sizeof name) != 1) return "";
+    SaveName n = ReadSaveName(name, settings().default_directory, extension);
+    if (n.refusal) {
+      ShowMessageBox(n.refusal);
+      continue;
+    }
+    std::string folder = n.path.substr(0, n.path.size() - FileNameLeaf(n.path.c_str()).size());
+    if (!folder.empty() && !plat::is_directory(folder.c_str())) {
+      ShowMessageBox(kSaveNoDirectoryMessage);
+      continue;
+    }
+    if (plat::file_exists(n.path.c_str()) && !AskYesNo(kSaveReplaceQuestion, 0)) continue;
+    return n.path;
+  }
+}
+
+bool save_as() {
+  FormSlot& s = CurrentSlot();
+  const char* extension = settings().resource_extension;
+  std::string path = ask_file_name(kSaveFormAsTitle, kSaveFormTopic, extension, first_name(s, extension));
+  if (path.empty() || !write_form(path)) return false;
+  NameCurrentForm(path.c_str());
+  return true;
+}
+
+bool save() {
+  const FormSlot& s = CurrentSlot();
+  return s.path.empty() ? save_as() : write_form(s.path);
+}
+
+int save_command(MenuItem* item) {
+  if (!disabled(item)) save();
+  return 0;
+}
+
+int save_as_command(MenuItem* item) {
+  if (!disabled(item)) save_as();
+  return 0;
+}
+
+// The form's window as a window file that vreadwindow takes back: a
+// window that would not fit the screen is refused before anything is
+// written.
+int save_window_command(MenuItem* item) {
+  if (disabled(item)) return 0;
+  std::vector<uint8_t> bytes;
+  try {
+    bytes = EncodeWindowFile(StoredFormWindow(true));
+  } catch (const std::bad_alloc&) {
+    ShowMessageBox(kOutOfMemoryMessage);
+    return 0;
+  }
+  StoredWindowRecord r;
+  DecodeWindowRecord(bytes.data(), bytes.size(), r);
+  if (CheckWindowRecord(r, kzscreen.rows, kzscreen.columns) != KZSUCCESS) {
+    ShowMessageBox(kSaveWindowOffScreenMessage);
+    return 0;
+  }
+  std::string path =
+      ask_file_name(kSaveWindowTitle, kSaveWindowTopic, kWindowExtension, first_name(CurrentSlot(), kWindowExtension));
+  if (!path.empty()) write_file(path, bytes);
+  return 0;
+}
+
+// The printout's name: the form's with the print extension, or the slot's
+// name in the default directory while the form has none.
+std::string print_path(const FormSlot& s) {
+  const char* extension = settings().print_extension;
+  if (s.path.empty()) return std::string(settings().default_directory) + "\\" + kSlotNames[&s - gSlots] + "." + extension;
+  std::string leaf = FileNameLeaf(s.path.c_str());
+  size_t dot = leaf.rfind('.');
+  std::string stem = s.path.substr(0, s.path.size() - leaf.size()) + leaf.substr(0, dot);
+  return stem + "." + extension;
+}
+
+int print_command(MenuItem* item) {
+  if (disabled(item)) return 0;
+  std::string path = print_path(CurrentSlot());
+  std::string text;
+  try {
+    text = WindowAsText(StoredFormWindow(true));
+  } catch (const std::bad_alloc&) {
+    ShowMessageBox(kOutOfMemoryMessage);
+    return 0;
+  }
+  if (!write_file(path, std::vector<uint8_t>(text.begin(), text.end()))) return 0;
+  char message[96];
+  std::snprintf(message, sizeof message, kPrintedMessage, shown_file(path).c_str());
+  ShowMessageBox(message);
+  return 0;
+}
+
+}  // namespace
+
+CommandHandler SaveHandlerOf(CommandId c) {
+  switch (c) {
+    case CommandId::FileSave: return save_command;
+    case CommandId::FileSaveAs: return save_as_command;
+    case CommandId::FileSaveWindow: return save_window_command;
+    case CommandId::FilePrint: return print_command;
+    default: return nullptr;
+  }
+}
+
+bool KeepChangesOfCurrentForm() {
+  const FormSlot& s = CurrentSlot();
+  if (!gEditor.full_edition || !s.in_use() || !s.modified) return true;
+  char question[96];
+  std::snprintf(question, sizeof question, kSaveChangesQuestion, shown_name(s).c_str());
+  switch (AskYesNoCancel(question)) {
+    case 1: return save();
+    case 0: return true;
+    default: return false;
+  }
+}
+
+bool KeepChangesOfEveryForm() {
+  if (!gEditor.full_edition) return true;
+  for (int i = 0; i < kSlotCount; ++i) {
+    if (!gSlots[i].in_use() || !gSlots[i].modified) continue;
+    if (gEditor.current != i) SwitchToForm(i);
+    if (!KeepChangesOfCurrentForm()) return false;
+  }
+  return true;
+}
+
+bool ConfirmQuit() { return AskYesNo(kQuitQuestion, 0) && KeepChangesOfEveryForm(); }

@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# The full edition, scrivo: the banner (no "Demo") leads straight to the
+# designer; a prompt and a field designed from scratch are saved under a
+# new name; after quitting, scrivo started with that file shows the form,
+# and Alt T runs it.
+set -euo pipefail
+source "$(dirname "$0")/lib.sh"
+
+APP="$BIN_DIR/scrivo"
+[ -x "$APP" ] || fail "no program at $APP"
+
+work_folder
+cp "$BIN_DIR/qx.hlp" "$WORK/"
+
+# scrivo_to_editor [SLOT]: past the banner, straight to the editor.
+scrivo_to_editor() {
+  wait_for "Scrivo Version 2.0  -  A Form Design Tool"
+  screen_has "Demo" && fail "the full edition's banner says Demo"
+  send_keys Enter
+  wait_for "${1:-Form1  *unnamed*}"
+  screen_has "Ashgrove Casement Functions" && fail "the demonstration's opening screen came up"
+  return 0
+}
+
+# scrivo_quit: Alt Q and Yes end it at once, with no closing screen.
+scrivo_quit() {
+  send_keys M-q
+  wait_for "Are you sure you want to quit?"
+  send_keys y
+  [ "$(wait_exit)" = 0 ] || fail "quitting did not end with status 0"
+  wait_flag alternate_on 0
+}
+
+# The same command line as radizo's, with its own name in the usage report.
+start_shell
+run_in_shell "cd '$WORK' && '$APP' /x"
+wait_for "SCRIVO [resource_file] [/M || /C || /H]"
+[ "$(wait_exit)" = 0 ] || fail "the usage report did not end with status 0"
+
+run_in_shell "'$APP'"
+scrivo_to_editor
+send_keys Down Down Right Right
+wait_for "Row:  2,Col:  2"
+define_field "Customer:" "XXXXXXXXXXXX" "STRING" "custname"
+wait_for "Customer: XXXXXXXXXXXX"
+
+# Alt V: the Save Form As dialog, the name, OK; the status bar names it.
+send_keys M-v
+wait_for "Save Form As"
+wait_for "Extension: FRM"
+send_text "order"
+send_keys Enter Enter
+wait_gone "Save Form As"
+wait_for "Form1 ORDER   .FRM"
+[ -s "$WORK/order.FRM" ] || fail "no order.FRM was written"
+ls "$WORK" | grep -q '\.SAV$' && fail "a temporary file was left behind"
+
+# Saved: quitting asks nothing more.
+scrivo_quit
+saved="$(cksum < "$WORK/order.FRM")"
+
+# Started again with the file: the form is there, and Alt T runs it.
+run_in_shell "'$APP' order"
+scrivo_to_editor "Form1 ORDER   .FRM"
+wait_for "Customer: XXXXXXXXXXXX"
+send_keys M-t
+wait_gone "Form1 ORDER   .FRM"
+wait_for "Customer:"
+screen_has "PROMPT" && fail "the tool palette stayed during the test"
+send_text "Smith"
+wait_for "Customer: Smith"
+send_keys Escape
+wait_for "Form1 ORDER   .FRM"
+
+# A change, then Quit: scrivo asks whether to save it; Cancel stays.
+send_keys M-7
+send_text "note"
+wait_for "note"
+send_keys M-q
+wait_for "Are you sure you want to quit?"
+send_keys y
+wait_for "ORDER.FRM has changed."
+send_keys c
+wait_gone "has changed."
+wait_for "Form1 ORDER   .FRM"
+send_keys M-q
+wait_for "Are you sure you want to quit?"
+send_keys y
+wait_for "ORDER.FRM has changed."
+send_keys n
+[ "$(wait_exit)" = 0 ] || fail "quitting did not end with status 0"
+wait_flag alternate_on 0
+[ "$(cksum < "$WORK/order.FRM")" = "$saved" ] || fail "No saved the change after all"

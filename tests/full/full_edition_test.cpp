@@ -1,0 +1,296 @@
+// The full edition, scrivo, as a user meets it: the banner leads straight
+// to the designer; Save, Save As, Save Window and Print write their files
+// (the names checked, a file replaced only when the user says so, a failed
+// save leaving the old file as it was); closing or leaving a changed form
+// asks whether to save it first. The demonstration edition keeps its own
+// answers to the same keys.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "lib/entry/window_file.h"
+#include "lib/input/input.h"
+#include "tests/support/designer_run.h"
+#include "tests/support/file_size_limit.h"
+#include "tests/support/headless_fixture.h"
+#include "tests/support/resource_writer.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string Read(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// A prompt and its field, named, typed into form A at its cursor.
+std::vector<Step> DesignPromptAndField() {
+  return {{"Form1", Join({{KEY_ALT_1}, Text("Name:"), {KEY_ENTER, KEY_RIGHT}, Text("XXXXXXXX")})},
+          {"DEF", {KEY_ENTER}},
+          {"UNSIGNED", Join({{KEY_ENTER, KEY_TAB}, Text("name"), {KEY_CTRL_ENTER}})},
+          {"Row:  0,Col: 15", {}}};
+}
+
+// Types a name into the file name dialog (what it held first cleared)
+// and presses OK.
+std::vector<uint16_t> NameAndOk(const std::string& name) {
+  return Join({{0x0B}, Text(name), {KEY_ENTER, KEY_ENTER}});
+}
+
+class FullEdition : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    old_dir = fs::current_path();
+    // The default directory holds 32 characters: a short name.
+    static int serial = 0;
+    dir = fs::temp_directory_path() / ("fe" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    fs::current_path(dir);
+  }
+  void TearDown() override {
+    fs::current_path(old_dir);
+    fs::remove_all(dir);
+  }
+  DesignerRun Run(const std::vector<std::string>& args, const std::vector<Step>& middle, bool quit = true) {
+    std::vector<Step> steps = FullStartUpSteps();
+    steps.insert(steps.end(), middle.begin(), middle.end());
+    if (quit)
+      for (const Step& s : FullQuitSteps()) steps.push_back(s);
+    return RunDesignerSteps(args, steps, 25, true);
+  }
+  std::vector<std::string> Files() const {
+    std::vector<std::string> out;
+    for (const auto& e : fs::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+  }
+  fs::path old_dir, dir;
+};
+
+bool banner_without_demo(plat::Headless& h) {
+  for (int r = 9; r <= 13; ++r)
+    if (h.row_text(r).find("Demo") != std::string::npos) return false;
+  return ScreenContains(h, "Scrivo Version 2.0  -  A Form Design Tool");
+}
+
+TEST_F(FullEdition, TheBannerLeadsStraightToTheDesignerAndQuitEndsThere) {
+  std::vector<Step> steps = {{"Scrivo Version 2.0", {'\r'}, banner_without_demo},
+                             {"Form1  *unnamed*", {KEY_ALT_Q}},
+                             {"Are you sure you want to quit?", {'Y'}}};
+  DesignerRun run = RunDesignerSteps({}, steps, 25, true);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+TEST_F(FullEdition, SaveAsNamesTheFormAndSaveWritesItAgain) {
+  std::vector<Step> steps = DesignPromptAndField();
+  std::vector<Step> more = {
+      // An unnamed form's Save goes through Save As.
+      {"Row:  0,Col: 15", {KEY_ALT_S}},
+      {"Save Form As", NameAndOk("order")},
+      {"Form1 ORDER   .FRM", Join({{KEY_ALT_7, KEY_DOWN, KEY_DOWN}, Text("more")})},
+      {"more", {KEY_ALT_S}},
+      // The printout takes the form's name.
+      {"Row:  2,Col: 19", {KEY_ALT_P}},
+      {"Form printed to ORDER.LST", {KEY_ENTER}},
+      // Saved: closing asks nothing.
+      {"Row:  2,Col: 19", {KEY_ALT_Z}},
+      {"Form1  *unnamed*", {}},
+  };
+  steps.insert(steps.end(), more.begin(), more.end());
+  DesignerRun run = Run({}, steps);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"order.FRM", "order.LST"}));
+  // Started again with the file, the designer shows what was saved.
+  DesignerRun again = Run({"order"}, {{"Form1 ORDER   .FRM", {}}, {"Name: XXXXXXXX", {}}, {"more", {}}});
+  EXPECT_EQ(again.failure, "");
+}
+
+// A form loaded from a compressed file is saved compressed, and reads back.
+TEST_F(FullEdition, ACompressedFormIsSavedCompressed) {
+  FormFileSpec demo = DemoFormSpec();
+  demo.compressed = true;
+  WriteBytes("demo.frm", demo.Build());
+  DesignerRun run = Run({"demo"}, {{"Form1 DEMO    .FRM", {KEY_ALT_V}}, {"Save Form As", NameAndOk("copy")},
+                                   {"Form1 COPY    .FRM", {}}});
+  EXPECT_EQ(run.failure, "");
+  std::string copy = Read(dir / "copy.FRM");
+  ASSERT_GT(copy.size(), 30u);
+  EXPECT_EQ(copy[12] & 1, 1);
+  EXPECT_LT(copy.size(), Read(dir / "demo.frm").size() * 2);
+  DesignerRun again = Run({"copy"}, {{"Form1 COPY    .FRM", {}}, {"Serial No: XXXXXXXXXXXX", {}}});
+  EXPECT_EQ(again.failure, "");
+}
+
+TEST_F(FullEdition, SaveAsRefusesEveryBadNameAndAsksBeforeReplacing) {
+  std::ofstream("OLD.FRM", std::ios::binary) << "old bytes";
+  std::vector<Step> steps = {
+      {"Form1  *unnamed*", {KEY_ALT_V}},
+      {"Save Form As", NameAndOk("")},
+      {"No file name given", {KEY_ENTER}},
+      {"Save Form As", NameAndOk("toolongname")},
+      {"Invalid file name", {KEY_ENTER}},
+      {"Save Form As", NameAndOk("a*b")},
+      {"Invalid file name", {KEY_ENTER}},
+      {"Save Form As", NameAndOk("missing/order")},
+      {"No such directory", {KEY_ENTER}},
+      {"Save Form As", NameAndOk("old")},
+      {"File already exists", {'N'}},
+      // No: the dialog again, and Esc leaves it with nothing written.
+      {"Save Form As", {KEY_ESC}},
+      {"Form1  *unnamed*", {KEY_ALT_V}},
+      {"Save Form As", NameAndOk("old")},
+      {"File already exists", {'Y'}},
+      {"Form1 OLD     .FRM", {}},
+  };
+  DesignerRun run = Run({}, steps);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(Files(), std::vector<std::string>{"OLD.FRM"});
+  EXPECT_NE(Read(dir / "OLD.FRM"), "old bytes");
+}
+
+// The message as the box shows it: its first row, then the next words.
+bool disk_full_box(plat::Headless& h) {
+  return h.text(7, 22, 23) == "  Error writing file --" && h.text(8, 22, 16) == "the disk is full";
+}
+
+TEST_F(FullEdition, AFailedSaveLeavesTheOldFileByteForByteAndTheFormChanged) {
+  // The saved form, then the disk "fills": no file may grow past 64 bytes.
+  DesignerRun first = Run({}, {{"Form1  *unnamed*", {KEY_ALT_V}}, {"Save Form As", NameAndOk("keep")}, {"KEEP", {}}});
+  ASSERT_EQ(first.failure, "");
+  const std::string before = Read(dir / "keep.FRM");
+  ASSERT_GT(before.size(), 64u);
+  FileSizeLimit full_disk(64);
+  ASSERT_TRUE(full_disk.ok());
+  std::vector<Step> steps = {
+      {"Form1 KEEP    .FRM", Join({{KEY_ALT_7}, Text("changed")})},
+      {"changed", {KEY_ALT_S}},
+      {"the disk is full", {KEY_ENTER}, disk_full_box},
+      // Still changed: closing asks, and Cancel keeps the form.
+      {"Form1 KEEP    .FRM", {KEY_ALT_Z}},
+      {"KEEP.FRM has changed.", {'C'}},
+      {"changed", {KEY_ALT_Q}},
+      {"Are you sure you want to quit?", {'Y'}},
+      {"KEEP.FRM has changed.", {'N'}},
+  };
+  DesignerRun run = Run({"keep"}, steps, false);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(Read(dir / "keep.FRM"), before);
+  EXPECT_EQ(Files(), std::vector<std::string>{"keep.FRM"});
+}
+
+TEST_F(FullEdition, ClosingAndQuittingAskAboutAChangedForm) {
+  std::vector<Step> steps = DesignPromptAndField();
+  std::vector<Step> more = {
+      // Yes saves first; leaving Save As without a name keeps the form.
+      {"Row:  0,Col: 15", {KEY_ALT_Z}},
+      {"Form1 has changed.", {'Y'}},
+      {"Save Form As", {KEY_ESC}},
+      {"Name: XXXXXXXX", {KEY_ALT_Z}},
+      {"Form1 has changed.", {KEY_ESC}},
+      // No closes it unsaved: form A starts again empty.
+      {"Name: XXXXXXXX", {KEY_ALT_Z}},
+      {"Form1 has changed.", {'N'}},
+      {"Form1  *unnamed*", Join({{KEY_ALT_7}, Text("draft")})},
+      // Quitting asks too: Cancel stays, Yes saves and quits.
+      {"draft", {KEY_ALT_Q}},
+      {"Are you sure you want to quit?", {'Y'}},
+      {"Form1 has changed.", {'C'}},
+      {"draft", {KEY_ALT_Q}},
+      {"Are you sure you want to quit?", {'Y'}},
+      {"Form1 has changed.", {'Y'}},
+      {"Save Form As", NameAndOk("draft")},
+  };
+  steps.insert(steps.end(), more.begin(), more.end());
+  DesignerRun run = Run({}, steps, false);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+  EXPECT_EQ(Files(), std::vector<std::string>{"draft.FRM"});
+}
+
+TEST_F(FullEdition, SaveWindowWritesAWindowFileThatReadWindowReadsBack) {
+  std::vector<Step> steps = DesignPromptAndField();
+  std::vector<Step> more = {
+      // File > Save Window: the seventh item.
+      {"Row:  0,Col: 15", {KEY_ALT_F, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_ENTER}},
+      {"Save Window File", NameAndOk("panel")},
+      {"Row:  0,Col: 15", {KEY_ALT_Z}},
+      {"Form1 has changed.", {'N'}},
+      // File > Read Window lists it and makes it the form's window.
+      {"Form1  *unnamed*", {KEY_ALT_F, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_ENTER}},
+      {"PANEL   .WIN", {KEY_ENTER}},
+      {"Name: XXXXXXXX", {}},
+      {"", {KEY_ALT_Z}},
+      {"Form1 has changed.", {'N'}},
+  };
+  steps.insert(steps.end(), more.begin(), more.end());
+  DesignerRun run = Run({}, steps);
+  EXPECT_EQ(run.failure, "");
+  // And the library reads it as any application would.
+  ResetLibraryState();
+  plat::install_headless();
+  int h = vreadwindow(0, WF_HIDDEN, (dir / "panel.WIN").c_str());
+  ASSERT_GT(h, 0);
+  WindowRecord* w = vrecord(static_cast<HWND>(h));
+  std::string row;
+  for (int c = 0; c < 14; ++c) row += static_cast<char>(w->cell(0, c)[0]);
+  EXPECT_EQ(row, "Name: XXXXXXXX");
+  ResetLibraryState();
+}
+
+TEST_F(FullEdition, PrintWritesTheFormAsItLooksInUtf8) {
+  std::vector<Step> steps = DesignPromptAndField();
+  std::vector<Step> more = {
+      {"Row:  0,Col: 15", {KEY_ALT_P}},
+      {"Form printed to FORM1.LST", {KEY_ENTER}},
+      {"", {KEY_ALT_Z}},
+      {"Form1 has changed.", {'N'}},
+  };
+  steps.insert(steps.end(), more.begin(), more.end());
+  DesignerRun run = Run({}, steps);
+  EXPECT_EQ(run.failure, "");
+  std::string text = Read(dir / "Form1.LST");
+  EXPECT_NE(text.find("\u2551Name: XXXXXXXX "), std::string::npos) << text;
+  EXPECT_EQ(text.rfind("\u2554\u2550", 0), 0u) << "the frame's corner begins the printout";
+}
+
+TEST_F(FullEdition, HelpOfTheSaveDialogIsTheFullEditions) {
+  // The help file is found beside the program, here the current folder.
+  std::string here = __FILE__;
+  fs::copy_file(fs::path(here.substr(0, here.rfind("/tests/full/"))) / "data" / "qx.hlp", dir / "qx.hlp");
+  DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_V}},
+                             {"Save Form As", {KEY_F1}},
+                             {"Gives the form the name of its resource", {KEY_ESC}},
+                             {"Save Form As", {KEY_ESC}},
+                             {"Form1  *unnamed*", {}}});
+  EXPECT_EQ(run.failure, "");
+}
+
+// The same keys in the demonstration edition: the Save commands say they
+// are the full edition's, and Close asks nothing.
+TEST_F(FullEdition, TheDemonstrationEditionKeepsItsOwnAnswers) {
+  std::vector<Step> steps = StartUpSteps();
+  std::vector<Step> more = {
+      {"Form1", Join({{KEY_ALT_7}, Text("draft")})},
+      {"draft", {KEY_ALT_S}},
+      {"not implemented in the demo.", {KEY_ENTER}},
+      {"draft", {KEY_ALT_P}},
+      {"not implemented in the demo.", {KEY_ENTER}},
+      {"draft", {KEY_ALT_Z}},
+      {"Form1  *unnamed*", {}, [](plat::Headless& h) { return !ScreenContains(h, "draft"); }},
+  };
+  steps.insert(steps.end(), more.begin(), more.end());
+  for (const Step& q : QuitSteps()) steps.push_back(q);
+  DesignerRun run = RunDesignerSteps({}, steps);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_TRUE(Files().empty());
+}
+
+}  // namespace
