@@ -13,6 +13,10 @@ inline constexpr char kWindowCreateErrorMessage[] =
     "Error on creating logical window";
 inline constexpr char kDialogCreateErrorMessage[] =
     "  Error when creating data entry       transaction";
+// CUSTOMIZE SCRIVO's extension entries.
+inline constexpr char kExtensionMissingMessage[] = "  A file extension must be specified";
+inline constexpr char kExtensionInvalidMessage[] =
+    "  Invalid file extension -- use        letters, digits or _ - $ # ! ~";
 inline constexpr char kNotInDemoMessage[] =
     " This Scrivo v2.0 function is        not implemented in the demo.";
 inline constexpr char kResizeErrorMessage[] =

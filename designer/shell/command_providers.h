@@ -13,6 +13,8 @@ CommandHandler HelpHandlerOf(CommandId c);
 // attribute_commands.cpp: logical attributes and the atsay, background and
 // line-draw attribute choices.
 CommandHandler AttributeHandlerOf(CommandId c);
+// customize_command.cpp: Customize Scrivo.
+int CustomizeCommand(MenuItem* item);
 
 // --- hooks of the dispatcher and the palette --------------------------------
 // F1 in the designer: help for the current situation (help_commands.cpp).

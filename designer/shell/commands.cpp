@@ -111,6 +111,7 @@ CommandHandler HandlerOf(CommandId c) {
     case CommandId::WindowForm2: return switch_form<1>;
     case CommandId::WindowForm3: return switch_form<2>;
     case CommandId::MiscStatusBar: return status_bar;
+    case CommandId::MiscCustomize: return CustomizeCommand;
     case CommandId::MiscToolPalette: return tool_palette;
     case CommandId::MiscTestForm: return TestFormHandler();
     default: break;

@@ -199,6 +199,13 @@ int sub_palette_rows(int palette) { return palette - kPaletteHead > 0 ? palette 
 }  // namespace
 
 int CreatePalette() {
+  // Made again (after a colour change), the old windows go first.
+  for (HWND& s : gEditor.sub_palettes) {
+    if (s) vdelete(s, 0);
+    s = 0;
+  }
+  if (gEditor.palette) vdelete(gEditor.palette, 0);
+  gEditor.palette = 0;
   const int height = rows() - 3;
   HWND p = vcreate(height, kPaletteWidth, colour(ColourRole::ToolWindow), 0);
   if (p < 0) {

@@ -12,7 +12,9 @@ void WriteOperationState();
 void WriteSlotName();  // slot name and the form's file name
 
 // Tool palette.
-int CreatePalette();  // the main window and the seven sub-palettes
+// The main window and the seven sub-palettes, hidden; made again, the old
+// ones are destroyed first. -1 after reporting a failure.
+int CreatePalette();
 void SelectMode(int kind);
 void RedrawSubPalette();
 void ShowPalette(bool on);

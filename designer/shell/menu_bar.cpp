@@ -165,19 +165,23 @@ void ShowMenuBar(bool on) {
   else if (r->options & WO_SHOWN) vshow(gEditor.menu_bar_window, 0, 0);
 }
 
+void RebuildMarkedMenuLayout() {
+  MenuRecord* m = gEditor.menu;
+  if (!gEditor.menu_rebuild || !m || (m->options & MO_RUNNING)) return;
+  DropMenuLayout(m);
+  SetMenuCurrent(m, m->first);
+  LayoutMenu(m);
+  gEditor.menu_bar_window = m->bar_window;
+  gEditor.description_window = m->desc_window;
+  gEditor.menu_rebuild = false;
+}
+
 void RunDesignerMenu() {
   MenuRecord* m = gEditor.menu;
   if (gEditor.current >= 0) RefreshSlotLabels();
   MenuItem* ended = RunMenu(m, nullptr);
   gEditor.last_item = ended;
-  if (gEditor.menu_rebuild) {
-    DropMenuLayout(m);
-    SetMenuCurrent(m, m->first);
-    LayoutMenu(m);
-    gEditor.menu_bar_window = m->bar_window;
-    gEditor.description_window = m->desc_window;
-    gEditor.menu_rebuild = false;
-  }
+  RebuildMarkedMenuLayout();
   ShowMenuBar(true);
   if (ended == CommandItem(CommandId::FileQuit) && ConfirmQuit()) {
     gEditor.quit_confirmed = true;

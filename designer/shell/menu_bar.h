@@ -10,6 +10,10 @@ void RunDesignerMenu();
 void ProtectMenu(bool protect);
 void RefreshSlotLabels();
 void ApplyMenuColours();
+// Lays the bar out again, from the File title, when the menu colours have
+// changed since (gEditor.menu_rebuild); not while the menu runs, whose run
+// does it when it ends.
+void RebuildMarkedMenuLayout();
 void ShowMenuBar(bool on);
 void FreeMenuBar();
 

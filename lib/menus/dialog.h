@@ -114,6 +114,12 @@ int SetTransactionHelp(TransactionRecord* t, TransactionRoutine help);
 int AcceptButton(Control* c);
 int CancelButton(Control* c);
 
+// Field validation for dialogs whose number entries hold logical
+// attributes: the current field, when it is an INTEGER entry, must hold
+// 0 to 64; otherwise it is valid. 1 valid, 0 not (data entry then puts the
+// entry's value back and sounds the bell).
+int AttributeEntryCheck(TransactionRecord* t);
+
 // The control's set: the first control of the set it belongs to.
 Control* ControlSetHead(Control* c);
 // Redraws every control of the group in its window.

@@ -164,5 +164,16 @@ int SetTransactionHelp(TransactionRecord* t, TransactionRoutine help) {
 
 // Returning the key, rather than leaving it for the next read, ends the
 // group at once and leaves no stale key behind for a later vread.
+int AttributeEntryCheck(TransactionRecord* t) {
+  if (!t || t->current_field < 0 || t->current_field > t->last_field) return 1;
+  const FieldRecord& f = t->fields[t->current_field];
+  if (f.type != INTEGER || !f.data) return 1;
+  int16_t value = 0;
+  std::memcpy(&value, f.data, sizeof value);
+  // The attribute map's entries are the logical attributes.
+  constexpr int kHighest = static_cast<int>(sizeof kzscreen.attr_map / sizeof kzscreen.attr_map[0]) - 1;
+  return value >= 0 && value <= kHighest ? 1 : 0;
+}
+
 int AcceptButton(Control* c) { return c && c->group ? c->group->accept_key : 0x0A; }
 int CancelButton(Control* c) { return c && c->group ? c->group->cancel_key : 0x1B; }

@@ -79,6 +79,19 @@ TEST_F(DesignerHelp, F1InAPulldownShowsTheHighlightedCommandAndTheMenuStaysOpen)
   EXPECT_EQ(run.exit_status, 0);
 }
 
+TEST_F(DesignerHelp, F1InCustomizeScrivoShowsItsDialogsTopic) {
+  ShipHelpFile();
+  DesignerRun run = Run({
+      {"", {KEY_CTRL_F2}},
+      {"CUSTOMIZE SCRIVO", {KEY_F1}},
+      {"Hit any key to exit", {'x'}, [](plat::Headless& h) { return title_is(h, " CUSTOMIZE SCRIVO DIALOG "); }},
+      {"Dialog Box Attributes:", {KEY_ESC}, help_gone},
+      {"Form1", {}, [](plat::Headless& h) { return !ScreenContains(h, "CUSTOMIZE SCRIVO"); }},
+  });
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
 TEST_F(DesignerHelp, F1OnAboutShowsTopicNone) {
   ShipHelpFile();
   DesignerRun run = Run({

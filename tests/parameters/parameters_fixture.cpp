@@ -67,9 +67,15 @@ void ParametersTest::SetUp() {
       return true;
     }
     if (script_.empty()) return false;
-    std::vector<std::string> rows;
-    for (int r = 0; r < 25; ++r) rows.push_back(h.row_text(r));
+    std::vector<std::string> rows, colours;
+    for (int r = 0; r < 25; ++r) {
+      rows.push_back(h.row_text(r));
+      std::string c;
+      for (int col = 0; col < 80; ++col) c += static_cast<char>(h.colour_at(r, col));
+      colours.push_back(c);
+    }
     snapshots.push_back(rows);
+    colour_snapshots.push_back(colours);
     for (uint16_t k : script_.front()) h.type_key(k);
     script_.erase(script_.begin());
     return true;

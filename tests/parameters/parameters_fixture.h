@@ -18,8 +18,10 @@ class ParametersTest : public HeadlessTest {
   void Script(std::vector<std::vector<uint16_t>> groups);
   // The text of each message box shown, blanks collapsed.
   std::vector<std::string> messages;
-  // The screen (all rows, one string each) as it was before each group.
+  // The screen (all rows, one string each) as it was before each group,
+  // and its colours (one byte a cell).
   std::vector<std::vector<std::string>> snapshots;
+  std::vector<std::vector<std::string>> colour_snapshots;
   int groups_left() const { return static_cast<int>(script_.size()); }
 
   FormSlot& slot();

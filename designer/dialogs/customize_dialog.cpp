@@ -1,0 +1,221 @@
+// CUSTOMIZE SCRIVO: every entry, check box and "( )Set" button is bound
+// straight to its setting, so the dialog is its tables and two checks.
+#include "designer/dialogs/customize_dialog.h"
+
+#include <cstring>
+#include <string>
+
+#include "designer/core/designer_hooks.h"
+#include "designer/core/messages.h"
+#include "designer/core/scoped_value.h"
+#include "designer/core/settings.h"
+#include "designer/dialogs/choose_attribute.h"
+#include "designer/dialogs/dialog_support.h"
+#include "designer/dialogs/message_box.h"
+#include "designer/dialogs/run_dialog.h"
+
+namespace {
+
+using R = ColourRole;
+
+constexpr int kRows = 22, kCols = 78, kScreenRow = 2, kScreenCol = 1;
+constexpr int kHelpTopic = 10;
+constexpr char kTitle[] = "CUSTOMIZE SCRIVO";
+
+// The two blocks of attribute rows: label, two-digit entry, "( )Set".
+struct Block {
+  int label, entry, set;
+};
+constexpr Block kLeft{6, 23, 26}, kRight{43, 62, 65};
+
+struct AttributeRow {
+  int row;
+  bool right;
+  ColourRole role;    // its label is the role's customisation label
+  const char* title;  // ChooseAttribute's
+};
+// In the order of the roles, which is the order of the fields.
+const AttributeRow kAttributeRows[kColourRoleCount] = {
+    {1, false, R::MenuTopBar, "            Menu Bar            "},
+    {2, false, R::MenuWindow, "           Menu Frame           "},
+    {3, false, R::MenuUnselectedItem, "     Unselected Menu Items      "},
+    {4, false, R::MenuSelectedItem, "      Selected Menu Items       "},
+    {5, false, R::MenuProtectedItem, "      Protected Menu Items      "},
+    {6, false, R::MenuDescription, "       Menu Descriptions        "},
+    {7, false, R::MenuXcelerator, "    Menu Accelerator Chars     "},
+    {8, false, R::MenuShadow, "          Menu Shadow           "},
+    {10, false, R::ToolWindow, "      Tool Pallette Window      "},
+    {11, false, R::ToolFrame, "      Tool Pallette Frame       "},
+    {12, false, R::ToolSubtoolWindow, "         Subtool Window         "},
+    {13, false, R::ToolHeaderText, "        Tool Header Text        "},
+    {14, false, R::EditWindowFrame, "       Edit Window Frame        "},
+    {1, true, R::DialogWindow, "       Dialog Box Window        "},
+    {2, true, R::DialogShadow, "       Dialog Box Shadow        "},
+    {3, true, R::DialogPromptSelected, "   Dialog Box Selected Prompt   "},
+    {4, true, R::DialogPromptUnselected, "  Dialog Box Unselected Prompt  "},
+    {5, true, R::DialogFieldSelected, "   Dialog Box Selected Field    "},
+    {6, true, R::DialogFieldUnselected, "  Dialog Box Unselected Field   "},
+    {7, true, R::DialogXcelerator, "   Dialog Box Xcelerator Keys   "},
+    {9, true, R::MessageWindow, "       Message Box Window       "},
+    {10, true, R::MessageShadow, "       Message Box Shadow       "},
+    {12, true, R::StatusWindow, "       Status Line Window       "},
+    {13, true, R::StatusText, "        Status Line Text        "},
+    {14, true, R::StatusSubformDefBar, "        Subform Def Bar         "},
+};
+
+const DialogLabel kHeadings[] = {
+    {0, 4, "Menu Attributes:"},         {9, 4, "Tool Palette Attributes:"},
+    {0, 41, "Dialog Box Attributes:"},  {8, 41, "Message Box Attributes:"},
+    {11, 41, "Status Bar Attributes:"},
+};
+constexpr int kHeadingCount = static_cast<int>(sizeof kHeadings / sizeof kHeadings[0]);
+
+// Fields: each attribute row's entry and its button's group, then these.
+constexpr int kDirectoryField = 2 * kColourRoleCount;
+constexpr int kResourceExtField = kDirectoryField + 1;
+constexpr int kPrintExtField = kDirectoryField + 2;
+constexpr int kOptionsField = kDirectoryField + 3;
+constexpr int kKeyBindingsField = kDirectoryField + 4;
+constexpr int kButtonsField = kDirectoryField + 5;
+constexpr int kFieldCount = kButtonsField + 1;
+
+constexpr char kDirectoryMask[] = "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!";
+static_assert(sizeof kDirectoryMask == kDirectoryRoom);
+
+struct TextEntry {
+  int index, row;
+  const char* label;
+  char* (*buffer)(Settings& s);
+  const char* mask;
+};
+const TextEntry kTextEntries[] = {
+    {kDirectoryField, 15, "Default Directory", [](Settings& s) { return s.default_directory; }, kDirectoryMask},
+    {kResourceExtField, 16, "Resource File Ext", [](Settings& s) { return s.resource_extension; }, "XXX"},
+    {kPrintExtField, 17, "Print File Ext   ", [](Settings& s) { return s.print_extension; }, "XXX"},
+};
+
+struct Option {
+  int row, col;
+  const char* label;
+  char accelerator;
+  int16_t* (*variable)(Settings& s);
+};
+const Option kOptions[] = {
+    {16, 29, "[ ] Auto Field after Prompt", 'F', [](Settings& s) { return &s.auto_field_after_prompt; }},
+    {17, 29, "[ ] Auto Prompt after Field", 'P', [](Settings& s) { return &s.auto_prompt_after_field; }},
+    {16, 58, "[ ] Subform Outline", 'S', [](Settings& s) { return &s.subform_outline; }},
+    // The compressed word of the default parameters: forms started
+    // afterwards are saved compressed.
+    {17, 58, "[ ] File Compressed", 'F', [](Settings& s) { return &s.form_parameters.file_compressed; }},
+};
+
+constexpr char kKeyBindingsLabel[] = "  Set Key Bindings  ";
+
+// The running dialog, for the buttons' actions.
+struct CustomizeRun {
+  TransactionRecord* t = nullptr;
+  Control* sets[kColourRoleCount] = {};
+};
+CustomizeRun* gRun = nullptr;
+
+int set_pressed(Control* c) {
+  UnmarkSetButton(c);
+  if (!gRun) return 0;
+  for (int i = 0; i < kColourRoleCount; ++i)
+    if (gRun->sets[i] == c)
+      ChooseAttributeInto(gRun->t, 2 * i, kAttributeRows[i].title, settings().colour(kAttributeRows[i].role));
+  return 0;
+}
+
+// Key bindings cannot be changed in this edition: the message, and back.
+int key_bindings_pressed(Control* c) {
+  c->state &= static_cast<uint8_t>(~CS_MARKED);
+  ShowMessageBox(kNotInDemoMessage);
+  if (gRun) DrawControlGroup(c->group);
+  return 0;
+}
+
+// An extension is refused as it is left, before anything reads it; the
+// attribute entries go to the dialog manager's check.
+int check_entry(TransactionRecord* t) {
+  const int f = t->current_field;
+  if (f == kResourceExtField || f == kPrintExtField) {
+    const char* refusal = ExtensionRefusal(static_cast<const char*>(t->fields[f].data));
+    if (!refusal) return 1;
+    ShowMessageBox(refusal);
+    return 0;
+  }
+  return AttributeEntryCheck(t);
+}
+
+int cursor_at(const char* label, char accelerator) {
+  const char* at = std::strchr(label, accelerator);
+  return at ? static_cast<int>(at - label) : 0;
+}
+
+bool build(CustomizeRun& run, DialogParts& parts) {
+  Settings& s = settings();
+  TransactionRecord* t = parts.t = run.t =
+      NewTransaction(kFieldCount, kHeadingCount, nullptr, check_entry, nullptr, up::DialogHelp);
+  if (!t) return false;
+  AddLabels(t, 0, kHeadings, kHeadingCount, DialogLabelAttribute());
+  for (int i = 0; i < kColourRoleCount; ++i) {
+    const AttributeRow& a = kAttributeRows[i];
+    const Block& b = a.right ? kRight : kLeft;
+    const char* label = kColourRoleDefaults[static_cast<int>(a.role)].label;
+    if (DefineField(t, 2 * i, INTEGER, a.row, b.label, label, b.entry, 2, "99", &s.colour(a.role), 0) < 0)
+      return false;
+    t->fields[2 * i].flags |= FF_EXTERNAL;
+    ControlGroup* g = parts.Group(2 * i + 1);
+    if (!g || !(run.sets[i] = AddSetButton(g, a.row, b.set, nullptr, set_pressed))) return false;
+  }
+  for (const TextEntry& e : kTextEntries) {
+    if (DefineField(t, e.index, STRING, e.row, 6, e.label, 25, static_cast<int>(std::strlen(e.mask)), e.mask,
+                    e.buffer(s), 0) < 0)
+      return false;
+    t->fields[e.index].flags |= FF_EXTERNAL;
+  }
+  ControlGroup* options = parts.Group(kOptionsField);
+  if (!options) return false;
+  Control* set = nullptr;
+  for (const Option& o : kOptions) {
+    Control* c = AddControl(o.label, o.accelerator, 1, CHECKBOX, o.row, o.col, set, options, o.variable(s), nullptr);
+    if (!c) return false;
+    if (!set) set = c;
+  }
+  ControlGroup* keys = parts.Group(kKeyBindingsField);
+  if (!keys || !AddControl(kKeyBindingsLabel, 'K', cursor_at(kKeyBindingsLabel, 'K'), PUSHBUTTON, 20, 6, nullptr,
+                           keys, nullptr, key_bindings_pressed))
+    return false;
+  ControlGroup* buttons = parts.Group(kButtonsField);
+  if (!buttons || !AddOkCancel(buttons, 20, 48, 64)) return false;
+  t->input = ReadDialogKey;
+  return true;
+}
+
+// Signs an extension may hold besides letters and digits: some that DOS
+// names take, none that a search pattern or a path gives a meaning.
+constexpr char kExtensionSigns[] = "_-$#!~";
+
+}  // namespace
+
+const char* ExtensionRefusal(const char* extension) {
+  std::string e = extension ? extension : "";
+  while (!e.empty() && e.back() == ' ') e.pop_back();
+  if (e.empty()) return kExtensionMissingMessage;
+  for (char ch : e) {
+    unsigned char u = static_cast<unsigned char>(ch);
+    bool letter_or_digit = (u >= 'A' && u <= 'Z') || (u >= 'a' && u <= 'z') || (u >= '0' && u <= '9');
+    if (!letter_or_digit && !std::strchr(kExtensionSigns, ch)) return kExtensionInvalidMessage;
+  }
+  return nullptr;
+}
+
+int CustomizeDialog() {
+  CustomizeRun run;
+  ScopedValue<CustomizeRun*> current(gRun, &run);
+  int rc = RunDialog(
+      kHelpTopic, [] { return OpenDialogWindow(kRows, kCols, kScreenRow, kScreenCol, kTitle, false); },
+      [&](DialogParts& parts, HWND) { return build(run, parts); });
+  return rc == KZSUCCESS ? 1 : -1;
+}
