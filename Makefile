@@ -4,8 +4,9 @@ TEST_BUILD ?= $(BUILD)-test
 ASAN_BUILD ?= $(BUILD)-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 30
+PREFIX     ?= /usr/local
 
-.PHONY: all run run-scrivo build test test-plain test-asan deps bench fuzz clean
+.PHONY: all run run-scrivo build install test test-plain test-asan deps bench fuzz clean
 
 all: build
 
@@ -25,6 +26,11 @@ run-scrivo:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target full_edition
 	./$(BUILD)/scrivo $(ARGS)
+
+# Casement for applications: the headers, the static libraries and the
+# CMake package (find_package(Casement), Casement::casement) under PREFIX.
+install: build
+	cmake --install $(BUILD) --prefix $(PREFIX)
 
 # Installs what the tests need and is missing, then runs every test twice:
 # once plain and once under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "designer/core/messages.h"
+#include "lib/resource/resource.h"
 #include "platform/files.h"
 
 FormName ReadFormName(const char* given, const char* extension) {
@@ -19,11 +20,8 @@ FormName ReadFormName(const char* given, const char* extension) {
     // is an option this program does not know.
     if (length == 1 || given[0] == '-') return name;
   }
-  std::string path(given, length);
-  size_t leaf = path.find_last_of("/\\");
-  leaf = leaf == std::string::npos ? 0 : leaf + 1;
-  if (path.find('.', leaf) == std::string::npos) path.append(".").append(extension);
-  if (path.size() > plat::max_path_length()) return name;
+  std::string path = ResourceFileName(given, extension);
+  if (path.empty()) return name;
   name.kind = FormNameKind::kPath;
   name.path = std::move(path);
   return name;

@@ -4,7 +4,9 @@
 #pragma once
 #include <string>
 
-inline constexpr char kFormExtension[] = "FRM";
+#include "lib/resource/resource.h"
+
+inline constexpr const char* kFormExtension = kResourceExtension;
 
 enum class FormNameKind {
   kPath,     // a file name or path; `path` holds it

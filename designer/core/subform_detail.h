@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "lib/entry/special_fields.h"
+#include "lib/resource/resource.h"
 
 struct SubformDefaults;
 
@@ -37,10 +38,11 @@ struct SubformDetail {
 };
 
 // The header's Ghost value (bits 10-15 of its options).
-inline int SubformGhost(const SubformDetail& d) { return (d.header.options >> 10) & 0x3F; }
+inline int SubformGhost(const SubformDetail& d) { return SubformGhostValue(d.header.options); }
 
-// The item option bits the designer keeps (0, 1, 2, 4, 5, 6, 7).
-constexpr uint16_t kItemOptionBits = 0x00F7;
+// The item option bits the designer keeps (0, 1, 2, 4, 5, 6, 7): those a
+// running item takes.
+constexpr uint16_t kItemOptionBits = kRunItemOptions;
 
 // --- starting from the form's defaults ----------------------------------------
 // A new subform at (row, column): geometry, attributes, characters, frame

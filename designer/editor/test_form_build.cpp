@@ -9,17 +9,9 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/test_form.h"
 #include "designer/editor/test_form_internal.h"
+#include "lib/resource/resource.h"
 
 namespace {
-
-// Field flag bits that a field, a memo and a ticker take from the
-// designer's field record.
-constexpr uint16_t kFieldFlagBits = 0x2FB7;   // 0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 13
-constexpr uint16_t kMemoFlagBits = 0x0DA7;    // 0, 1, 2, 5, 7, 8, 10, 11
-constexpr uint16_t kTickerFlagBits = 0x0787;  // 0, 1, 2, 7, 8, 9, 10
-// Subform options the header passes on.
-constexpr uint16_t kSubformOptionBits =
-    SO_FRAME | SO_ROWNUMBERS | SO_AUTOSIZE | SO_SEPARATOR | SO_CURSORWRAP | SO_HIDETITLE;
 
 bool has_text(const char* s) { return s && *s; }
 
@@ -102,7 +94,7 @@ void add_field(TestRun& run, FormObject* f, const FormObject* prompt) {
     ShowMessageBox(kFieldDefinitionError);
     return;
   }
-  take_flags(run, n, d->flags, kFieldFlagBits);
+  take_flags(run, n, d->flags, kRunFieldFlags);
 }
 
 void add_memo(TestRun& run, FormObject* m, const FormObject* prompt) {
@@ -132,7 +124,7 @@ void add_memo(TestRun& run, FormObject* m, const FormObject* prompt) {
     ShowMessageBox(kMemoDefinitionError);
     return;
   }
-  take_flags(run, n, d->flags, kMemoFlagBits);
+  take_flags(run, n, d->flags, kRunMemoFlags);
 }
 
 void add_ticker(TestRun& run, FormObject* k, const FormObject* prompt) {
@@ -155,7 +147,7 @@ void add_ticker(TestRun& run, FormObject* k, const FormObject* prompt) {
   }
   const FormParameters& fp = run.slot->form;
   SetSubformColors(s, -1, -1, fp.normal_field, fp.selected_field, fp.normal_field, fp.protected_field);
-  take_flags(run, n, d->flags, kTickerFlagBits);
+  take_flags(run, n, d->flags, kRunTickerFlags);
   k->test_object = s;
   DrawSubform(s, run.window);
 }
@@ -165,14 +157,6 @@ void add_atsay(TestRun& run, FormObject* a) {
   int attr = d && d->attribute ? d->attribute : a->attribute;
   if (!d || SetLabel(run.transaction, a->number, a->row, a->column, attr, d->text) < 0)
     ShowMessageBox(kAtsayDefinitionError);
-}
-
-// Title position of the header's bits 3 and 4 as the library takes it.
-int title_position(uint16_t options) {
-  bool centre = options & SO_TITLE_CENTRE, right = options & SO_TITLE_RIGHT;
-  if (centre && right) return CENTERJUST;
-  if (right) return RIGHTJUST;
-  return LEFTJUST;
 }
 
 void drop_subform(TestRun& run, FormObject* o, SubformRecord* s, int n) {
@@ -200,14 +184,14 @@ void build_subform(TestRun& run, FormObject* o) {
   const StoredSubform& h = d->header;
   SetSubformColors(s, h.window_attr, h.frame_attr, h.normal_attr, h.selected_field_attr, h.selected_line_attr,
                    h.protected_attr);
-  s->options = static_cast<uint16_t>((s->options & ~kSubformOptionBits) | (h.options & kSubformOptionBits));
+  s->options = static_cast<uint16_t>((s->options & ~kRunSubformOptions) | (h.options & kRunSubformOptions));
   s->no_echo = h.no_echo;
   s->row_spaces = h.row_spaces;
   s->item_spacing = 0;
   if (h.options & SO_FRAME)
     SetSubformFrame(s, std::strlen(d->frame_string) >= 6 ? d->frame_string : SINGLEFRAME, h.frame_attr);
   if (!(h.options & SO_HIDETITLE))
-    SetSubformTitle(s, 1, title_position(h.options), (h.options & SO_TRUNCATE) ? 1 : 0, h.separator);
+    SetSubformTitle(s, 1, SubformTitleJustification(h.options), (h.options & SO_TRUNCATE) ? 1 : 0, h.separator);
   for (const SubformItemDetail& it : d->items) {
     int column = it.column - o->column;
     SubformItem* item = nullptr;
@@ -220,7 +204,7 @@ void build_subform(TestRun& run, FormObject* o) {
       return;
     }
     SetItemSeed(item, it.seed.c_str());
-    item->options = static_cast<uint16_t>((item->options & ~kItemOptionBits) | (it.options & kItemOptionBits));
+    item->options = static_cast<uint16_t>((item->options & ~kRunItemOptions) | (it.options & kRunItemOptions));
   }
   if (SubformGhost(*d)) DrawSubform(s, run.window);
 }

@@ -63,14 +63,14 @@ int ReadTransactionKey(TransactionRecord* t) {
   return key;
 }
 
-int EntryAttribute(const FieldRecord& f, EntryRole role) {
-  const EntryAttributes& a = kzentry.attributes;
+int EntryAttribute(const TransactionRecord* t, const FieldRecord& f, EntryRole role) {
+  const EntryAttributes& a = t->own_attributes ? t->attributes : kzentry.attributes;
   return (f.flags & FF_ALTATTR) ? a.alternate[role] : a.normal[role];
 }
 
 void ShowFieldPrompt(TransactionRecord* t, int index, bool current) {
   const FieldRecord& f = t->fields[index];
   if (!f.prompt) return;
-  vputs(t->window, f.row, f.prompt_col, EntryAttribute(f, current ? EA_CURRENT_PROMPT : EA_PROMPT),
+  vputs(t->window, f.row, f.prompt_col, EntryAttribute(t, f, current ? EA_CURRENT_PROMPT : EA_PROMPT),
         f.prompt);
 }

@@ -94,7 +94,7 @@ class FieldSession : public EditLoop {
 
 void FieldSession::Show(EntryRole role) {
   const std::string shown = DisplayForm(p_, st_.text, f_.flags & FF_NOECHO, static_cast<char>(t_->no_echo));
-  vputs(t_->window, f_.row, f_.field_col, EntryAttribute(f_, role), shown.c_str());
+  vputs(t_->window, f_.row, f_.field_col, EntryAttribute(t_, f_, role), shown.c_str());
 }
 
 void FieldSession::PlaceCursor() {

@@ -63,5 +63,7 @@ int HookKeyIndex(int key);
 int TransactionClick(TransactionRecord* t);
 // Writes the field's prompt in the prompt or current-prompt attribute.
 void ShowFieldPrompt(TransactionRecord* t, int index, bool current);
-// The attribute of a role for this field (alternate with Alt Attribute).
-int EntryAttribute(const FieldRecord& f, EntryRole role);
+// The attribute of a role for this field of the transaction (alternate
+// with Alt Attribute): the transaction's own attributes when it has them,
+// else the library's.
+int EntryAttribute(const TransactionRecord* t, const FieldRecord& f, EntryRole role);

@@ -8,6 +8,7 @@
 #pragma once
 #include <cstddef>
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -141,6 +142,10 @@ struct SubformRecord {
   TransactionRoutine cell_escape = nullptr;
   TransactionRoutine refusal_check = nullptr;
   int16_t field_index = 0;  // the transaction field that carries it
+  // Texts the subform owns and releases with itself (the frame, pictures,
+  // titles and seeds of a subform read from a resource file).
+  // A deque, so that adding a text never moves the others.
+  std::deque<std::string> own_texts;
 };
 
 // --- calls ------------------------------------------------------------------
@@ -160,6 +165,20 @@ int SetItemValues(SubformItem* item, const void* const* values);
 int DrawSubform(SubformRecord* s, HWND window);
 // Copies the ticker's text (at most size - 1 characters) into the buffer.
 int GetTickerText(SubformRecord* s, char* buffer, size_t size);
+// --- reading back (rows and items count from 0) ----------------------------
+// The cell's variable (2, 4 or 8 bytes by the item's type, or a
+// NUL-terminated string); null with _kzerror -105 outside the rows in use
+// or the items.
+const void* GetCellValue(const SubformRecord* s, int row, int item);
+// The cell's value as text: a STRING, DATE or TIME as stored (a DATE
+// without its separators, items strip their pictures), a number as its
+// digits, a BOOLEAN as its first true or false character. Empty with
+// _kzerror -105 outside the rows or items.
+std::string GetCellText(const SubformRecord* s, int row, int item);
+// A memo window's text: its rows joined by line feeds, each without the
+// blanks (and clear characters) at its end, the empty rows after the
+// text left out. Empty with _kzerror -101 for a handle that is no window.
+std::string GetMemoText(HWND memo);
 int FreeSubform(SubformRecord* s);
 SubformRecord* NewTicker(TransactionRecord* t, int field_index, int row, int prompt_column,
                          const char* prompt, int field_column, int width, const char* text_template,

@@ -40,6 +40,9 @@ SubformCell* last_cell(const SubformItem* item);
 void set_display(SubformCell* cell, const std::string& text);
 // The text of input characters that shows the cell's value.
 std::string value_text(const SubformCell* cell);
+// What an application reads of a cell: a string as stored, a number or
+// BOOLEAN as its input characters.
+std::string cell_text(const SubformCell* cell);
 // Copies the value (of the item's type) into the cell and rebuilds its
 // display text.
 void store_value(SubformCell* cell, const void* value);

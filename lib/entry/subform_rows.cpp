@@ -38,6 +38,15 @@ std::string value_text(const SubformCell* cell) {
   return VariableToText(p, item_strip(item), cell->value, b);
 }
 
+std::string cell_text(const SubformCell* cell) {
+  if (ScalarSize(cell->item->type)) {
+    std::string text = value_text(cell);
+    return text.substr(0, strnlen(text.c_str(), text.size()));
+  }
+  const char* value = static_cast<const char*>(cell->value);
+  return std::string(value, strnlen(value, cell->storage.size()));
+}
+
 void store_value(SubformCell* cell, const void* value) {
   const SubformItem* item = cell->item;
   size_t scalar = ScalarSize(item->type);
@@ -159,10 +168,7 @@ int GetTickerText(SubformRecord* s, char* buffer, size_t size) {
   if (!s || !s->first_item || !s->first_item->first_cell || !s->first_item->first_cell->value || !buffer ||
       size == 0)
     return fail(KZ_BADARG);
-  const SubformCell* cell = s->first_item->first_cell;
-  std::string text;
-  if (ScalarSize(cell->item->type)) text = sub::value_text(cell);
-  else text.assign(static_cast<const char*>(cell->value), strnlen(static_cast<const char*>(cell->value), cell->storage.size()));
+  const std::string text = sub::cell_text(s->first_item->first_cell);
   size_t n = std::min(text.size(), size - 1);
   std::memcpy(buffer, text.data(), n);
   buffer[n] = 0;

@@ -15,7 +15,12 @@ bool DefinableType(int type) {
   return (type >= INTEGER && type <= DOUBLE) || (type >= STRING && type <= CONTROL_GROUP_FIELD);
 }
 
+const char* const kTypeNames[14] = {"INTEGER", "LONG",    "COMMA",    "DOLLAR", "UNSIGNED", "ULONG", "DOUBLE",
+                                    "DCOMMA",  "DDOLLAR", "DDECIMAL", "STRING", "DATE",     "TIME",  "BOOLEAN"};
+
 }  // namespace
+
+const char* FieldTypeName(int type) { return type >= INTEGER && type <= BOOLEAN ? kTypeNames[type - 1] : ""; }
 
 TransactionRecord* NewTransaction(int fields, int labels, TransactionRoutine entry_check,
                                   TransactionRoutine field_validation,

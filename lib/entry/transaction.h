@@ -6,6 +6,7 @@
 // released by FreeTransaction (or vread with its release flag).
 #pragma once
 #include <cstdint>
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -44,6 +45,9 @@ enum FieldType : int16_t {
   SUBFORM_FIELD = 16,
   CONTROL_GROUP_FIELD = 17,
 };
+// "INTEGER" .. "BOOLEAN" for the codes 1 to 14, the designer's names; ""
+// for any other code.
+const char* FieldTypeName(int type);
 
 // --- field flags -----------------------------------------------------------
 enum : uint16_t {
@@ -88,6 +92,22 @@ enum : int {
 
 // Event type of a mouse event, as the input routine reports it.
 constexpr int kMouseEventType = -15;
+
+// --- data-entry attributes -------------------------------------------------
+enum EntryRole : int {
+  EA_PROMPT = 0,
+  EA_CURRENT_PROMPT = 1,
+  EA_FIELD = 2,
+  EA_CURRENT = 3,     // current field with Edit Enable
+  EA_PROTECTED = 4,   // field without Edit Enable
+};
+
+struct EntryAttributes {
+  // In the order a form's parameters store them: five normals, then the
+  // five alternates (used with Alt Attribute).
+  int16_t normal[5] = {1, 9, 7, 15, 13};
+  int16_t alternate[5] = {3, 4, 3, 12, 5};
+};
 
 // --- records ----------------------------------------------------------------
 struct FieldRecord {
@@ -158,22 +178,15 @@ struct TransactionRecord {
   // A key that the next read returns before asking the input routine; a
   // control's action sets it to end a dialog (0 = none).
   int pending_key = 0;
-};
-
-// --- data-entry attributes -------------------------------------------------
-enum EntryRole : int {
-  EA_PROMPT = 0,
-  EA_CURRENT_PROMPT = 1,
-  EA_FIELD = 2,
-  EA_CURRENT = 3,     // current field with Edit Enable
-  EA_PROTECTED = 4,   // field without Edit Enable
-};
-
-struct EntryAttributes {
-  // In the order a form's parameters store them: five normals, then the
-  // five alternates (used with Alt Attribute).
-  int16_t normal[5] = {1, 9, 7, 15, 13};
-  int16_t alternate[5] = {3, 4, 3, 12, 5};
+  // With own_attributes set the transaction's prompts and fields use these
+  // ten attributes instead of the library's (a form read from a resource
+  // file brings the attributes it was designed with).
+  bool own_attributes = false;
+  EntryAttributes attributes;
+  // Texts the transaction owns and releases with itself (the prompts,
+  // pictures and labels of a form read from a resource file).
+  // A deque, so that adding a text never moves the others.
+  std::deque<std::string> own_texts;
 };
 
 // --- key table -------------------------------------------------------------

@@ -63,7 +63,7 @@ void DrawFieldText(TransactionRecord* t, int index, EntryRole role) {
   const PictureInfo p = FieldPictureInfo(t, index);
   const std::string text(f.text, strnlen(f.text, p.inputs));
   const std::string shown = DisplayForm(p, text, f.flags & FF_NOECHO, static_cast<char>(t->no_echo));
-  vputs(t->window, f.row, f.field_col, EntryAttribute(f, role), shown.c_str());
+  vputs(t->window, f.row, f.field_col, EntryAttribute(t, f, role), shown.c_str());
 }
 
 int PrepareFields(TransactionRecord* t) {

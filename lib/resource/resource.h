@@ -94,6 +94,27 @@ enum : uint16_t {
   TAG_END = 0x0999,
 };
 
+// --- what a running form takes of its stored records ------------------------
+// Flag bits a transaction's field takes from a stored field, memo field
+// and ticker (the others are data entry's own or the designer's).
+constexpr uint16_t kRunFieldFlags = 0x2FB7;   // 0, 1, 2, 4, 5, 7, 8, 9, 10, 11, 13
+constexpr uint16_t kRunMemoFlags = 0x0DA7;    // 0, 1, 2, 5, 7, 8, 10, 11
+constexpr uint16_t kRunTickerFlags = 0x0787;  // 0, 1, 2, 7, 8, 9, 10
+// Options a running subform takes from its stored header, and those its
+// items take.
+constexpr uint16_t kRunSubformOptions =
+    SO_FRAME | SO_ROWNUMBERS | SO_AUTOSIZE | SO_SEPARATOR | SO_CURSORWRAP | SO_HIDETITLE;
+constexpr uint16_t kRunItemOptions = 0x00F7;  // 0, 1, 2, 4, 5, 6, 7
+// The Ghost value a stored subform keeps in its options: not 0 = drawn
+// into the form before data entry reaches it.
+inline int SubformGhostValue(uint16_t options) { return (options >> 10) & 0x3F; }
+// The title justification SetSubformTitle takes for the stored title
+// position bits.
+inline int SubformTitleJustification(uint16_t options) {
+  bool centre = options & SO_TITLE_CENTRE, right = options & SO_TITLE_RIGHT;
+  return centre && right ? CENTERJUST : right ? RIGHTJUST : LEFTJUST;
+}
+
 // --- what a read yields --------------------------------------------------------
 // Error codes of a read; the sink's routines return them too.
 enum ResourceError : int {
@@ -177,6 +198,14 @@ struct ResourceSink {
   // The window image, WindowImageBytes(r) bytes, attributes checked (0..64).
   virtual int Image(const std::vector<uint8_t>& image) = 0;
 };
+
+// The extension resource files have when their name gives none.
+inline constexpr char kResourceExtension[] = "FRM";
+// The path a form's name opens: the name as given, with "." and the
+// extension added when its last part (after the last "/" or backslash) holds
+// no "." (a point in a folder's name does not count). Empty when the
+// result is longer than the platform opens.
+std::string ResourceFileName(const char* name, const char* extension = kResourceExtension);
 
 // Reads the file named `name` into the sink. Files it opens are closed on
 // every way out; the expanded copy of a compressed body has no name from

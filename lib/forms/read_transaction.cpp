@@ -1,0 +1,164 @@
+// ReadTransaction: a form's resource file becomes a running transaction
+// in four steps - read and check the whole file, match the data pointers
+// with its fields, build the window and the transaction, and only then
+// change what the application sees (colours, background, its variables,
+// the screen). A failure in the first three leaves nothing behind.
+#include <cstdarg>
+#include <cstdio>
+#include <string>
+
+#include "lib/forms/forms_internal.h"
+
+FormsState kzforms;
+
+namespace forms {
+
+std::string Format(const char* pattern, ...) {
+  char text[320];
+  va_list args;
+  va_start(args, pattern);
+  std::vsnprintf(text, sizeof text, pattern, args);
+  va_end(args);
+  return text;
+}
+
+}  // namespace forms
+
+namespace {
+
+using forms::Failure;
+using forms::Format;
+
+constexpr int kKnownFlags = LOADALL | WINFROMFILE | MAKEWINVIS;
+constexpr int kFirstFormColour = 17;  // 0..16 are the library's own
+
+// What went wrong reading, as the designer reports it too.
+const char kOpenError[] = "Error opening resource file %s for read";
+const char kReadError[] = "Read error on resource file %s";
+const char kCheckError[] = "Bad checksum/version on resource file %s";
+const char kWindowError[] = "Window create error reading resource file %s";
+const char kMemoryError[] = "Out of memory reading resource file %s";
+const char kCorruptError[] = "Resource file %s is corrupted";
+const char kNoTempName[] = "Cannot expand resource file %s: no temporary file name";
+const char kTempOpen[] = "Cannot expand resource file %s: the temporary file cannot be opened";
+const char kTempWrite[] = "Cannot expand resource file %s: the temporary file cannot be written";
+const char kExpandMemory[] = "Out of memory expanding resource file %s";
+const char kExpandError[] = "Cannot expand resource file %s";
+
+Failure read_failure(const ResourceResult& r, const std::string& name) {
+  const char* n = name.c_str();
+  switch (r.expand) {
+    case ExpandFailure::kNone: break;
+    case ExpandFailure::kNoMemory:
+    case ExpandFailure::kExpandMemory: return Failure{KZ_NOMEMORY, Format(kExpandMemory, n)};
+    case ExpandFailure::kTempCreate: return Failure{KZ_FILE, Format(kNoTempName, n)};
+    case ExpandFailure::kTempOpen: return Failure{KZ_FILE, Format(kTempOpen, n)};
+    case ExpandFailure::kTempWrite: return Failure{KZ_FILE, Format(kTempWrite, n)};
+    case ExpandFailure::kExpand: return Failure{KZ_FILE, Format(kExpandError, n)};
+  }
+  switch (r.code) {
+    case RES_OPEN: return Failure{KZ_FILE, Format(kOpenError, n)};
+    case RES_CHECK: return Failure{KZ_FILE, Format(kCheckError, n)};
+    case RES_WINDOW: return Failure{_kzerror < 0 ? static_cast<int>(_kzerror) : static_cast<int>(KZ_TOOMANY), Format(kWindowError, n)};
+    case RES_MEMORY: return Failure{KZ_NOMEMORY, Format(kMemoryError, n)};
+    case RES_CORRUPT: return Failure{KZ_FILE, Format(kCorruptError, n)};
+    default: return Failure{KZ_FILE, Format(kReadError, n)};
+  }
+}
+
+// The form's colours of logical attributes 17..64. The attribute map
+// exists once the screen has started, which the first window does.
+void take_colours(const forms::FormLook& look) {
+  if (kzscreen.video_mode == -1) {
+    HWND first = vcreate(1, 1, 0, 0);
+    if (first > 0) vdelete(first, 0);
+  }
+  for (int i = kFirstFormColour; i <= 64; ++i) vsetattr(i, look.colours[i]);
+}
+
+// The application's variables get what was built for them: memo fields
+// their windows, tickers and subforms their records. The form's contents
+// no longer hold the memo windows.
+void hand_over(forms::FormContents& form, const DATAPTR* data, forms::Built& built) {
+  for (size_t i = 0; i < form.entries.size(); ++i) {
+    forms::FormEntry& e = form.entries[i];
+    if (e.tag == TAG_MEMO) {
+      *static_cast<HWND*>(data[i].address) = e.field.memo_window;
+      e.field.memo_window = 0;
+    } else if (e.tag == TAG_TICKER || e.tag == TAG_SUBFORM) {
+      *static_cast<SubformRecord**>(data[i].address) = built.subforms[i];
+    }
+  }
+}
+
+transdata refuse(Failure& f, Failure why) {
+  f = std::move(why);
+  return transdata{};
+}
+
+// The read itself. A failure is returned in `f` and reported by the
+// caller, after everything this made has been released (releasing windows
+// sets _kzerror).
+transdata read_form(HWND parent, const char* form, const DATAPTR* data, size_t count, const TransactionHooks* hooks,
+                    int flags, Failure& f) {
+  if (!form || !*form) return refuse(f, Failure{KZ_BADARG, "No form name was given"});
+  const std::string path = ResourceFileName(form);
+  if (path.empty()) return refuse(f, Failure{KZ_BADARG, "The form name is too long"});
+  if (flags & ~kKnownFlags)
+    return refuse(f, Failure{KZ_BADARG, Format("Unknown flags %#x for form %s", flags & ~kKnownFlags, path.c_str())});
+  if (parent != 0) {
+    const WindowRecord* p = kzscreen.window_table ? vrecord(parent) : nullptr;
+    if (!p) return refuse(f, Failure{KZ_BADHANDLE, "The parent window of form " + path + " is not a window"});
+    parent = p->handle;
+  }
+  size_t pointers = 0;
+  while (data && pointers < count && data[pointers].kind != DK_END) ++pointers;
+
+  forms::FormContents contents;
+  const ResourceResult read = forms::ReadForm(path.c_str(), contents);
+  if (read.code != RES_OK) return refuse(f, read_failure(read, path));
+  f = forms::MatchPointers(contents, data, pointers, path);
+  if (f.failed()) return transdata{};
+  const bool load_all = flags & LOADALL;
+  forms::Built built;
+  if (flags & WINFROMFILE) f = forms::BuildFormWindow(contents, parent, built, path);
+  if (!f.failed()) f = forms::BuildTransaction(contents, data, hooks, load_all, built, path);
+  if (f.failed()) {
+    built.Release();
+    return transdata{};
+  }
+
+  // Nothing below fails.
+  const HWND window = (flags & WINFROMFILE) ? built.window : parent;
+  take_colours(contents.look);
+  if (load_all) {
+    vbackchar(contents.look.screen_char);
+    vbackattr(contents.look.screen_attr);
+  }
+  forms::DrawForm(contents, built, window, load_all);
+  hand_over(contents, data, built);
+  if ((flags & MAKEWINVIS) && window > 0) vpop(window);
+  return transdata{built.transaction, window};
+}
+
+}  // namespace
+
+transdata ReadTransaction(HWND parent, const char* form, const DATAPTR* data, const TransactionHooks* hooks,
+                          int flags) {
+  return ReadTransaction(parent, form, data, static_cast<size_t>(-1), hooks, flags);
+}
+
+transdata ReadTransaction(HWND parent, const char* form, const DATAPTR* data, size_t count,
+                          const TransactionHooks* hooks, int flags) {
+  const bool screen_started = kzscreen.window_table != nullptr;
+  Failure f;
+  transdata ret = read_form(parent, form, data, count, hooks, flags, f);
+  // A read that failed gives the terminal back when it took it (a memo's
+  // window starts the screen), so that the application's message shows.
+  if (f.failed() && !screen_started && kzscreen.window_table) vshutdown();
+  kzforms.message = f.message;
+  _kzerror = static_cast<int16_t>(f.code);
+  return ret;
+}
+
+const char* ReadTransactionMessage() { return kzforms.message.c_str(); }

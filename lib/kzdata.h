@@ -1,0 +1,9 @@
+// Casement for applications, second header: transactions and their typed
+// fields, memo, ticker and subform fields, window files and temporary
+// names, resource files, and ReadTransaction, which runs a form designed
+// in Scrivo (with DATAPTR, struct transdata, LOADALL, WINFROMFILE,
+// MAKEWINVIS and YES).
+#pragma once
+#include "lib/entry/entry.h"
+#include "lib/forms/forms.h"
+#include "lib/resource/resource.h"
