@@ -10,7 +10,7 @@
 
 #include "lib/input/input.h"
 #include "lib/kzdata.h"
-#include "tests/resource/resource_writer.h"
+#include "tests/support/resource_writer.h"
 #include "tests/support/headless_fixture.h"
 
 namespace {
