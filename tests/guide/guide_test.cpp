@@ -1,0 +1,92 @@
+// The application writer's guide shows its examples as they are built:
+// every block of docs/casement.md that names a file under examples/guide/
+// is that file, each such file is shown, and the excerpt of the sample
+// program holds its lines in their order.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kSource = fs::path(__FILE__).parent_path() / ".." / "..";
+
+std::string read_file(const fs::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+// The fenced C++ blocks of the guide, without their fences.
+std::vector<std::string> cpp_blocks() {
+  std::istringstream in(read_file(kSource / "docs" / "casement.md"));
+  std::vector<std::string> blocks;
+  std::string line, block;
+  bool inside = false;
+  while (std::getline(in, line)) {
+    if (!inside && line == "```cpp") {
+      inside = true;
+      block.clear();
+    } else if (inside && line == "```") {
+      inside = false;
+      blocks.push_back(block);
+    } else if (inside) {
+      block += line + "\n";
+    }
+  }
+  EXPECT_FALSE(inside) << "a block of the guide is not closed";
+  return blocks;
+}
+
+// The file a block names on its first line ("// examples/guide/x.cpp: ...").
+std::string named_file(const std::string& block, const std::string& folder) {
+  const std::string start = "// " + folder;
+  if (block.rfind(start, 0) != 0) return "";
+  const size_t end = block.find_first_of(": (\n", start.size());
+  return block.substr(3, end - 3);
+}
+
+TEST(Guide, EveryExampleIsShownAsItIsBuilt) {
+  std::set<std::string> shown;
+  for (const std::string& block : cpp_blocks()) {
+    const std::string name = named_file(block, "examples/guide/");
+    if (name.empty()) continue;
+    SCOPED_TRACE(name);
+    ASSERT_TRUE(fs::exists(kSource / name));
+    EXPECT_EQ(block, read_file(kSource / name));
+    shown.insert(name);
+  }
+  for (const auto& entry : fs::directory_iterator(kSource / "examples" / "guide"))
+    EXPECT_TRUE(shown.count("examples/guide/" + entry.path().filename().string()))
+        << entry.path().filename() << " is not in docs/casement.md";
+  EXPECT_GE(shown.size(), 6u);
+}
+
+TEST(Guide, TheSampleProgramsExcerptHoldsItsLinesInOrder) {
+  bool found = false;
+  for (const std::string& block : cpp_blocks()) {
+    if (named_file(block, "examples/sample_app.cpp").empty()) continue;
+    found = true;
+    const std::string program = read_file(kSource / "examples" / "sample_app.cpp");
+    std::istringstream lines(block);
+    std::string line;
+    std::getline(lines, line);  // the heading comment
+    size_t at = 0;
+    while (std::getline(lines, line)) {
+      if (line.find_first_not_of(' ') == line.find("...")) continue;  // a gap
+      const size_t next = program.find(line + "\n", at);
+      EXPECT_NE(next, std::string::npos) << "not in the program, or out of order: " << line;
+      if (next != std::string::npos) at = next + line.size();
+    }
+  }
+  EXPECT_TRUE(found);
+}
+
+}  // namespace
