@@ -83,6 +83,9 @@ int main() {
         if (on_screen(h, "Casement Functions")) { h.type_key('\r'); phase = 2; }
         return true;
       case 2:
+        if (on_screen(h, "self-running demo?")) { h.type_key('N'); phase = 20; }
+        return true;
+      case 20:
         if (on_screen(h, "To exit Scrivo")) { h.type_key('\r'); phase = 3; }
         return true;
       case 3:

@@ -11,6 +11,22 @@ FormSlot gSlots[kSlotCount];
 EditorState gEditor;
 TestFormHooks gTestForm;
 
+IdleFunction DemoMenuIdle() { return gEditor.demo_driven ? gTestForm.demo_idle : nullptr; }
+
+int NextDesignerEvent(EventRecord*& ev, uint16_t extra_mask) {
+  if (gEditor.demo_driven && gTestForm.demo_key_feeder) {
+    ev = &vevent();
+    return gTestForm.demo_key_feeder(gTestForm.demo_key_argument, nullptr);
+  }
+  ev = &gEditor.events;
+  vmouseshow(1);
+  ev->mask |= extra_mask;
+  int code = vgetevent(ev);
+  ev->mask &= static_cast<uint16_t>(~extra_mask);
+  vmouseshow(0);
+  return code;
+}
+
 void ClearSlot(FormSlot& s) {
   s = FormSlot{};
   std::strcpy(s.file_name, kUnnamed);

@@ -3,53 +3,14 @@
 #include "designer/core/editor_state.h"
 #include "designer/core/ticks.h"
 #include "designer/demo/demo_texts.h"
+#include "designer/demo/demo_windows.h"
 #include "lib/input/input.h"
-
-DemoState gDemo;
 
 namespace {
 
-constexpr int kEsc = 27;
-
-HWND framed_window(int rows, int cols, int attr, int row, int col, int frame_attr, int shadow_attr) {
-  HWND w = vcreate(rows, cols, attr, 0);
-  if (w < 0) return 0;
-  vlocate(w, row, col);
-  vframe(w, frame_attr, DOUBLEFRAME);
-  vshadow(w, shadow_attr, 0xB0, SHADOW_BOTTOMRIGHT);
-  return w;
-}
-
-void show_paused(bool on) {
-  if (!gDemo.pause_window) return;
-  WindowRecord* r = vrecord(gDemo.pause_window);
-  if (on) vshow(gDemo.pause_window, 1, 0);
-  else if (r && (r->options & WO_SHOWN)) vshow(gDemo.pause_window, 0, 0);
-}
+constexpr int kEsc = kEscResult;
 
 }  // namespace
-
-int Pause(int ticks) {
-  bool paused = false;
-  for (int t = 0;; ++t) {
-    if (vkeyready()) {
-      int key = vgetkey();
-      if (key == kEsc) {
-        show_paused(false);
-        return kEsc;
-      }
-      if (key == ' ' && !paused) {
-        paused = true;
-        show_paused(true);
-        continue;
-      }
-      show_paused(false);
-      return 0;
-    }
-    if (t >= ticks && !paused) return 0;
-    WaitTicks(1);
-  }
-}
 
 void ShowOpeningScreen() {
   HWND p = vcreate(1, 10, 5, 0);
@@ -84,13 +45,10 @@ void ShowOpeningScreen() {
   vviewat(logo, 0, 0);
 }
 
-void RemoveLogo() {
-  if (gDemo.logo) vdelete(gDemo.logo, 0);
-  gDemo.logo = 0;
-}
+void RemoveLogo() { DropWindow(gDemo.logo); }
 
 void ShowWelcome() {
-  HWND w = framed_window(14, 60, 9, 5, 16, 10, 10);
+  HWND w = FramedWindow(14, 60, 9, 5, 16, 10, 10);
   if (!w) return;
   vputs(w, 2, 4, 4, kWelcomeTitle);
   for (int i = 0; i < 6; ++i) vputs(w, 4 + i, 4, -1, kWelcomeLines[i]);
@@ -106,7 +64,7 @@ void ShowWelcome() {
 }
 
 void ShowClosingScreen() {
-  HWND w = framed_window(13, 50, 9, 5, 16, 10, 10);
+  HWND w = FramedWindow(13, 50, 9, 5, 16, 10, 10);
   if (!w) return;
   for (int i = 0; i < 6; ++i) vputs(w, 1 + i, 4, -1, kClosingLines[i]);
   vputs(w, 9, 4, -1, kClosingMadeWith1);

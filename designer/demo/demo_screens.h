@@ -1,22 +1,11 @@
 // The demonstration edition's own screens: the opening logo, the welcome
-// window, the closing screen, and the pause that every one of them uses.
+// window and the closing screen.
 #pragma once
-#include "lib/screen/screen.h"
-
-// Waits up to `ticks`: Esc returns 27 at once; Space pauses (the Pause
-// window shows, and the wait goes on past its time until the next key);
-// any other key ends the wait. 0 otherwise.
-int Pause(int ticks);
+#include "designer/demo/demo_pause.h"
 
 // Creates the Pause and logo windows and slides the logo in.
 void ShowOpeningScreen();
-// Destroys what is left of the demonstration's windows.
+// Destroys the logo if it is still there.
 void RemoveLogo();
 void ShowWelcome();
 void ShowClosingScreen();
-
-struct DemoState {
-  HWND pause_window = 0;
-  HWND logo = 0;
-};
-extern DemoState gDemo;

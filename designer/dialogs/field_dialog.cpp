@@ -10,6 +10,7 @@
 #include "designer/core/form_objects.h"
 #include "designer/core/messages.h"
 #include "designer/core/settings.h"
+#include "designer/core/test_form_hooks.h"
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/run_dialog.h"
@@ -55,7 +56,9 @@ int open_type_list(TransactionRecord* t) {
   if (!d || t->current_field != 0) return 0;
   vputs(d->window, kRows - 1, 0, colour(ColourRole::DialogWindow), std::string(45, ' ').c_str());
   const char* wanted = d->mode == 1 ? GuessFieldType(d->typed) : d->type;
-  RunTypePickList(d->pick, wanted, d->type, sizeof d->type, t->fields[0]);
+  // The Enter that chose a type ends the entry too, as after typing it:
+  // the object name comes next.
+  if (RunTypePickList(d->pick, wanted, d->type, sizeof d->type, t->fields[0])) t->pending_key = KEY_ENTER;
   return 0;
 }
 
@@ -89,6 +92,7 @@ bool build(FieldDialog& d, DialogParts& b) {
   if (!buttons || !AddFlagBoxes(checks, kBoxes, kBoxCount, d.checks) || !AddOkCancel(buttons, 8, 37, 57))
     return false;
   b.t->field_entry_check = open_type_list;
+  b.t->input = ReadDialogKey;
   return true;
 }
 

@@ -188,16 +188,21 @@ int add_entry(ParametersDialog& d, int type, int row, int prompt_col, const char
 
 ControlGroup* add_group(ParametersDialog& d) { return d.parts->Group(d.next_field++); }
 
-// An attribute entry with its "( )Set" button.
-bool add_attribute(ParametersDialog& d, int row, int prompt_col, const char* prompt, int entry_col, int set_col,
-                   int16_t* variable, const char* title) {
-  int field = add_entry(d, INTEGER, row, prompt_col, prompt, entry_col, 2, "99", variable);
-  if (field < 0) return false;
-  ControlGroup* g = add_group(d);
-  if (!g) return false;
-  Control* c = AddSetButton(g, row, set_col, nullptr, set_pressed);
+// An attribute's "( )Set" button, added to a group of such buttons; its
+// entry is defined later (entry_of), so that Tab meets the buttons first.
+struct AttributeEntry {
+  int row, prompt_col;
+  const char* prompt;
+  int entry_col;
+  int16_t* variable;
+};
+
+bool add_set_button(ParametersDialog& d, ControlGroup* g, Control*& first, int row, int col, int16_t* variable,
+                    const char* title) {
+  Control* c = AddSetButton(g, row, col, first, set_pressed);
   if (!c) return false;
-  d.sets.push_back({c, field, variable, title});
+  if (!first) first = c;
+  d.sets.push_back({c, -1, variable, title});
   return true;
 }
 
@@ -207,7 +212,13 @@ int character_entry(ParametersDialog& d, int row, const char* prompt, char* buff
   return f;
 }
 
-constexpr int kFieldCount = 6 + 3 + 17 * 2 + 2 + 2 + 1 + 1 + 1 + 1;
+// The order in which Tab visits the fields: the sizes and places, the three
+// characters, Frame, the window's three "( )Set" buttons as one group and
+// the fourteen of the logical attributes as another, the transaction flags,
+// the two frame strings, OK and CANCEL, then the further buttons and the
+// attribute numbers that the "( )Set" buttons choose.
+constexpr int kAttributeCount = 3 + 14;
+constexpr int kFieldCount = 6 + 3 + 1 + 2 + 1 + 2 + 1 + 1 + kAttributeCount;
 constexpr int kLabelCount = 6;
 
 bool build(ParametersDialog& d, DialogParts& parts) {
@@ -228,18 +239,30 @@ bool build(ParametersDialog& d, DialogParts& parts) {
   if (add_entry(d, INTEGER, 5, 12, "Columns:", 22, 3, "999", &wp.phys_cols) < 0) return false;
   if (add_entry(d, INTEGER, 7, 2, "Screen Offset-Top:", 22, 2, "99", &wp.screen_row) < 0) return false;
   if (add_entry(d, INTEGER, 8, 1, "Screen Offset-Left:", 22, 2, "99", &wp.screen_col) < 0) return false;
-  const char* clear_title = d.defaults ? "    Window Clear Attribute     " : "     Window Clear Attribute     ";
-  const char* frame_title = d.defaults ? "     Frame String Attribute     " : "     Frame String Attribute      ";
   if (character_entry(d, 10, "Window Clear Char:", d.window_clear) < 0) return false;
-  if (!add_attribute(d, 10, 30, "Attr:", 36, 39, &wp.clear_attr, clear_title)) return false;
   if (character_entry(d, 11, "Screen Clear Char:", d.screen_clear) < 0) return false;
-  if (!add_attribute(d, 11, 30, "Attr:", 36, 39, &fp.screen_clear_attr, "     Screen Clear Attribute     "))
-    return false;
   if (character_entry(d, 12, "No Echo Char:", d.no_echo) < 0) return false;
   ControlGroup* frame_box = add_group(d);
   if (!frame_box || !AddControl("Frame: [ ]", 'F', 8, CHECKBOX, 13, 14, nullptr, frame_box, &wp.frame, nullptr))
     return false;
-  if (!add_attribute(d, 13, 30, "Attr:", 36, 39, &wp.frame_attr, frame_title)) return false;
+  const char* clear_title = d.defaults ? "    Window Clear Attribute     " : "     Window Clear Attribute     ";
+  const char* frame_title = d.defaults ? "     Frame String Attribute     " : "     Frame String Attribute      ";
+  std::vector<AttributeEntry> entries = {{10, 30, "Attr:", 36, &wp.clear_attr},
+                                         {11, 30, "Attr:", 36, &fp.screen_clear_attr},
+                                         {13, 30, "Attr:", 36, &wp.frame_attr}};
+  const char* window_titles[3] = {clear_title, "     Screen Clear Attribute     ", frame_title};
+  ControlGroup* window_sets = add_group(d);
+  if (!window_sets) return false;
+  Control* first = nullptr;
+  for (int i = 0; i < 3; ++i)
+    if (!add_set_button(d, window_sets, first, entries[i].row, 39, entries[i].variable, window_titles[i])) return false;
+  ControlGroup* attribute_sets = add_group(d);
+  if (!attribute_sets) return false;
+  first = nullptr;
+  for (const AttributeRow& a : kAttributeRows) {
+    entries.push_back({a.row, 50, a.label, 67, &(fp.*a.member)});
+    if (!add_set_button(d, attribute_sets, first, a.row, 70, &(fp.*a.member), a.title)) return false;
+  }
   ControlGroup* flags = add_group(d);
   if (!flags) return false;
   Control* set = nullptr;
@@ -249,12 +272,13 @@ bool build(ParametersDialog& d, DialogParts& parts) {
     if (!c) return false;
     if (!set) set = c;
   }
-  for (const AttributeRow& a : kAttributeRows)
-    if (!add_attribute(d, a.row, 50, a.label, 67, 70, &(fp.*a.member), a.title)) return false;
   if (add_entry(d, STRING, 16, 50, "Frame String:", 69, kTextRoom, "!!!!!!!!", d.frame) < 0) return false;
   d.character_fields.push_back(d.next_field - 1);
   if (add_entry(d, STRING, 17, 50, "LineDraw String:", 69, kTextRoom, "!!!!!!!!", d.line_draw) < 0) return false;
   d.character_fields.push_back(d.next_field - 1);
+  ControlGroup* buttons = add_group(d);
+  if (!buttons) return false;
+  if (!AddOkCancel(buttons, 19, d.defaults ? 54 : 48, 67)) return false;
   ControlGroup* more = add_group(d);
   if (!more) return false;
   if (d.defaults) {
@@ -270,9 +294,12 @@ bool build(ParametersDialog& d, DialogParts& parts) {
                          field_attributes_pressed)) {
     return false;
   }
-  ControlGroup* buttons = add_group(d);
-  if (!buttons) return false;
-  if (!AddOkCancel(buttons, 19, d.defaults ? 54 : 48, 67)) return false;
+  for (size_t i = 0; i < entries.size(); ++i) {
+    const AttributeEntry& e = entries[i];
+    int field = add_entry(d, INTEGER, e.row, e.prompt_col, e.prompt, e.entry_col, 2, "99", e.variable);
+    if (field < 0) return false;
+    d.sets[i].field = field;
+  }
   d.t->input = read_key;
   return true;
 }

@@ -93,7 +93,7 @@ int set_pressed(Control* c) {
 }
 
 int read_key(void* argument, TransactionRecord* t) {
-  int key = StandardInput(argument, t);
+  int key = ReadDialogKey(argument, t);
   int f = t->current_field;
   if (f != kFrameStringField && f != kShadowCharField && f != kClearCharField) return key;
   return GraphicKeyChar(key);

@@ -50,20 +50,22 @@ struct Dressing {
   int16_t shadow_char = 0, shadow_attr = 0;
 };
 
-// Field numbers of the entries the buttons and keys act on.
+// Field numbers, in the order Tab visits them: the entries, then the two
+// "( )Set" buttons as one group, the options, titles and shadow, OK and
+// CANCEL; the two attribute numbers, which those buttons choose, come last.
 enum : int {
-  kWindowAttrField = 7,
-  kWindowSetField = 8,
-  kClearCharField = 9,
-  kFrameBoxField = 10,
-  kFrameStringField = 11,
-  kFrameAttrField = 12,
-  kFrameSetField = 13,
-  kOptionsField = 14,
-  kDressField = 15,
-  kButtonsField = 16,
-  kFieldCount = 17,
+  kClearCharField = 7,
+  kFrameBoxField = 8,
+  kFrameStringField = 9,
+  kSetsField = 10,
+  kOptionsField = 11,
+  kDressField = 12,
+  kButtonsField = 13,
+  kWindowAttrField = 14,
+  kFrameAttrField = 15,
+  kFieldCount = 16,
 };
+constexpr int kGroupCount = 5;
 
 struct Run {
   FormObject* memo = nullptr;
@@ -243,7 +245,7 @@ int shadow_pressed(Control* c) {
 
 // Alt keys type their graphic characters into Clear Char and Frame String.
 int read_key(void* argument, TransactionRecord* t) {
-  int key = StandardInput(argument, t);
+  int key = ReadDialogKey(argument, t);
   if (t->current_field != kClearCharField && t->current_field != kFrameStringField) return key;
   return GraphicKeyChar(key);
 }
@@ -272,26 +274,27 @@ bool build(Run& run, DialogParts& b) {
   if (!AddEntries(b.t, entries, sizeof entries / sizeof entries[0])) return false;
   b.t->fields[0].flags |= FF_MANDATORY;
   AddLabels(b.t, 0, kLabels, kLabelCount, attr);
-  ControlGroup* g[6] = {};
-  const int group_fields[6] = {kWindowSetField, kFrameBoxField, kFrameSetField, kOptionsField, kDressField,
-                               kButtonsField};
-  for (int i = 0; i < 6; ++i)
+  ControlGroup* g[kGroupCount] = {};
+  const int group_fields[kGroupCount] = {kSetsField, kFrameBoxField, kOptionsField, kDressField, kButtonsField};
+  for (int i = 0; i < kGroupCount; ++i)
     if (!(g[i] = b.Group(group_fields[i]))) return false;
-  run.window_set = AddSetButton(g[0], 12, 24, nullptr, set_pressed);
+  ControlGroup *sets = g[0], *frame_box = g[1], *options = g[2], *dressing = g[3], *buttons = g[4];
+  run.window_set = AddSetButton(sets, 12, 24, nullptr, set_pressed);
   if (!run.window_set) return false;
-  if (!AddControl("Frame: [ ]", 'F', 8, CHECKBOX, 14, 13, nullptr, g[1], &v.frame, nullptr)) return false;
-  run.frame_set = AddSetButton(g[2], 16, 24, nullptr, set_pressed);
-  if (!run.frame_set || !AddMemoOptions(g[3], 17, 10, &v.wordwrap, &v.zoom, &v.autoscroll)) return false;
+  run.frame_set = AddSetButton(sets, 16, 24, run.window_set, set_pressed);
+  if (!run.frame_set) return false;
+  if (!AddControl("Frame: [ ]", 'F', 8, CHECKBOX, 14, 13, nullptr, frame_box, &v.frame, nullptr)) return false;
+  if (!AddMemoOptions(options, 17, 10, &v.wordwrap, &v.zoom, &v.autoscroll)) return false;
   Control* dress = nullptr;
   int row = 2;
   for (const TitleButton& t : kTitleButtons) {
-    Control* c = AddControl(t.label, t.accelerator, 1, PUSHBUTTON, row, 37, dress, g[4], nullptr, title_pressed);
+    Control* c = AddControl(t.label, t.accelerator, 1, PUSHBUTTON, row, 37, dress, dressing, nullptr, title_pressed);
     if (!c) return false;
     if (!dress) dress = c;
     row += 3;
   }
-  return AddControl("    Shadow    ", 'S', 1, PUSHBUTTON, 14, 37, dress, g[4], nullptr, shadow_pressed) &&
-         AddOkCancel(g[5], 18, 33, 46);
+  return AddControl("    Shadow    ", 'S', 1, PUSHBUTTON, 14, 37, dress, dressing, nullptr, shadow_pressed) &&
+         AddOkCancel(buttons, 18, 33, 46);
 }
 
 Dressing dressing_of(HWND h) {

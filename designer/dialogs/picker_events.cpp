@@ -2,6 +2,7 @@
 
 #include "designer/core/designer_hooks.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/test_form_hooks.h"
 #include "designer/core/ticks.h"
 #include "lib/input/input.h"
 
@@ -10,11 +11,10 @@ constexpr int kDemoPauseTicks = 6;
 }
 
 PickerEvent NextPickerEvent() {
-  EventRecord& ev = gEditor.events;
-  vmouseshow(1);
-  int code = vgetevent(&ev);
-  vmouseshow(0);
+  EventRecord* record = nullptr;
+  int code = NextDesignerEvent(record);
   if (gEditor.demo_driven) WaitTicks(kDemoPauseTicks);
+  EventRecord& ev = *record;
   PickerEvent e;
   if (ev.type == EVT_KEY) {
     e.kind = PickerEvent::Key;

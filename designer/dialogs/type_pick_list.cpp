@@ -5,6 +5,7 @@
 
 #include "designer/core/designer_hooks.h"
 #include "designer/core/field_types.h"
+#include "designer/core/test_form_hooks.h"
 #include "lib/entry/transaction.h"
 #include "lib/menus/menu.h"
 
@@ -46,15 +47,16 @@ void FreeTypePickList(TypePickList& list) {
   list = TypePickList{};
 }
 
-void RunTypePickList(TypePickList& list, const char* wanted, char* type, size_t room, FieldRecord& entry) {
-  if (!list.menu) return;
+bool RunTypePickList(TypePickList& list, const char* wanted, char* type, size_t room, FieldRecord& entry) {
+  if (!list.menu) return false;
   int code = FieldTypeNameCode(wanted);
   for (MenuItem* it : list.items)
     if (it && code && std::strcmp(it->label, kFieldTypeNames[code - 1]) == 0) SetMenuCurrent(list.menu, it);
-  MenuItem* chosen = RunMenu(list.menu, nullptr);
-  if (!chosen) return;
+  MenuItem* chosen = RunMenu(list.menu, DemoMenuIdle());
+  if (!chosen) return false;
   std::snprintf(type, room, "%s", chosen->label);
   if (entry.text) std::snprintf(entry.text, entry.width + 1, "%s", chosen->label);
+  return true;
 }
 
 bool ListedFieldType(const char* name) {

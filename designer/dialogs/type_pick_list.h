@@ -20,8 +20,8 @@ struct TypePickList {
 bool BuildTypePickList(TypePickList& list, int screen_row, int screen_col);
 void FreeTypePickList(TypePickList& list);
 // Runs the list with `wanted` highlighted. A choice goes into `type` and
-// is typed into the entry; Esc leaves both as they were.
-void RunTypePickList(TypePickList& list, const char* wanted, char* type, size_t room, FieldRecord& entry);
+// is typed into the entry (true); Esc leaves both as they were (false).
+bool RunTypePickList(TypePickList& list, const char* wanted, char* type, size_t room, FieldRecord& entry);
 // True for the eleven names the list offers (case and trailing blanks
 // aside).
 bool ListedFieldType(const char* name);

@@ -1,10 +1,12 @@
 #include "designer/shell/designer_screen.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "designer/dialogs/message_box.h"
 #include "designer/core/messages.h"
+#include "designer/shell/menu_bar.h"
 #include "designer/editor/subform_edit.h"
 
 namespace {
@@ -310,4 +312,26 @@ void PlaceEditView(bool show) {
   vclearchar(w, ' ');
   vusecursor(w, 1);
   vpop(w);
+}
+
+void ApplyColourChanges(const int16_t* before) {
+  auto changed = [before](ColourRole first, int count) {
+    int i = static_cast<int>(first);
+    return !std::equal(before + i, before + i + count, settings().colours + i);
+  };
+  // The menu takes its eight colours at once and its bar is laid out again
+  // (at the end of the menu's run when the change came from a pulldown).
+  if (changed(ColourRole::MenuTopBar, kMenuColourRoleCount)) {
+    ApplyMenuColours();
+    gEditor.menu_rebuild = true;
+    RebuildMarkedMenuLayout();
+  }
+  // The tool palette and the status bar are made again in their colours;
+  // the edit window's frame takes its colour when the view is placed.
+  if (changed(ColourRole::ToolWindow, 4) && CreatePalette() == 0 && gEditor.tool_palette_shown) {
+    ShowPalette(true);
+    SelectMode(gEditor.mode);
+  }
+  if (changed(ColourRole::StatusWindow, 2)) CreateStatusBar();
+  if (changed(ColourRole::EditWindowFrame, 1)) PlaceEditView(true);
 }

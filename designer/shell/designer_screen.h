@@ -25,3 +25,8 @@ void ResizePalette();
 void PlaceEditView(bool show);
 // Keeps the view inside the form after a size change.
 void ClampEditView();
+
+// The designer's colour roles changed from `before` (kColourRoleCount
+// values): the menu bar, tool palette, status bar and edit window frame
+// whose colours changed take them where the screen holds them.
+void ApplyColourChanges(const int16_t* before);

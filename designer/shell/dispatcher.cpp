@@ -9,6 +9,7 @@
 #include "designer/shell/menu_bar.h"
 #include "designer/shell/save_commands.h"
 #include "designer/core/messages.h"
+#include "designer/core/test_form_hooks.h"
 #include "lib/input/input.h"
 #include "lib/menus/menu.h"
 
@@ -179,14 +180,11 @@ void PaletteClick(int row, int) {
 void DispatchEvent() {
   gEditor.help_topic = 1;
   gEditor.palette_hit = 0;
-  EventRecord& ev = gEditor.events;
-  vmouseshow(1);
+  EventRecord* record = nullptr;
   // Only this read takes a paste's line breaks; the designer's other loops
   // on the same record never see them.
-  ev.mask |= EM_PASTEBREAKS;
-  int code = vgetevent(&ev);
-  ev.mask &= static_cast<uint16_t>(~EM_PASTEBREAKS);
-  vmouseshow(0);
+  int code = NextDesignerEvent(record, EM_PASTEBREAKS);
+  EventRecord& ev = *record;
   if (ev.type == EVT_KEY && ev.pasted) {
     // A pasted line break is a new line only in background text; anywhere
     // else Enter would be a command, so it is dropped.

@@ -9,6 +9,7 @@
 #include "designer/core/editor_state.h"
 #include "designer/shell/menu_tree.h"
 #include "designer/core/messages.h"
+#include "designer/core/test_form_hooks.h"
 #include "lib/menus/menu.h"
 
 namespace {
@@ -179,7 +180,7 @@ void RebuildMarkedMenuLayout() {
 void RunDesignerMenu() {
   MenuRecord* m = gEditor.menu;
   if (gEditor.current >= 0) RefreshSlotLabels();
-  MenuItem* ended = RunMenu(m, nullptr);
+  MenuItem* ended = RunMenu(m, DemoMenuIdle());
   gEditor.last_item = ended;
   RebuildMarkedMenuLayout();
   ShowMenuBar(true);

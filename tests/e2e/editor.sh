@@ -28,10 +28,9 @@ send_text "XXXXXXXX"
 wait_for "Name: XXXXXXXX"
 send_keys Enter
 wait_for "UNSIGNED"          # the type pick list, STRING guessed
-send_keys Enter
+send_keys Enter              # taken, and on to the name
 wait_gone "UNSIGNED"
 wait_for "Field Type: STRING"
-send_keys Tab
 send_text "custname"
 send_keys Tab Tab Enter     # past the check boxes to OK
 wait_gone "Field Type:"

@@ -140,14 +140,24 @@ shell_alive() {
   done
 }
 
-# designer_to_editor [SLOT]: from radizo's start through the banner, the
-# opening screen and the welcome window (each ends on a key) to the editor,
-# whose status bar names form A (SLOT, by default "Form1  *unnamed*").
+# decline_demo: No to the offer of the self-running demonstration, which
+# follows the opening screen.
+decline_demo() {
+  wait_for "self-running demo?"
+  send_keys n
+  wait_gone "self-running demo?"
+}
+
+# designer_to_editor [SLOT]: from radizo's start through the banner and the
+# opening screen (each ends on a key), No to the self-running
+# demonstration, and the welcome window (a key) to the editor, whose status
+# bar names form A (SLOT, by default "Form1  *unnamed*").
 designer_to_editor() {
   wait_for "Scrivo Version 2.0 Demo"
   send_keys Enter
   wait_for "Ashgrove Casement Functions"
   send_keys Enter
+  decline_demo
   wait_for "To exit Scrivo Demo press <ALT>-Q"
   send_keys Enter
   wait_gone "To exit Scrivo Demo press <ALT>-Q"
@@ -210,8 +220,8 @@ define_field() {
   send_text "$template"
   wait_for "$prompt $template"
   send_keys Enter
-  wait_for "UNSIGNED"  # the type pick list
-  send_keys Enter
+  wait_for "UNSIGNED"  # the type pick list: Esc, and the type is typed
+  send_keys Escape
   wait_gone "UNSIGNED"
   send_keys C-k
   send_text "$type"

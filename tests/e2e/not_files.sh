@@ -25,6 +25,7 @@ send_keys Enter
 wait_gone "Error opening file for read."
 wait_for "Ashgrove Casement Functions"
 send_keys Enter
+decline_demo
 wait_for "To exit Scrivo Demo press <ALT>-Q"
 send_keys Enter
 wait_gone "To exit Scrivo Demo press <ALT>-Q"

@@ -25,10 +25,9 @@ send_text "XXXXXXXX"
 wait_for "Name: XXXXXXXX"
 send_keys Enter
 wait_for "UNSIGNED"
-send_keys Enter
+send_keys Enter  # STRING, guessed, and on to the name
 wait_gone "UNSIGNED"
 wait_for "Field Type: STRING"
-send_keys Tab
 send_text "custname"
 send_keys Tab Tab Enter
 wait_gone "Field Type:"

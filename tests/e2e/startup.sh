@@ -30,6 +30,7 @@ send_keys x
 wait_for "Ashgrove Casement Functions"
 screen_has "Scrivo Version 2.0 Demo" && fail "the banner stayed after a key"
 send_keys Enter
+decline_demo
 wait_for "To exit Scrivo Demo press <ALT>-Q"
 send_keys Enter
 wait_gone "To exit Scrivo Demo press <ALT>-Q"

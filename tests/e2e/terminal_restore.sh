@@ -64,6 +64,7 @@ start_program
 send_keys x
 wait_for "Ashgrove Casement Functions"
 send_keys Enter
+decline_demo
 wait_for "To exit Scrivo Demo press <ALT>-Q"
 send_keys Enter
 wait_gone "To exit Scrivo Demo press <ALT>-Q"

@@ -42,10 +42,9 @@ TEST_F(EditorTest, ThePickListOffersTheGuessAndEnterTypesIt) {
   Goto(3, 10);
   Type("$999.99");
   FormObject* f = CurrentSlot().typing;
-  // Enter in the pick list takes the highlighted (guessed) type; then the
-  // name and Ctrl-Enter.
+  // Enter in the pick list takes the highlighted (guessed) type and goes
+  // on to the name; then Ctrl-Enter.
   screen->type_key(KEY_ENTER);
-  screen->type_key(KEY_TAB);
   for (char c : std::string("price")) screen->type_key(static_cast<unsigned char>(c));
   screen->type_key(KEY_CTRL_ENTER);
   Press(KEY_ENTER);

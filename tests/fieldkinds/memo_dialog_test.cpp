@@ -44,6 +44,11 @@ bool Met(const std::vector<std::string>& boxes, const char* message) {
   return false;
 }
 
+// Fields of "Memo Window Parameters" in the order Tab visits them: the
+// name, the six sizes and offsets, Clear Char, Frame, Frame String, the two
+// "( )Set" buttons, the options, the titles and shadow, OK and CANCEL.
+constexpr int kClearCharField = 7, kOptionsField = 11, kTitlesField = 12;
+
 class MemoTest : public FieldKindsTest {
  protected:
   FormObject* Define(int row, int col, const std::string& text) {
@@ -90,7 +95,7 @@ TEST_F(MemoTest, ANewMemoWindowHasTheDefaultShadowCharacterAndAttribute) {
   MemoDefaults& d = CurrentSlot().memo;
   d.shadow_attr = 12;
   Queue("notes");
-  for (int i = 0; i < 15; ++i) Queue({KEY_TAB});
+  for (int i = 0; i < kTitlesField; ++i) Queue({KEY_TAB});
   Queue("S");  // the Shadow button
   Queue("R");  // ( )Bottom Right
   Queue({KEY_CTRL_ENTER, KEY_CTRL_ENTER});
@@ -110,9 +115,9 @@ TEST_F(MemoTest, TheShapeTypedIsTheWindowsAndZoomIsToldOnce) {
   QueueNumber(1, "20");
   QueueNumber(1, "5");
   QueueNumber(1, "20");
-  // Offsets, window attribute and its Set, clear char, frame box, frame
-  // string, frame attribute and its Set, then the options: Zoom.
-  for (int i = 0; i < 10; ++i) Queue({KEY_TAB});
+  // Offsets, clear char, frame box, frame string, the two Set buttons,
+  // then the options: Zoom.
+  for (int i = 0; i < kOptionsField - 4; ++i) Queue({KEY_TAB});
   Queue("Z");
   Queue({KEY_CTRL_ENTER});
   FormObject* m = Define(2, 5, "Notes");
@@ -185,7 +190,7 @@ TEST_F(MemoTest, CancelOfAChangeGivesTheTitlesBackAsTheyWere) {
   ToggleSingle(m);
   EditCommand(nullptr);
   ASSERT_EQ(gEditor.op_state, OP_EDIT);
-  for (int i = 0; i < 15; ++i) Queue({KEY_TAB});
+  for (int i = 0; i < kTitlesField; ++i) Queue({KEY_TAB});
   Queue("T");
   Queue({kClear});
   Queue("New");
@@ -212,7 +217,7 @@ TEST_F(MemoTest, OkOfAChangeKeepsTheNewTitle) {
   HWND h = m->field->memo->window;
   ToggleSingle(m);
   EditCommand(nullptr);
-  for (int i = 0; i < 15; ++i) Queue({KEY_TAB});
+  for (int i = 0; i < kTitlesField; ++i) Queue({KEY_TAB});
   Queue("B");
   Queue("Foot");
   Queue({KEY_CTRL_ENTER, KEY_CTRL_ENTER});
@@ -270,9 +275,9 @@ namespace {
 class MemoCharactersTest : public MemoTest {};
 
 TEST_F(MemoCharactersTest, AnAltKeyTypesAGraphicClearCharacterAndClearedCellsFollowIt) {
-  // Tab to Clear Char (past the window attribute's Set button), Alt A.
+  // Tab to Clear Char, Alt A.
   Queue("notes");
-  for (int i = 0; i < 9; ++i) Queue({KEY_TAB});
+  for (int i = 0; i < kClearCharField; ++i) Queue({KEY_TAB});
   Queue({kClear, KEY_ALT_A, KEY_CTRL_ENTER});
   FormObject* m = Define(2, 5, "Notes");
   ASSERT_NE(m, nullptr);

@@ -6,12 +6,13 @@
 #include "designer/core/settings.h"
 #include "designer/shell/slots.h"
 #include "tests/parameters/keys.h"
+#include "tests/parameters/parameter_fields.h"
 #include "tests/parameters/parameters_fixture.h"
 
 namespace {
 
-// Entries of both parameter dialogs, in their order.
-constexpr int kLogicalRows = 0, kPhysicalRows = 2, kNormalPrompt = 17, kFieldAttributesButton = 47;
+using parms::kLogicalRows, parms::kPhysicalRows, parms::kNormalPrompt;
+constexpr int kFieldAttributesButton = parms::kMoreButtons;
 
 struct DefaultCase {
   const char* name;
@@ -128,7 +129,7 @@ TEST_F(ParametersTest, DefaultParametersShowItsLayout) {
 
 namespace {
 
-constexpr int kMoreButtons = 47;
+using parms::kMoreButtons;
 
 // The memo defaults fall under the default parameters' OK and Cancel.
 struct MemoCase {

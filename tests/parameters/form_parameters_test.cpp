@@ -10,6 +10,7 @@
 #include "lib/input/input.h"
 #include "lib/menus/menu.h"
 #include "tests/parameters/keys.h"
+#include "tests/parameters/parameter_fields.h"
 #include "tests/parameters/parameters_fixture.h"
 
 namespace {
@@ -114,8 +115,9 @@ TEST_F(ParametersTest, PhysicalSizeChangedRedrawsObjects) {
 TEST_F(ParametersTest, CancelPutsTypedValuesBack) {
   const WindowParameters wp = slot().window;
   const int16_t clear_attr = slot().clear_attr;
-  Script({Join({Retype("30"), Tabs(0, 4), Retype("5"), {kTab, kTab}, Retype("#"), {kTab}, Retype("7"),
-                {kEsc}})});
+  Script({Join({Retype("30"), Tabs(0, parms::kScreenTop), Retype("5"),
+                Tabs(parms::kScreenTop, parms::kWindowClearChar), Retype("#"),
+                Tabs(parms::kWindowClearChar, parms::kWindowClearAttr), Retype("7"), {kEsc}})});
   EXPECT_EQ(FormParametersDialog(nullptr), -1);
   EXPECT_EQ(slot().window.log_rows, wp.log_rows);
   EXPECT_EQ(slot().window.screen_row, wp.screen_row);
@@ -126,8 +128,8 @@ TEST_F(ParametersTest, CancelPutsTypedValuesBack) {
 }
 
 TEST_F(ParametersTest, CharacterEntriesReachTheRecords) {
-  // Window clear char is entry 6, screen clear char 9, no-echo char 12.
-  Script({Join({Tabs(0, 6), Retype("."), Tabs(6, 9), Retype("-"), {kTab, kTab}, {kTab}, Retype("?"),
+  // Window clear char, screen clear char and no-echo char follow each other.
+  Script({Join({Tabs(0, parms::kWindowClearChar), Retype("."), {kTab}, Retype("-"), {kTab}, Retype("?"),
                 {kAccept}})});
   ASSERT_EQ(FormParametersDialog(nullptr), 1);
   EXPECT_EQ(slot().window.clear_char, '.');
@@ -140,8 +142,7 @@ TEST_F(ParametersTest, CharacterEntriesReachTheRecords) {
 TEST_F(ParametersTest, FrameStringKeepsItsLastCharacters) {
   const std::string before = slot().window.frame_string;
   ASSERT_EQ(before.size(), 11u);
-  // Frame string entry: after 6 + 3 + 2*3 + 1 + 1 + 1 + 14*2 entries.
-  Script({Join({Tabs(0, 45), Retype("ABC"), {kAccept}})});
+  Script({Join({Tabs(0, parms::kFrameString), Retype("ABC"), {kAccept}})});
   ASSERT_EQ(FormParametersDialog(nullptr), 1);
   const std::string after = slot().window.frame_string;
   EXPECT_EQ(after.size(), 11u);
@@ -160,15 +161,17 @@ TEST_F(ParametersTest, DisabledItemDoesNothing) {
 
 namespace {
 
-// The Background row's "( )Set" button follows its entry.
-constexpr int kBackgroundSet = 17 + 2 * 12 + 1;
+// The Background row's "( )Set" button: Down moves to it in the group of
+// the fourteen.
+const std::vector<uint16_t> kToBackgroundSet =
+    Join({Tabs(0, parms::kAttributeSets), std::vector<uint16_t>(parms::kBackgroundRow, kDown)});
 
 // A value chosen with "( )Set" is stored at once and shown in its entry;
 // leaving with Esc keeps it (only typed values go back).
 TEST_F(ParametersTest, SetChoiceIsStoredAndSurvivesCancel) {
   const int expected = GridKeyMove(GRID_ALL, GridFirstEntry(GRID_ALL), KEY_DOWN);
   ASSERT_NE(expected, slot().form.background);
-  Script({Join({Tabs(0, kBackgroundSet), {kEnter}}), {kDown, kEnter}, {kEsc}});
+  Script({Join({kToBackgroundSet, {kEnter}}), {kDown, kEnter}, {kEsc}});
   EXPECT_EQ(FormParametersDialog(nullptr), -1);
   EXPECT_EQ(slot().form.background, expected);
   ASSERT_EQ(snapshots.size(), 3u);
@@ -184,8 +187,9 @@ namespace {
 TEST_F(ParametersTest, AltKeysTypeGraphicCharactersIntoCharacterEntries) {
   const int graphic = GraphicCharOf(KEY_ALT_A);
   ASSERT_GT(graphic, 0x7F);
-  // Window clear char (entry 6), then the no-echo char (entry 12).
-  Script({Join({Tabs(0, 6), {0x0B, KEY_ALT_A}, Tabs(6, 12), {0x0B, KEY_ALT_B, kAccept}})});
+  // Window clear char, then the no-echo char.
+  Script({Join({Tabs(0, parms::kWindowClearChar), {0x0B, KEY_ALT_A}, Tabs(parms::kWindowClearChar, parms::kNoEchoChar),
+                {0x0B, KEY_ALT_B, kAccept}})});
   ASSERT_EQ(FormParametersDialog(nullptr), 1);
   EXPECT_EQ(slot().window.clear_char, graphic);
   EXPECT_EQ(slot().form.no_echo_char, GraphicCharOf(KEY_ALT_B));
@@ -233,7 +237,7 @@ TEST_F(ParametersTest, OkWithoutChangesLeavesTheFormUnmodified) {
 }
 
 TEST_F(ParametersTest, SetChoiceCancelledStillMarksTheFormModified) {
-  Script({Join({Tabs(0, 17 + 1), {kEnter}}), {kDown, kEnter}, {kEsc}});
+  Script({Join({Tabs(0, parms::kAttributeSets), {kEnter}}), {kDown, kEnter}, {kEsc}});
   EXPECT_EQ(FormParametersDialog(nullptr), -1);
   EXPECT_TRUE(slot().modified);
 }
@@ -251,7 +255,7 @@ TEST_F(ParametersTest, BackgroundChoiceRedrawsTheSubPaletteAfterCancel) {
   // " Default " of the background panel: sub-palette row 7, column 3.
   const int row = 10 + 7, col = 1 + 4;
   ASSERT_EQ(screen->colour_at(row, col), kzscreen.attr_map[slot().form.background]);
-  Script({Join({Tabs(0, kBackgroundSet), {kEnter}}), {kDown, kEnter}, {kEsc}});
+  Script({Join({kToBackgroundSet, {kEnter}}), {kDown, kEnter}, {kEsc}});
   FormParametersDialog(nullptr);
   EXPECT_EQ(screen->colour_at(row, col), kzscreen.attr_map[chosen]);
 }

@@ -4,6 +4,7 @@
 
 #include "designer/dialogs/parameter_dialogs.h"
 #include "tests/parameters/keys.h"
+#include "tests/parameters/parameter_fields.h"
 #include "tests/parameters/parameters_fixture.h"
 
 namespace {
@@ -35,7 +36,7 @@ TEST_P(LayoutTest, TextsInPlace) {
       FormShadowCommand(nullptr);
       break;
     case FIELD_ATTRIBUTES:
-      Script({Join({Tabs(0, 47), {kEnter}}), {kEsc}, {kEsc}});
+      Script({Join({Tabs(0, parms::kMoreButtons), {kEnter}}), {kEsc}, {kEsc}});
       FormParametersDialog(nullptr);
       break;
   }

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "designer/demo/sample_program.h"
 #include "designer/shell/resource_reader.h"
 #include "tests/resource/resource_fixture.h"
 
@@ -50,6 +51,42 @@ TEST_F(DemoFormLoad, EveryFieldOfTheCustomerAndProductRecordLoads) {
   EXPECT_EQ(CurrentSlot().window.titles[0], " Customer Registration ");
   EXPECT_EQ(CurrentSlot().form.file_compressed, 1);
   EXPECT_EQ(Cells(1, 2, 16), "Name:      XXXXX");
+}
+
+// Each field has the type that the sample program declares its variable
+// with, in the order of its DATAPTR list: the listed program reads the
+// form without overflowing a variable.
+TEST_F(DemoFormLoad, EveryFieldFitsTheVariableTheSampleProgramGivesIt) {
+  ASSERT_EQ(LoadBytes(demo_bytes()), 0);
+  std::vector<FormObject*> fields;
+  for (FormObject* o : Objects())
+    if (o->kind != PROMPT && o->kind != ATSAY) fields.push_back(o);
+  ASSERT_EQ(fields.size(), std::size(kSampleVariables));
+  for (size_t i = 0; i < fields.size(); ++i) {
+    const SampleVariable& v = kSampleVariables[i];
+    const FormObject* f = fields[i];
+    SCOPED_TRACE(v.name);
+    EXPECT_STREQ(f->name, v.name);
+    EXPECT_EQ(f->number, static_cast<int>(i));
+    switch (v.kind) {
+      case SampleVariable::Text:
+        EXPECT_EQ(f->kind, FIELD);
+        EXPECT_STREQ(f->type_name, "STRING");
+        EXPECT_LE(f->width, v.array_size - 1);
+        break;
+      case SampleVariable::Integer:
+        EXPECT_EQ(f->kind, FIELD);
+        EXPECT_STREQ(f->type_name, "INTEGER");
+        break;
+      case SampleVariable::Boolean:
+        EXPECT_EQ(f->kind, FIELD);
+        EXPECT_STREQ(f->type_name, "BOOLEAN");
+        break;
+      case SampleVariable::Memo:
+        EXPECT_EQ(f->kind, MEMO);
+        break;
+    }
+  }
 }
 
 }  // namespace

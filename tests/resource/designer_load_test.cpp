@@ -91,6 +91,7 @@ TEST_F(DesignerLoad, CommandLineFileThatFailsLeavesANewUnnamedForm) {
   std::vector<Step> steps = {{"Scrivo Version 2.0 Demo", {'\r'}},
                              {"Read error on resource file", {'\r'}},
                              {"Ashgrove Casement Functions", {'\r'}},
+                             {"self-running demo?", {'N'}},
                              {"To exit Scrivo Demo press <ALT>-Q", {'\r'}},
                              {"Form1  *unnamed*", {}}};
   for (const Step& s : QuitSteps()) steps.push_back(s);

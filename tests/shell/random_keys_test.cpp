@@ -60,6 +60,10 @@ Bytes SubformForm() {
   return f.Build();
 }
 
+// The banner, the opening screen, No to the self-running demonstration,
+// the welcome window.
+const uint16_t kStartKeys[] = {'\r', '\r', 'N', '\r'};
+
 struct Outcome {
   int exit_status = -1;
   int typed = 0;
@@ -71,11 +75,11 @@ Outcome RunRandom(unsigned seed, int length, const Start& start) {
   ResetLibraryState();
   plat::Headless& h = plat::install_headless(start.rows);
   Outcome out;
-  int start_keys = 3, quit_tries = 0;
+  size_t start_keys = 0;
+  int quit_tries = 0;
   h.set_feeder([&](plat::Headless& s) {
-    if (start_keys > 0) {
-      --start_keys;
-      s.type_key('\r');
+    if (start_keys < sizeof kStartKeys / sizeof kStartKeys[0]) {
+      s.type_key(kStartKeys[start_keys++]);
       return true;
     }
     if (out.typed >= length) {
@@ -163,7 +167,7 @@ TEST_F(RandomKeys, NeverCrashAndStillQuit) {
 TEST(RandomKeysOutcome, AQuitItsOwnKeysConfirmedIsSeen) {
   ResetLibraryState();
   plat::Headless& h = plat::install_headless(25);
-  for (int i = 0; i < 3; ++i) h.type_key('\r');
+  for (uint16_t k : kStartKeys) h.type_key(k);
   for (uint16_t k : {uint16_t(KEY_ALT_Q), uint16_t('Y'), uint16_t(KEY_ENTER)}) h.type_key(k);
   const char* argv[] = {"radizo"};
   bool confirmed = false;

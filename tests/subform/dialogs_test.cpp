@@ -12,6 +12,7 @@
 #include "designer/editor/edit_work.h"
 #include "designer/shell/slots.h"
 #include "lib/input/input.h"
+#include "tests/parameters/parameter_fields.h"
 #include "tests/subform/subform_fixture.h"
 
 namespace {
@@ -304,11 +305,11 @@ TEST_F(Dialogs, DefaultsReachTheSubformsOfFormsStartedAfterwards) {
 TEST_F(Dialogs, SetSubformParmsOpensTheDefaultsUnderDefaultParameters) {
   // To the buttons' set, then M (the memo defaults, left with Esc) and M
   // again: the subform defaults, Max Columns 40, OK, then Cancel.
-  Tabs(47);
+  Tabs(parms::kMoreButtons);
   Queue({'M', KEY_ESC, 'M', KEY_TAB, KEY_TAB, kClear, '4', '0', KEY_CTRL_ENTER, KEY_ESC});
   EXPECT_EQ(DefaultParametersDialog(), -1);
   EXPECT_EQ(settings().subform.max_cols, 25);  // under DEFAULT PARAMETERS' own Cancel
-  Tabs(47);
+  Tabs(parms::kMoreButtons);
   Queue({'M', KEY_ESC, 'M', KEY_TAB, KEY_TAB, kClear, '4', '0', KEY_CTRL_ENTER, KEY_CTRL_ENTER});
   EXPECT_EQ(DefaultParametersDialog(), 1);
   EXPECT_EQ(settings().subform.max_cols, 40);

@@ -6,7 +6,7 @@
 
 namespace {
 
-enum { INTEGER_T = 1, LONG_T = 2, STRING_T = 11, DATE_T = 12, BOOLEAN_T = 14 };
+enum { INTEGER_T = 1, STRING_T = 11, BOOLEAN_T = 14 };
 
 struct DemoField {
   int row, prompt_col;
@@ -17,26 +17,29 @@ struct DemoField {
   const char* picture;
 };
 
-// Numbers follow the list order, which is the data-entry order.
+// Numbers follow the list order, which is the data-entry order and the
+// order of the sample program's DATAPTR list; each type is the one its
+// variable is declared with (a character array as a STRING no wider than
+// the array less its NUL, int as INTEGER, bool as BOOLEAN).
 const DemoField kFields[] = {
     {1, 2, "Name:", 13, "CustName", STRING_T, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
     {2, 2, "Address:", 13, "Address1", STRING_T, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
     {3, 0, nullptr, 13, "Address2", STRING_T, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"},
-    {4, 2, "City:", 13, "City", STRING_T, "XXXXXXXXXXXXXXXXXX"},
+    {4, 2, "City:", 13, "City", STRING_T, "XXXXXXXXXXXXX"},
     {4, 33, "State:", 40, "State", STRING_T, "!!"},
-    {4, 44, "Zip:", 49, "ZipCode", STRING_T, "99999-9999"},
+    {4, 44, "Zip:", 49, "ZipCode", INTEGER_T, "99999"},
     {6, 2, "Product:", 13, "ProdName", STRING_T, "XXXXXXXXXXXXXXXXXX"},
-    {6, 33, "Product ID:", 45, "ProdID", STRING_T, "XXXXXXXX"},
+    {6, 33, "Product ID:", 45, "ProdID", INTEGER_T, "99999"},
     {7, 2, "Version:", 13, "ProdVer", STRING_T, "XXXXX"},
-    {7, 20, "Purchased:", 31, "DatePurch", DATE_T, "99/99/99"},
+    {7, 20, "Purchased:", 31, "DatePurch", STRING_T, "99/99/99"},
     {7, 41, "Upgrade:", 50, "UpgradeFlag", BOOLEAN_T, "!"},
     {8, 2, "Serial No:", 13, "SerialNo", STRING_T, "XXXXXXXXXXXX"},
     {11, 2, "CPU Model:", 13, "CPUModel", STRING_T, "XXXXXXXXXX"},
-    {11, 25, "Type:", 31, "CPUType", STRING_T, "XXXXXX"},
+    {11, 25, "Type:", 31, "CPUType", INTEGER_T, "999"},
     {11, 39, "MHz:", 44, "CPUMHz", INTEGER_T, "999"},
-    {12, 2, "Memory KB:", 13, "MemSize", LONG_T, "999999"},
-    {12, 25, "Disk MB:", 34, "DiskSize", LONG_T, "999999"},
-    {13, 2, "Floppy:", 13, "FloppyType", STRING_T, "XXXXXXXXXX"},
+    {12, 2, "Memory KB:", 13, "MemSize", INTEGER_T, "99999"},
+    {12, 25, "Disk MB:", 34, "DiskSize", INTEGER_T, "9999"},
+    {13, 2, "Floppy:", 13, "FloppyType", INTEGER_T, "9"},
     {14, 2, "Oper. Sys:", 13, "OperSys", STRING_T, "XXXXXXXXXX"},
     {14, 25, "Version:", 34, "OSVers", STRING_T, "XXXXX"},
     {15, 2, "Mem. Mgr:", 13, "MemMan", STRING_T, "XXXXXXXXXX"},

@@ -42,6 +42,7 @@ std::vector<MouseAct> Click(int row, int col) { return {{row, col, 1}, {row, col
 std::vector<Step> StartUpSteps() {
   return {{"Scrivo Version 2.0 Demo", {'\r'}},
           {"Ashgrove Casement Functions", {'\r'}},
+          {"self-running demo?", {'N'}},
           {"To exit Scrivo Demo press <ALT>-Q", {'\r'}}};
 }
 
@@ -77,16 +78,21 @@ DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::ve
     run.steps_done = static_cast<int>(next);
     return true;
   });
+  run.exit_status = RunEdition(args, h, run.failure, full);
+  ResetLibraryState();
+  return run;
+}
+
+int RunEdition(const std::vector<std::string>& args, plat::Headless& h, std::string& failure, bool full) {
   std::vector<const char*> argv{full ? "scrivo" : "radizo"};
   for (const std::string& a : args) argv.push_back(a.c_str());
   try {
     if (full) RunFullEdition(static_cast<int>(argv.size()), argv.data());
     else RunDemoEdition(static_cast<int>(argv.size()), argv.data());
   } catch (const plat::Headless::Exited& e) {
-    run.exit_status = e.status;
+    return e.status;
   } catch (const plat::Headless::InputExhausted&) {
-    if (run.failure.empty()) run.failure = "the program waited for more input\n" + ScreenDump(h);
+    if (failure.empty()) failure = "the program waited for more input\n" + ScreenDump(h);
   }
-  ResetLibraryState();
-  return run;
+  return -1;
 }

@@ -34,14 +34,21 @@ struct DesignerRun {
   int steps_done = 0;
 };
 
+// Runs the demonstration edition (radizo), or with `full` the full edition
+// (scrivo), with the arguments over the installed headless backend until
+// it exits (the result is its status) or waits for input that never comes
+// (-1; the screen goes into `failure` unless that already says why).
+int RunEdition(const std::vector<std::string>& args, plat::Headless& h, std::string& failure, bool full = false);
+
 // The demonstration edition, or with `full` the full edition (scrivo).
 DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::vector<Step>& steps,
                              int rows = 25, bool full = false);
 
 bool ScreenContains(const plat::Headless& h, const std::string& text);
 std::string ScreenDump(const plat::Headless& h);
-// Keys for the start: the banner, the opening screen and the welcome
-// window each end on a key.
+// Keys for the start: the banner and the opening screen end on a key, the
+// self-running demonstration is declined, and the welcome window ends on
+// a key.
 std::vector<Step> StartUpSteps();
 // Alt Q, Yes, and past the closing screen.
 std::vector<Step> QuitSteps();

@@ -1,0 +1,37 @@
+#include "designer/demo/demo_pause.h"
+
+#include "designer/core/ticks.h"
+#include "lib/input/input.h"
+
+namespace {
+
+void show_paused(bool on) {
+  if (!gDemo.pause_window) return;
+  WindowRecord* r = vrecord(gDemo.pause_window);
+  if (on) vshow(gDemo.pause_window, 1, 0);
+  else if (r && (r->options & WO_SHOWN)) vshow(gDemo.pause_window, 0, 0);
+}
+
+}  // namespace
+
+int Pause(int ticks) {
+  bool paused = false;
+  for (int t = 0;; ++t) {
+    if (vkeyready()) {
+      int key = vgetkey();
+      if (key == kEscResult) {
+        show_paused(false);
+        return kEscResult;
+      }
+      if (key == ' ' && !paused) {
+        paused = true;
+        show_paused(true);
+        continue;
+      }
+      show_paused(false);
+      return 0;
+    }
+    if (t >= ticks && !paused) return 0;
+    WaitTicks(1);
+  }
+}
