@@ -60,7 +60,7 @@ TEST_F(DesignerLoad, CommandLineLoadsTheFormIntoSlotA) {
 // the status bar shows the file's name.
 TEST_F(DesignerLoad, CommandLineOpensAFormByALongAbsolutePath) {
   std::filesystem::path folder = dir;
-  while (folder.string().size() < 190) folder /= "forms.v" + std::to_string(folder.string().size());
+  while (folder.string().size() < 191) folder /= "forms.v" + std::to_string(folder.string().size());
   std::filesystem::create_directories(folder);
   std::filesystem::path file = folder / "customer";
   ASSERT_GE(file.string().size(), 200u);
