@@ -14,6 +14,7 @@
 #include "designer/shell/menu_bar.h"
 #include "lib/input/input.h"
 #include "tests/demo/demo_watch.h"
+#include "tests/support/designer_run.h"
 
 namespace {
 
@@ -396,6 +397,17 @@ TEST(SelfRunningDemo, SpaceHoldsThePauseUntilTheNextKey) {
   cues.push_back(When("To exit Scrivo Demo press <ALT>-Q", [](const plat::Headless&) { expect_nothing_left(1); }));
   for (const Cue& c : WelcomeAndQuit()) cues.push_back(c);
   WatchResult run = WatchDemo({}, cues);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+// The full edition goes from its banner straight to the designer: no
+// offer of the demonstration.
+TEST(SelfRunningDemo, TheFullEditionNeverOffersIt) {
+  std::vector<Step> steps = FullStartUpSteps();
+  steps.push_back({"Form1", {}, [](plat::Headless& h) { return !ScreenContains(h, "self-running demo?"); }});
+  for (const Step& s : FullQuitSteps()) steps.push_back(s);
+  DesignerRun run = RunDesignerSteps({}, steps, 25, true);
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_status, 0);
 }
