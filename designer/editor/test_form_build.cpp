@@ -181,17 +181,7 @@ void build_subform(TestRun& run, FormObject* o) {
     return;
   }
   o->test_object = s;
-  const StoredSubform& h = d->header;
-  SetSubformColors(s, h.window_attr, h.frame_attr, h.normal_attr, h.selected_field_attr, h.selected_line_attr,
-                   h.protected_attr);
-  s->options = static_cast<uint16_t>((s->options & ~kRunSubformOptions) | (h.options & kRunSubformOptions));
-  s->no_echo = h.no_echo;
-  s->row_spaces = h.row_spaces;
-  s->item_spacing = 0;
-  if (h.options & SO_FRAME)
-    SetSubformFrame(s, std::strlen(d->frame_string) >= 6 ? d->frame_string : SINGLEFRAME, h.frame_attr);
-  if (!(h.options & SO_HIDETITLE))
-    SetSubformTitle(s, 1, SubformTitleJustification(h.options), (h.options & SO_TRUNCATE) ? 1 : 0, h.separator);
+  TakeStoredSubform(s, d->header, d->frame_string);
   for (const SubformItemDetail& it : d->items) {
     int column = it.column - o->column;
     SubformItem* item = nullptr;

@@ -152,16 +152,7 @@ void add_subform(TransactionRecord* t, int i, const ResourceSubform& d, Built& b
   SubformRecord* s = NewSubform(t, h.row, h.column, h.screen_rows, h.max_rows, h.max_columns, i);
   if (!s) throw Failure{};
   built.subforms[static_cast<size_t>(i)] = s;  // released with the build from here on
-  SetSubformColors(s, h.window_attr, h.frame_attr, h.normal_attr, h.selected_field_attr, h.selected_line_attr,
-                   h.protected_attr);
-  s->options = static_cast<uint16_t>((s->options & ~kRunSubformOptions) | (h.options & kRunSubformOptions));
-  s->no_echo = h.no_echo;
-  s->row_spaces = h.row_spaces;
-  s->item_spacing = 0;
-  if (h.options & SO_FRAME)
-    SetSubformFrame(s, d.frame.size() >= 6 ? keep(s->own_texts, d.frame) : SINGLEFRAME, h.frame_attr);
-  if (!(h.options & SO_HIDETITLE))
-    SetSubformTitle(s, 1, SubformTitleJustification(h.options), (h.options & SO_TRUNCATE) ? 1 : 0, h.separator);
+  TakeStoredSubform(s, h, keep(s->own_texts, d.frame));
   for (const ResourceItem& it : d.items) {
     const int column = it.stored.column - h.column;
     if (column < 0 || it.template_text.empty()) refuse();

@@ -114,6 +114,12 @@ inline int SubformTitleJustification(uint16_t options) {
   bool centre = options & SO_TITLE_CENTRE, right = options & SO_TITLE_RIGHT;
   return centre && right ? CENTERJUST : right ? RIGHTJUST : LEFTJUST;
 }
+// Gives a new subform what it takes of its stored header: the six
+// attributes, the options above, the no-echo character, the row spaces,
+// no item spacing, the frame (`frame`, which the subform keeps, or the
+// single frame when it is shorter than 6 characters) and the title
+// layout.
+void TakeStoredSubform(SubformRecord* s, const StoredSubform& h, const char* frame);
 
 // --- what a read yields --------------------------------------------------------
 // Error codes of a read; the sink's routines return them too.
