@@ -11,6 +11,7 @@
 #include "lib/input/input.h"
 #include "lib/kzdata.h"
 #include "tests/support/resource_writer.h"
+#include "tests/support/sample_forms.h"
 #include "tests/support/headless_fixture.h"
 
 namespace {
@@ -405,6 +406,96 @@ TEST_F(ReadTransactionTest, AFormWithoutDataEntryFieldsIsRefused) {
   EXPECT_EQ(_kzerror, KZ_BADARG);
   EXPECT_NE(std::string(ReadTransactionMessage()).find("has no data-entry fields"), std::string::npos);
   EXPECT_EQ(kzscreen.window_count, 0);
+}
+
+// --- the reader's sound forms --------------------------------------------------------
+// Variables of the kinds a form's fields take, in their order, read from
+// the file through a sink of the test's own.
+struct MatchingList : ResourceSink {
+  std::vector<std::vector<char>> texts;
+  std::vector<int16_t> shorts;
+  std::vector<int32_t> longs;
+  std::vector<double> doubles;
+  std::vector<SubformRecord*> records;
+  std::vector<int> kinds;
+  std::vector<DATAPTR> list;
+
+  int Window(const StoredWindowRecord&) override { return RES_OK; }
+  int Titles(const StoredWindowRecord&, const std::string*) override { return RES_OK; }
+  int Parameters(const uint8_t*, bool) override { return RES_OK; }
+  int Atsay(const ResourceAtsay&) override { return RES_OK; }
+  int Image(const std::vector<uint8_t>&) override { return RES_OK; }
+  int Subform(ResourceSubform&) override { return Add(DK_SUBFORM); }
+  int Field(ResourceField& f) override {
+    if (f.tag == TAG_MEMO) return Add(DK_INT16);
+    if (f.tag == TAG_TICKER) return Add(DK_SUBFORM);
+    switch (f.type) {
+      case STRING: case DATE: case TIME: return Add(DK_TEXT);
+      case INTEGER: case UNSIGNED: case BOOLEAN: return Add(DK_INT16);
+      case DOUBLE: return Add(DK_DOUBLE);
+      default: return Add(DK_INT32);
+    }
+  }
+  int Add(int kind) {
+    kinds.push_back(kind);
+    return RES_OK;
+  }
+  // The list, once every entry was seen.
+  DATAPTR* Make() {
+    const size_t n = kinds.size();
+    texts.assign(n, std::vector<char>(200));
+    shorts.assign(n, 0);
+    longs.assign(n, 0);
+    doubles.assign(n, 0);
+    records.assign(n, nullptr);
+    for (size_t i = 0; i < n; ++i) {
+      switch (kinds[i]) {
+        case DK_TEXT: list.push_back(DataText(texts[i].data(), texts[i].size())); break;
+        case DK_INT16: list.push_back(&shorts[i]); break;
+        case DK_INT32: list.push_back(&longs[i]); break;
+        case DK_DOUBLE: list.push_back(&doubles[i]); break;
+        default: list.push_back(&records[i]); break;
+      }
+    }
+    list.push_back(NULL);
+    return list.data();
+  }
+};
+
+TEST_F(ReadTransactionTest, EverySoundFormOfTheReaderRunsOrIsRefusedWhole) {
+  // Data entry ends on Esc, or at once on a form none of whose fields
+  // takes the cursor.
+  screen->set_feeder([](plat::Headless& h) {
+    h.type_key(KEY_ESC);
+    return true;
+  });
+  for (NamedForm& sound : SoundForms()) {
+    SCOPED_TRACE(sound.what);
+    const std::string name = Write(sound.form);
+    MatchingList m;
+    ASSERT_EQ(ReadResourceFile((name + ".frm").c_str(), m).code, RES_OK);
+    transdata ret = ReadTransaction(0, name.c_str(), m.Make(), nullptr, LOADALL | WINFROMFILE | MAKEWINVIS);
+    if (m.kinds.empty()) {
+      EXPECT_EQ(_kzerror, KZ_BADARG);
+      EXPECT_NE(std::string(ReadTransactionMessage()).find("has no data-entry fields"), std::string::npos);
+    } else if (std::string(sound.what).find("one without picture") != std::string::npos) {
+      EXPECT_EQ(_kzerror, KZ_FILE);  // a ticker needs a text wider than its place
+      EXPECT_EQ(std::string(ReadTransactionMessage()).find("The ticker U of form"), 0u) << ReadTransactionMessage();
+    } else {
+      ASSERT_EQ(_kzerror, KZSUCCESS) << ReadTransactionMessage();
+      EXPECT_EQ(ret.trans->last_field + 1, static_cast<int>(m.kinds.size()));
+      EXPECT_TRUE(vrecord(ret.window)->options & WO_SHOWN);
+      const int entry = vread(ret.trans, ret.window, YES);
+      EXPECT_TRUE(entry == KZSUCCESS || entry == KZ_ABANDON) << entry;
+      for (SubformRecord* s : m.records)
+        if (s) FreeSubform(s);
+    }
+    if (!ret.trans) {
+      EXPECT_EQ(kzscreen.window_count, 0);
+      for (SubformRecord* s : m.records) EXPECT_EQ(s, nullptr);
+    }
+    vshutdown();
+  }
 }
 
 // --- the demonstration's sample program on data/demo.frm ----------------------------
