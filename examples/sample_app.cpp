@@ -9,6 +9,8 @@
 #include "kz.h"
 #include "kzdata.h"
 
+static void PrintValues(const char* notes);  // C++ wants int main(), not the listing's void main(void)
+
 char CustName[35], Address1[35], Address2[35], City[14], State[3];
 char ProdName[27], ProdVer[7], DatePurch[9], SerialNo[15];
 char CPUModel[12], OperSys[13], OSVers[8], MemMan[14], MemVer[8];
@@ -19,8 +21,6 @@ int16_t ZipCode, ProdID, CPUType, CPUMHz, MemSize, DiskSize, FloppyType;
 int16_t UpgradeFlag;
 HWND NoteWin;
 
-static void PrintValues(const char* notes);
-
 int main()
 {
    struct transdata ret;
@@ -29,21 +29,25 @@ int main()
                     &UpgradeFlag, SerialNo, &NoteWin, CPUModel,
                     &CPUType, &CPUMHz, &MemSize, &DiskSize,
                     &FloppyType, OperSys, OSVers, MemMan, MemVer, NULL};
+
    ret = ReadTransaction( (HWND) 0, "demo", p, NULL,
                           LOADALL | WINFROMFILE | MAKEWINVIS);
+
    if (_kzerror != KZSUCCESS)  {
       printf(" Error reading transaction = %d\n", _kzerror);
       fprintf(stderr, "%s\n", ReadTransactionMessage());
       exit(0);
       }
+
+   // The values are printed after an accepted entry. The memo's text
+   // lives in its window, which vshutdown deletes; its rows are printed
+   // on one line.
    if (vread(ret.trans, ret.window, YES) == KZSUCCESS) {
-      // The memo's text lives in its window, which vshutdown deletes; its
-      // rows are printed on one line.
       std::string notes = GetMemoText(NoteWin);
       for (char& c : notes) if (c == '\n') c = ' ';
       vshutdown();
       PrintValues(notes.c_str());
-   }
+      }
    vexit(0);
 }
 

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "designer/demo/sample_program.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -87,6 +89,40 @@ TEST(Guide, TheSampleProgramsExcerptHoldsItsLinesInOrder) {
     }
   }
   EXPECT_TRUE(found);
+}
+
+// The lines of the demonstration's listing that C++ cannot take as they
+// are, with what the program says instead.
+struct Changed {
+  const char* listed;
+  const char* instead;  // null: left out
+};
+const Changed kChanged[] = {
+    {"void main(void);", nullptr},
+    {"void main()", "int main()"},
+    {"int ZipCode, ProdID, CPUType, CPUMHz, MemSize, DiskSize, FloppyType;",
+     "int16_t ZipCode, ProdID, CPUType, CPUMHz, MemSize, DiskSize, FloppyType;"},
+    {"bool UpgradeFlag;", "int16_t UpgradeFlag;"},
+    {"   vread(ret.trans, ret.window, YES);", "   if (vread(ret.trans, ret.window, YES) == KZSUCCESS) {"},
+};
+
+TEST(Guide, TheSampleProgramFollowsTheDemonstrationsListingLineByLine) {
+  const std::string program = read_file(kSource / "examples" / "sample_app.cpp");
+  size_t at = 0;
+  for (const char* listed : kSampleProgram) {
+    std::string line = listed;
+    if (line.empty()) continue;
+    bool left_out = false;
+    for (const Changed& c : kChanged)
+      if (line == c.listed) {
+        left_out = c.instead == nullptr;
+        if (c.instead) line = c.instead;
+      }
+    if (left_out) continue;
+    const size_t next = program.find("\n" + line + "\n", at);
+    ASSERT_NE(next, std::string::npos) << "not in the program, or out of order: " << line;
+    at = next + line.size();
+  }
 }
 
 }  // namespace

@@ -222,6 +222,17 @@ TEST_F(ReadTransactionTest, FlagsChooseTheWindowTheAtsaysAndTheBackground) {
   EXPECT_TRUE(vrecord(parent)->options & WO_SHOWN);
   EXPECT_EQ(vrecord(parent)->cell(16, 0)[0], 'B');
   FreeTransaction(ret.trans);
+  // With WINFROMFILE the stored place counts from the parent's first cell.
+  FreeSubform(Remark);
+  FreeSubform(Lines);
+  Remark = Lines = nullptr;
+  vlocate(parent, 2, 3);
+  ret = ReadTransaction(parent, name.c_str(), p, nullptr, WINFROMFILE);
+  ASSERT_EQ(_kzerror, KZSUCCESS) << ReadTransactionMessage();
+  EXPECT_NE(ret.window, parent);
+  EXPECT_EQ(vrecord(ret.window)->screen_row, 2 + 1);
+  EXPECT_EQ(vrecord(ret.window)->screen_col, 3 + 10);
+  FreeTransaction(ret.trans);
   // Without a window at all the application passes its own to vread.
   FreeSubform(Remark);
   FreeSubform(Lines);
@@ -518,8 +529,6 @@ TEST_F(ReadTransactionTest, TheSampleProgramRunsTheDemonstrationForm) {
                            ProdVer, DatePurch, &UpgradeFlag, SerialNo, &NoteWin, CPUModel, &CPUType,
                            &CPUMHz, &MemSize, &DiskSize, &FloppyType, OperSys, OSVers, MemMan, MemVer, NULL};
   transdata ret = ReadTransaction((HWND)0, demo_form().c_str(), list, NULL, LOADALL | WINFROMFILE | MAKEWINVIS);
-  if (_kzerror == KZ_BADARG && std::string(ReadTransactionMessage()).find("must address") != std::string::npos)
-    GTEST_SKIP() << "data/demo.frm does not match the sample program yet: " << ReadTransactionMessage();
   ASSERT_EQ(_kzerror, KZSUCCESS) << ReadTransactionMessage();
   ASSERT_GT(NoteWin, 0);
   const char* typed[] = {"Ada Lovelace", "12 Byron St", "", "London", "UK", "1234", "Scrivo", "42", "2.0",
