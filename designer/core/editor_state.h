@@ -103,7 +103,7 @@ struct EditorState {
   uint16_t last_key = 0;
   bool quit_confirmed = false;
   uint16_t quit_key = 0x1000;  // Alt Q, the Quit binding
-  char help_path[80] = {};
+  std::string help_path;  // whole, however deep the program's folder
   char slot_labels[kSlotCount][24] = {};  // the Window pulldown keeps pointers to these
   MenuItem* opener_items[16] = {};        // items that only open a sub-pulldown
   int opener_count = 0;

@@ -12,9 +12,9 @@ void SetHelpFilePath(const char* program) {
   while (!dir.empty() && dir.back() == ' ') dir.pop_back();
   if (!dir.empty() && dir.back() != '\\' && dir.back() != ':' && dir.back() != '/') dir += '\\';
   dir += kHelpFileName;
-  // The name lives in an 80-byte buffer; a longer path is cut, never overrun.
-  dir.copy(gEditor.help_path, sizeof gEditor.help_path - 1);
-  gEditor.help_path[dir.size() < sizeof gEditor.help_path - 1 ? dir.size() : sizeof gEditor.help_path - 1] = '\0';
+  // Kept whole: a name past what the system opens is reported missing,
+  // never cut to some other file's name.
+  gEditor.help_path = std::move(dir);
 }
 
-const char* HelpFilePath() { return gEditor.help_path; }
+const char* HelpFilePath() { return gEditor.help_path.c_str(); }

@@ -2,10 +2,14 @@
 // away, and what a missing or odd help file gives.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "designer/shell/command_providers.h"
 #include "designer/core/editor_state.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_texts.h"
+#include "designer/shell/startup.h"
 #include "lib/input/input.h"
 #include "tests/help/help_fixture.h"
 
@@ -76,6 +80,18 @@ TEST_F(HelpTest, MissingHelpFileSaysSoAndShowsNoWindow) {
       << failure;
   EXPECT_EQ(Rows(), before);
   EXPECT_STREQ(HelpTitle(), "");
+}
+
+// A program installed deep down finds the help file beside it: the name
+// is kept whole, not cut at 80 characters.
+TEST_F(HelpTest, HelpFileInAFolderOfALongPathIsFound) {
+  std::string deep = folder + "/" + std::string(60, 'a') + "/" + std::string(60, 'b');
+  ASSERT_GT(deep.size(), 120u);
+  std::filesystem::create_directories(deep);
+  std::ofstream(deep + "/qx.hlp", std::ios::binary) << kTestHelpFile;
+  SetHelpFilePath((deep + "/radizo").c_str());
+  EXPECT_TRUE(Run({{"Field mode text.", {KEY_ESC}}}, [] { ShowHelpTopic("Main_field", " FIELD MODE "); }))
+      << failure;
 }
 
 struct OddFile {

@@ -156,8 +156,9 @@ TEST_F(RandomKeys, NeverCrashAndStillQuit) {
     const Start& start = kStarts[seed % kStartCount];
     Outcome o = RunRandom(seed, length, start);
     EXPECT_EQ(o.exit_status, 0) << "seed " << seed << " (" << start.name << ") did not quit";
-    if (!o.quit_by_its_keys)
+    if (!o.quit_by_its_keys) {
       EXPECT_GE(o.typed, length) << "seed " << seed << " (" << start.name << ") stopped reading keys";
+    }
   }
 }
 
