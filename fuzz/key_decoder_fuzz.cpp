@@ -1,6 +1,7 @@
 // Random bytes into the key decoder, in random pieces: it must never crash
 // or hang, never hold more than one incomplete sequence, and after the
-// escape timeout a known key must decode as itself.
+// escape timeout (and the end of a paste left open) a known key must
+// decode as itself.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -44,6 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   d.timeout(out);
   if (d.pending()) std::abort();
+  // A paste takes every byte as text until its end marker comes, however
+  // long that is: end it, and the keys that follow are keys again.
+  if (d.in_paste()) {
+    static const uint8_t kPasteEnd[] = {0x1b, '[', '2', '0', '1', '~'};
+    d.feed(kPasteEnd, sizeof kPasteEnd, out);
+    if (d.in_paste() || d.pending()) std::abort();
+  }
   out.clear();
   const uint8_t* k = reinterpret_cast<const uint8_t*>(known.bytes);
   size_t n = 0;

@@ -3,10 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless.h"
-
-// Puts every library-wide state record back as the program finds it at
-// start, so that tests in one process do not see each other's runs.
-void ResetLibraryState();
+#include "tests/support/library_reset.h"
 
 class HeadlessTest : public ::testing::Test {
  protected:
