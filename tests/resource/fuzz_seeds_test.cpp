@@ -3,6 +3,7 @@
 // fuzzing starts at every record kind and not at the first check.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "designer/core/subform_detail.h"
@@ -50,6 +51,23 @@ TEST_F(FuzzSeeds, EveryWindowSeedIsRead) {
     EXPECT_GT(h, 0);
     if (h > 0) vdelete(static_cast<HWND>(h), 0);
   }
+}
+
+}  // namespace
+
+namespace {
+
+// A fuzz program added without seeds would start from nothing.
+TEST(FuzzSeedList, EveryFuzzProgramHasSeeds) {
+  std::set<std::string> seeded;
+  for (const FuzzTargetSeeds& t : AllFuzzSeeds())
+    if (!t.seeds.empty()) seeded.insert(t.target);
+  std::set<std::string> programs;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(__FILE__).parent_path() / ".." /
+                                                             ".." / "fuzz"))
+    if (e.path().extension() == ".cpp") programs.insert(e.path().stem().string());
+  EXPECT_FALSE(programs.empty());
+  EXPECT_EQ(seeded, programs);
 }
 
 }  // namespace

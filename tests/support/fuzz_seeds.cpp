@@ -363,6 +363,11 @@ std::vector<DesignerScript> DesignerScripts() {
                        "\x1b[H" + kUp + kUp + kUp + kUp + alt('a') + times(kDown, 8) + times(kRight, 30) + alt('a') +
                        kCtrlDel + kCtrlIns + kEnter,
        "XXXXXXXXXX        Customer:"},
+      // A subform defined, its items typed on the definition bar, then run.
+      {"subform", 0, alt('5') + times(kDown, 3) + kEnter + "Orders" + kTab + "\x0b" "4" + kTab + kTab + "\x0b" "30" +
+                         "\x0a" "999" + kEnter + kEnter + times(kTab, 3) + "Qty\x0a" + kRight + kRight + "XXXXXXXXXX" +
+                         kEnter + kEnter + "\x0a" + kEnter + alt('t') + "12" + kTab + "widgets" + f(10),
+       "widgets"},
       {"background_typing", 0, alt('7') + "Hello world" + kEnter + "second row" + f(5, 5) + kRight + kRight + kDown +
                                    kDown + f(5, 5) + f(4, 5) + "abc" + f(4, 5) + paste("pasted\nlines\n"),
        "Hello world"},
@@ -390,6 +395,25 @@ std::vector<FuzzTargetSeeds> AllFuzzSeeds() {
     round_trip.push_back(s);
   }
   out.push_back({"resource_writer_fuzz", round_trip});
+  // ReadTransaction's program leaves the field list short on an odd first
+  // byte and takes its flags (load all, window from the file, shown) from
+  // the second: each form with a full list and every flag, and as it is.
+  std::vector<FuzzSeed> transactions = resources;
+  for (const FuzzSeed& r : resources) {
+    FuzzSeed s = r;
+    s.name = "full_list_" + s.name;
+    s.bytes[0] = 'R';
+    s.bytes[1] = 0x07;
+    transactions.push_back(s);
+  }
+  for (uint8_t flags = 0; flags < 7; ++flags) {
+    FuzzSeed s = resources.front();
+    s.name = "flags_" + std::to_string(flags) + "_" + s.name;
+    s.bytes[0] = 'R';
+    s.bytes[1] = flags;
+    transactions.push_back(s);
+  }
+  out.push_back({"read_transaction_fuzz", transactions});
   out.push_back({"window_file_fuzz", WindowFileSeeds()});
   out.push_back({"key_decoder_fuzz", key_decoder_seeds()});
   out.push_back({"help_file_fuzz", help_file_seeds()});
