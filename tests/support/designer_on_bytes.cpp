@@ -35,15 +35,22 @@ Bytes shipped_sample_form() {
   return bytes.empty() ? DemoFormSpec().Build() : bytes;
 }
 
-// A folder of this process's own with the forms the starts load; they
-// are written again for every run, so no run sees what another left.
+// A folder of this process's own with the forms the starts load, gone
+// with the process; it is laid out anew for every run, so that no run
+// sees what another left.
+struct RunFolder {
+  std::filesystem::path path =
+      std::filesystem::temp_directory_path() / ("designer_bytes_" + std::to_string(::getpid()));
+  RunFolder() { std::filesystem::create_directories(path); }
+  ~RunFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path, ignored);
+  }
+};
+
 const std::filesystem::path& run_folder() {
-  static const std::filesystem::path folder = [] {
-    auto f = std::filesystem::temp_directory_path() / ("designer_bytes_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(f);
-    return f;
-  }();
-  return folder;
+  static const RunFolder folder;
+  return folder.path;
 }
 
 void lay_out_forms() {
@@ -53,6 +60,9 @@ void lay_out_forms() {
     f.compressed = true;
     return f.Build();
   }();
+  std::error_code ignored;
+  for (const auto& e : std::filesystem::directory_iterator(run_folder(), ignored))
+    std::filesystem::remove_all(e.path(), ignored);
   WriteBytes((run_folder() / "demo.frm").string(), sample);
   WriteBytes((run_folder() / "every.frm").string(), every);
 }
