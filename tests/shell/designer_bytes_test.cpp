@@ -12,12 +12,16 @@
 
 namespace {
 
+// Runs the bytes; `seen` tells whether `shows` was on the screen while the
+// program waited, `screens` holds the first screens it showed. The run
+// starts in the editor, never in the self-running demonstration.
 ByteRunOutcome RunBytes(int start, const std::string& bytes, const char* shows, bool& seen, std::string& screens) {
   std::string input(1, static_cast<char>(DesignerInputHead(start, 0)));
   input += bytes;
   std::set<std::string> kept;
   seen = false;
   return RunDesignerOnBytes(reinterpret_cast<const uint8_t*>(input.data()), input.size(), [&](plat::Headless& h) {
+    EXPECT_FALSE(ScreenContains(h, "Cancels self-running demo"));
     if (ScreenContains(h, shows)) seen = true;
     std::string dump = ScreenDump(h);
     if (kept.size() < 40 && kept.insert(dump).second) screens += dump + "----\n";

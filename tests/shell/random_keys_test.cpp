@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/sample_forms.h"
+#include "tests/support/start_keys.h"
 
 namespace {
 
@@ -60,10 +62,6 @@ Bytes SubformForm() {
   return f.Build();
 }
 
-// The banner, the opening screen, No to the self-running demonstration,
-// the welcome window.
-const uint16_t kStartKeys[] = {'\r', '\r', 'N', '\r'};
-
 struct Outcome {
   int exit_status = -1;
   int typed = 0;
@@ -78,8 +76,8 @@ Outcome RunRandom(unsigned seed, int length, const Start& start) {
   size_t start_keys = 0;
   int quit_tries = 0;
   h.set_feeder([&](plat::Headless& s) {
-    if (start_keys < sizeof kStartKeys / sizeof kStartKeys[0]) {
-      s.type_key(kStartKeys[start_keys++]);
+    if (start_keys < std::size(kDemoStartKeys)) {
+      s.type_key(kDemoStartKeys[start_keys++]);
       return true;
     }
     if (out.typed >= length) {
@@ -168,7 +166,7 @@ TEST_F(RandomKeys, NeverCrashAndStillQuit) {
 TEST(RandomKeysOutcome, AQuitItsOwnKeysConfirmedIsSeen) {
   ResetLibraryState();
   plat::Headless& h = plat::install_headless(25);
-  for (uint16_t k : kStartKeys) h.type_key(k);
+  for (uint16_t k : kDemoStartKeys) h.type_key(k);
   for (uint16_t k : {uint16_t(KEY_ALT_Q), uint16_t('Y'), uint16_t(KEY_ENTER)}) h.type_key(k);
   const char* argv[] = {"radizo"};
   bool confirmed = false;

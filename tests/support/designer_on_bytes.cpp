@@ -14,6 +14,7 @@
 #include "platform/key_decoder.h"
 #include "tests/support/library_reset.h"
 #include "tests/support/sample_forms.h"
+#include "tests/support/start_keys.h"
 
 const ByteRunStart kByteRunStarts[4] = {
     {"new form", nullptr, 25},
@@ -112,14 +113,13 @@ ByteRunOutcome RunDesignerOnBytes(const uint8_t* data, size_t size,
   ResetLibraryState();
   plat::Headless& h = plat::install_headless(start.rows);
   const uint32_t began = h.ticks();
-  int start_keys = 3, quit_tries = 0;
+  size_t start_keys = 0;
+  int quit_tries = 0;
   bool insert_lock = false;
   h.set_feeder([&](plat::Headless& s) {
     if (watch) watch(s);
-    // The banner, the opening screen and the welcome window each end on a key.
-    if (start_keys > 0) {
-      --start_keys;
-      s.type_key(KEY_ENTER);
+    if (start_keys < std::size(kDemoStartKeys)) {
+      s.type_key(kDemoStartKeys[start_keys++]);
       return true;
     }
     if (out.delivered < events.size() && s.ticks() - began >= kByteRunMaxTicks) out.out_of_time = true;
