@@ -39,4 +39,6 @@ void CleanUpDemo() {
   CloseDemoForm();
   RestoreColours();
   if (gEditor.mode != gDemo.mode) SelectMode(gDemo.mode);
+  // The status bar speaks of the form that is current again.
+  RefreshCursorPosition();
 }

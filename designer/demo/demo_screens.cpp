@@ -4,6 +4,7 @@
 #include "designer/core/ticks.h"
 #include "designer/demo/demo_texts.h"
 #include "designer/demo/demo_windows.h"
+#include "designer/shell/designer_screen.h"
 #include "lib/input/input.h"
 
 namespace {
@@ -60,6 +61,7 @@ void ShowWelcome() {
   if (HWND e = EditWindow()) {
     vpop(e);
     vgoto(e, 0, 0);
+    RefreshCursorPosition();
   }
 }
 

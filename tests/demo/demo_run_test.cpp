@@ -3,6 +3,7 @@
 // real designer, and that nothing of it is left afterwards.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 
 #include "designer/core/editor_state.h"
@@ -38,7 +39,7 @@ std::vector<FormObject*> objects_of(int slot) {
 
 // What the designer must be after the demonstration, whichever way it
 // ended: no window, flag, script or form of the demonstration's.
-void expect_nothing_left(int forms_in_use) {
+void expect_nothing_left(const plat::Headless& h, int forms_in_use) {
   EXPECT_FALSE(gEditor.demo_driven);
   EXPECT_FALSE(gDemo.playing);
   EXPECT_EQ(ScriptKeysLeft(), 0);
@@ -57,6 +58,11 @@ void expect_nothing_left(int forms_in_use) {
   EXPECT_EQ(gEditor.op_state, OP_NONE);
   EXPECT_EQ(gEditor.mode, BKGRND);
   EXPECT_FALSE(CommandDisabled(CommandId::FileNew));
+  WindowRecord* e = vrecord(EditWindow());
+  ASSERT_NE(e, nullptr);
+  char position[32];
+  std::snprintf(position, sizeof position, " Row:%3d,Col:%3d ", e->cursor_row, e->cursor_col);
+  EXPECT_EQ(h.text(24, 45, 17), position);  // the status bar speaks of the current form
   for (const ColourRoleDefault& d : kColourRoleDefaults) EXPECT_EQ(settings().colour(d.role), d.colour);
 }
 
@@ -266,8 +272,8 @@ std::vector<Cue> join(std::initializer_list<std::vector<Cue>> parts) {
 TEST(SelfRunningDemo, PlaysEverySceneAndLeavesNothingBehind) {
   std::vector<Cue> start = ToTheQuestion(KEY_ENTER);  // Yes is preselected
   start[1] = count_windows_at_logo();
-  std::vector<Cue> welcome = {When("To exit Scrivo Demo press <ALT>-Q", [](const plat::Headless&) {
-    expect_nothing_left(1);
+  std::vector<Cue> welcome = {When("To exit Scrivo Demo press <ALT>-Q", [](const plat::Headless& h) {
+    expect_nothing_left(h, 1);
     EXPECT_TRUE(objects_of(0).empty());
     EXPECT_STREQ(gSlots[0].file_name, kUnnamed);
   })};
@@ -290,8 +296,8 @@ TEST(SelfRunningDemo, LeavesTheUsersFormAsItWasLoaded) {
                  {KEY_ENTER}};
   std::vector<Cue> cues = join({start, scenes_one_to_nine(), the_tour(), the_end()});
   // The user's form is Form1 here: the demonstration's forms stay Form2.
-  cues.push_back(When("To exit Scrivo Demo press <ALT>-Q", [](const plat::Headless&) {
-    expect_nothing_left(1);
+  cues.push_back(When("To exit Scrivo Demo press <ALT>-Q", [](const plat::Headless& h) {
+    expect_nothing_left(h, 1);
     EXPECT_STREQ(gSlots[0].file_name, "USER    .FRM");
     EXPECT_FALSE(gSlots[0].modified);
     std::vector<std::string> now;
@@ -311,7 +317,7 @@ TEST(SelfRunningDemo, NoGoesToTheWelcomeWindow) {
   cues[1] = count_windows_at_logo();
   cues.push_back(When("To exit Scrivo Demo press <ALT>-Q", [](const plat::Headless& h) {
     EXPECT_FALSE(OnScreen(h, "Command keys"));
-    expect_nothing_left(1);
+    expect_nothing_left(h, 1);
   }));
   for (const Cue& c : WelcomeAndQuit()) cues.push_back(c);
   WatchResult run = WatchDemo({}, cues);
@@ -357,8 +363,8 @@ TEST_P(EscAtAPause, EndsTheDemoCleanly) {
   Cue esc = GetParam().at;
   esc.keys = {KEY_ESC};
   cues.push_back(esc);
-  cues.push_back(When("To exit Scrivo Demo press <ALT>-Q", [](const plat::Headless&) {
-    expect_nothing_left(1);
+  cues.push_back(When("To exit Scrivo Demo press <ALT>-Q", [](const plat::Headless& h) {
+    expect_nothing_left(h, 1);
     EXPECT_TRUE(objects_of(0).empty());
   }));
   for (const Cue& c : WelcomeAndQuit()) cues.push_back(c);
@@ -394,7 +400,7 @@ TEST(SelfRunningDemo, SpaceHoldsThePauseUntilTheNextKey) {
     EXPECT_FALSE(OnScreen(h, "Paused"));
     EXPECT_FALSE(OnScreen(h, "Command keys for controlling"));
   }, {KEY_ESC}));
-  cues.push_back(When("To exit Scrivo Demo press <ALT>-Q", [](const plat::Headless&) { expect_nothing_left(1); }));
+  cues.push_back(When("To exit Scrivo Demo press <ALT>-Q", [](const plat::Headless& h) { expect_nothing_left(h, 1); }));
   for (const Cue& c : WelcomeAndQuit()) cues.push_back(c);
   WatchResult run = WatchDemo({}, cues);
   EXPECT_EQ(run.failure, "");
@@ -408,6 +414,21 @@ TEST(SelfRunningDemo, TheFullEditionNeverOffersIt) {
   steps.push_back({"Form1", {}, [](plat::Headless& h) { return !ScreenContains(h, "self-running demo?"); }});
   for (const Step& s : FullQuitSteps()) steps.push_back(s);
   DesignerRun run = RunDesignerSteps({}, steps, 25, true);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
+// Without demo.frm beside the program, scene 17 says so and goes on with
+// an empty form of its own, which it closes like the other.
+TEST(SelfRunningDemo, AMissingSampleFormIsReportedAndTheDemoGoesOn) {
+  std::vector<Cue> cues = ToTheQuestion(KEY_ENTER);
+  cues[1] = count_windows_at_logo();
+  cues.push_back(When("Forms kept in resource files, read"));
+  cues.push_back(When("Error opening file for read.", nullptr, {KEY_ENTER}));
+  cues.push_back(When("Here is an example of a form created by Scrivo..."));
+  cues.push_back(When("To exit Scrivo Demo press <ALT>-Q", [](const plat::Headless& h) { expect_nothing_left(h, 1); }));
+  for (const Cue& c : WelcomeAndQuit()) cues.push_back(c);
+  WatchResult run = WatchDemo({}, cues, {}, true);
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_status, 0);
 }

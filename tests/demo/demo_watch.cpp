@@ -1,9 +1,11 @@
 #include "tests/demo/demo_watch.h"
 
+#include <cstdio>
 #include <filesystem>
 
 #include <unistd.h>
 
+#include "designer/core/editor_state.h"
 #include "lib/input/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
@@ -15,13 +17,13 @@ constexpr int kWaitsPerCue = 20000;  // ticks; the whole demonstration takes abo
 // The run's own directory, holding the sample form beside the program.
 struct RunDirectory {
   std::filesystem::path old_dir, dir;
-  explicit RunDirectory(const std::vector<std::pair<std::string, std::string>>& files) {
+  RunDirectory(const std::vector<std::pair<std::string, std::string>>& files, bool sample) {
     static int serial = 0;
     old_dir = std::filesystem::current_path();
     dir = std::filesystem::temp_directory_path() / ("dm" + std::to_string(::getpid()) + "_" + std::to_string(++serial));
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
-    std::filesystem::copy_file(SampleFormPath(), dir / "demo.frm");
+    if (sample) std::filesystem::copy_file(SampleFormPath(), dir / "demo.frm");
     for (const auto& [name, from] : files) std::filesystem::copy_file(from, dir / name);
     std::filesystem::current_path(dir);
   }
@@ -61,8 +63,8 @@ std::vector<Cue> WelcomeAndQuit() {
 }
 
 WatchResult WatchDemo(const std::vector<std::string>& args, const std::vector<Cue>& cues,
-                      const std::vector<std::pair<std::string, std::string>>& files) {
-  RunDirectory run_dir(files);
+                      const std::vector<std::pair<std::string, std::string>>& files, bool without_sample) {
+  RunDirectory run_dir(files, !without_sample);
   ResetLibraryState();
   plat::Headless& h = plat::install_headless(25);
   h.set_starve_limit(1000000);
@@ -70,7 +72,15 @@ WatchResult WatchDemo(const std::vector<std::string>& args, const std::vector<Cu
   const uint32_t start = h.ticks();
   size_t next = 0;
   int waited = 0;
+  // The files beside the program are the run directory's: the help file's
+  // path, once start-up has set it, points there.
+  bool placed = false;
+  const std::string beside = (run_dir.dir / "qx.hlp").string();
   h.set_feeder([&](plat::Headless& s) {
+    if (!placed && gEditor.help_path[0]) {
+      std::snprintf(gEditor.help_path, sizeof gEditor.help_path, "%s", beside.c_str());
+      placed = true;
+    }
     if (next >= cues.size()) return false;
     const Cue& c = cues[next];
     if (!c.ready(s)) {

@@ -28,9 +28,11 @@ struct WatchResult {
 };
 
 // Runs radizo with the arguments in a fresh directory that holds the
-// sample form (and the files given: name, then the file to copy there).
+// sample form unless `without_sample` (and the files given: name, then the
+// file to copy there).
 WatchResult WatchDemo(const std::vector<std::string>& args, const std::vector<Cue>& cues,
-                      const std::vector<std::pair<std::string, std::string>>& files = {});
+                      const std::vector<std::pair<std::string, std::string>>& files = {},
+                      bool without_sample = false);
 
 // The screen's row as text (CP437 bytes), and a piece of it.
 std::string ScreenRow(const plat::Headless& h, int row);
