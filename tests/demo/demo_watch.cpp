@@ -1,6 +1,5 @@
 #include "tests/demo/demo_watch.h"
 
-#include <cstdio>
 #include <filesystem>
 
 #include <unistd.h>
@@ -77,8 +76,8 @@ WatchResult WatchDemo(const std::vector<std::string>& args, const std::vector<Cu
   bool placed = false;
   const std::string beside = (run_dir.dir / "qx.hlp").string();
   h.set_feeder([&](plat::Headless& s) {
-    if (!placed && gEditor.help_path[0]) {
-      std::snprintf(gEditor.help_path, sizeof gEditor.help_path, "%s", beside.c_str());
+    if (!placed && !gEditor.help_path.empty()) {
+      gEditor.help_path = beside;
       placed = true;
     }
     if (next >= cues.size()) return false;
