@@ -66,7 +66,7 @@ erase_all() {
   for _ in 1 2 3 4 5 6 7 8 9; do send_keys Down; done
   send_keys Enter
   wait_for "To End Of Form"
-  send_keys a a
+  menu_letter a "Erase All Of Form"
   wait_for "Are you sure you want to erase"
 }
 erase_all

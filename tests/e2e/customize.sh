@@ -67,7 +67,7 @@ wait_for "Form1  *unnamed*"
 # change and CANCEL put the typing back.
 send_keys M-m
 wait_for "Create Attributes"
-send_keys c c
+menu_letter c "Customize Scrivo"
 wait_for "CUSTOMIZE SCRIVO"
 wait_for "Menu Top Bar:    20 ( )Set"
 screen_has "Menu Window:     12 ( )Set" || fail "OK did not keep the typed colour"

@@ -37,7 +37,7 @@ wait_gone "Move Cursor"
 # Help > About.
 send_keys M-h
 wait_for "How it is created..."
-send_keys a
+menu_letter a "How it is created..."
 wait_for "Alt B"
 send_keys Escape
 wait_gone "Alt B"

@@ -11,7 +11,8 @@
 # capture [-e], screen_has, wait_gone, wait_flag (tmux pane flags such as
 # alternate_on, cursor_flag, mouse_any_flag), resize_screen, app_pid,
 # shell_alive, fail; for the designer designer_to_editor, work_folder,
-# scrap_item, designer_quit, cursor, wait_cursor and define_field.
+# menu_letter, description_shows, wait_description, scrap_item,
+# designer_quit, cursor, wait_cursor and define_field.
 #
 # Every test gets its own tmux server (a private socket), killed on exit.
 # CTest sets BIN_DIR (the build folder with the programs) and SRC_DIR.
@@ -170,20 +171,55 @@ work_folder() {
   trap 'rm -rf "$WORK"; e2e_cleanup' EXIT
 }
 
-# designer_quit: Alt Q, Yes, past the closing screen; the program must end
-# with status 0 and give the screen back.
-# scrap_item LETTER: Alt E, down to Edit - Scrap, open it, take the item
-# of LETTER (the first press highlights it, the second chooses it): the
-# menu path, as terminals do not all send Ctrl Del, Ctrl Tab and Ctrl Ins.
+# description_shows TEXT: the menu's description line (the last row)
+# shows TEXT: what an open pulldown has highlighted.
+description_shows() { capture | tail -n 1 | grep -qF -- "$1"; }
+
+# wait_description TEXT: waits until the description line shows TEXT.
+wait_description() {
+  local deadline=$((SECONDS + E2E_TIMEOUT))
+  until description_shows "$1"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for the description: $1"
+    sleep 0.1
+  done
+}
+
+# menu_letter LETTER DESCRIPTION: in the open pulldown, chooses the item of
+# LETTER whose description is DESCRIPTION. A letter chooses the item it
+# finds when that is highlighted already and only highlights it otherwise,
+# so the second press is made only once the description line shows the
+# item highlighted: no press is left over to reach the form.
+menu_letter() {
+  if ! description_shows "$2"; then
+    send_keys "$1"
+    wait_description "$2"
+  fi
+  send_keys "$1"
+}
+
+# scrap_item LETTER: Alt E, down to Edit - Scrap, open it and choose the
+# item of LETTER (C, S or P): the menu path, as terminals do not all send
+# Ctrl Del, Ctrl Tab and Ctrl Ins.
 scrap_item() {
+  local description
+  case "$1" in
+    c | C) description="Cut Object(s) to Scrap" ;;
+    s | S) description="Copy Object(s) to Scrap" ;;
+    p | P) description="Paste Object(s) from Scrap" ;;
+    *) fail "scrap_item: no scrap item of letter $1" ;;
+  esac
   send_keys M-e
   wait_for "Select Object(s)"
-  send_keys Down Down Down Down Down Enter
+  send_keys Down Down Down Down Down
+  wait_description "Cut/Copy/Paste Scrap"
+  send_keys Enter
   wait_for "Paste from Scrap"
-  send_keys "$1" "$1"
+  menu_letter "$1" "$description"
   wait_gone "Paste from Scrap"
 }
 
+# designer_quit: Alt Q, Yes, past the closing screen; the program must end
+# with status 0 and give the screen back.
 designer_quit() {
   send_keys M-q
   wait_for "Are you sure you want to quit?"

@@ -34,9 +34,9 @@ wait_gone "FORM PARAMETERS"
 # A top title through Edit > Form Title > Top Title.
 send_keys M-e
 wait_for "Form Title"
-send_keys f f
+menu_letter f "Set Form Title"
 wait_for "Top Title"
-send_keys t
+menu_letter t "Set Top Form Title"
 wait_for "Top Title:"
 send_text "Customers"
 wait_for "Top Title: Customers"

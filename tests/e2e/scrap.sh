@@ -2,7 +2,8 @@
 # The scrap in a real terminal: a prompt and field defined in Form1, the
 # pair selected and copied to the scrap through Edit > Edit - Scrap (the
 # menu path: terminals do not all send Ctrl Tab), Form2 opened with Alt F2,
-# the pair pasted there the same way and seen, then pasted again in Form1.
+# the pair pasted there the same way and seen, then pasted again in Form1
+# and that copy cut to the scrap.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -64,6 +65,20 @@ send_keys Enter
 wait_gone "Warning-Duplicate object name"
 wait_for "    Row:  5,Col:  0"
 [ "$(capture | grep -cF 'Name: XXXXXXXX')" = "2" ] || fail "the second paste is not on the screen"
+
+# Cut to Scrap takes the second copy away again. Cut is highlighted as the
+# sub-pulldown opens, so its letter chooses it at once: no second press may
+# reach the form (in PROMPT mode it would start a prompt "C").
+send_keys M-a
+wait_for "SEL Row:  5,Col:  0"
+send_keys Down End M-a
+wait_for "SEL Row:  5,Col:  0"
+scrap_item c
+wait_for "    Row:  5,Col:  0"
+screen_has "DEF Row:" && fail "a key of the menu path reached the form"
+send_keys Up Up Up Up Up
+wait_for "    Row:  0,Col:  0"
+[ "$(capture | grep -cF 'Name: XXXXXXXX')" = "1" ] || fail "Cut to Scrap left the copy on the form"
 
 designer_quit
 echo "PASS scrap"
