@@ -135,17 +135,15 @@ int key_bindings_pressed(Control* c) {
   return 0;
 }
 
-// An extension is refused as it is left, before anything reads it; the
-// attribute entries go to the dialog manager's check.
+// An extension is refused as it is left, before anything reads it (the
+// attribute entries are checked as every dialog's are).
 int check_entry(TransactionRecord* t) {
   const int f = t->current_field;
-  if (f == kResourceExtField || f == kPrintExtField) {
-    const char* refusal = ExtensionRefusal(static_cast<const char*>(t->fields[f].data));
-    if (!refusal) return 1;
-    ShowMessageBox(refusal);
-    return 0;
-  }
-  return AttributeEntryCheck(t);
+  if (f != kResourceExtField && f != kPrintExtField) return 1;
+  const char* refusal = ExtensionRefusal(static_cast<const char*>(t->fields[f].data));
+  if (!refusal) return 1;
+  ShowMessageBox(refusal);
+  return 0;
 }
 
 int cursor_at(const char* label, char accelerator) {
@@ -163,9 +161,7 @@ bool build(CustomizeRun& run, DialogParts& parts) {
     const AttributeRow& a = kAttributeRows[i];
     const Block& b = a.right ? kRight : kLeft;
     const char* label = kColourRoleDefaults[static_cast<int>(a.role)].label;
-    if (DefineField(t, 2 * i, INTEGER, a.row, b.label, label, b.entry, 2, "99", &s.colour(a.role), 0) < 0)
-      return false;
-    t->fields[2 * i].flags |= FF_EXTERNAL;
+    if (!parts.AttributeEntry(2 * i, a.row, b.label, label, b.entry, &s.colour(a.role))) return false;
     ControlGroup* g = parts.Group(2 * i + 1);
     if (!g || !(run.sets[i] = AddSetButton(g, a.row, b.set, nullptr, set_pressed))) return false;
   }

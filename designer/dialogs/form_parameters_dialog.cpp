@@ -296,8 +296,8 @@ bool build(ParametersDialog& d, DialogParts& parts) {
   }
   for (size_t i = 0; i < entries.size(); ++i) {
     const AttributeEntry& e = entries[i];
-    int field = add_entry(d, INTEGER, e.row, e.prompt_col, e.prompt, e.entry_col, 2, "99", e.variable);
-    if (field < 0) return false;
+    int field = d.next_field++;
+    if (!parts.AttributeEntry(field, e.row, e.prompt_col, e.prompt, e.entry_col, e.variable)) return false;
     d.sets[i].field = field;
   }
   d.t->input = read_key;

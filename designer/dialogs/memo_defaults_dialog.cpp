@@ -121,8 +121,7 @@ bool build(Run& run, DialogParts& b) {
   for (int i = 0; i < 5; ++i) {
     const Attribute& a = kAttributes[i];
     int f = kFirstAttrField + 2 * i;
-    const DialogEntry entry{f, INTEGER, a.row, 21, 2, "99", &(v.*a.member)};
-    ControlGroup* g = AddEntries(b.t, &entry, 1) ? b.Group(f + 1) : nullptr;
+    ControlGroup* g = b.AttributeEntry(f, a.row, 21, nullptr, 21, &(v.*a.member)) ? b.Group(f + 1) : nullptr;
     if (!g) return false;
     run.sets[i] = AddSetButton(g, a.row, 24, nullptr, set_pressed);
     if (!run.sets[i]) return false;

@@ -266,12 +266,13 @@ bool build(Run& run, DialogParts& b) {
       {4, INTEGER, 9, 21, 3, "999", &v.phys_cols},
       {5, INTEGER, 10, 21, 2, "99", &v.top},
       {6, INTEGER, 11, 21, 2, "99", &v.left},
-      {kWindowAttrField, INTEGER, 12, 21, 2, "99", &v.window_attr},
       {kClearCharField, STRING, 13, 21, 1, nullptr, v.clear_char},
       {kFrameStringField, STRING, 15, 21, 8, "!!!!!!!!", v.frame_string},
-      {kFrameAttrField, INTEGER, 16, 21, 2, "99", &v.frame_attr},
   };
-  if (!AddEntries(b.t, entries, sizeof entries / sizeof entries[0])) return false;
+  if (!AddEntries(b.t, entries, sizeof entries / sizeof entries[0]) ||
+      !b.AttributeEntry(kWindowAttrField, 12, 21, nullptr, 21, &v.window_attr) ||
+      !b.AttributeEntry(kFrameAttrField, 16, 21, nullptr, 21, &v.frame_attr))
+    return false;
   b.t->fields[0].flags |= FF_MANDATORY;
   AddLabels(b.t, 0, kLabels, kLabelCount, attr);
   ControlGroup* g[kGroupCount] = {};

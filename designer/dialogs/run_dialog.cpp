@@ -23,6 +23,49 @@ ControlGroup* DialogParts::Group(int index) {
 
 void DialogParts::AlsoFree(std::function<void()> release) { releases_.push_back(std::move(release)); }
 
+bool DialogParts::AttributeEntry(int index, int row, int prompt_col, const char* prompt, int entry_col,
+                                 int16_t* variable) {
+  if (!t || DefineField(t, index, INTEGER, row, prompt_col, prompt, entry_col, 2, "99", variable, 0) < 0) return false;
+  t->fields[index].flags |= FF_EXTERNAL;
+  attribute_entries_.push_back(index);
+  return true;
+}
+
+bool DialogParts::IsAttributeEntry(int index) const {
+  for (int f : attribute_entries_)
+    if (f == index) return true;
+  return false;
+}
+
+namespace {
+
+// The dialog being run, and the field validation it brought with it.
+struct CheckedRun {
+  const DialogParts* parts = nullptr;
+  TransactionRoutine own_validation = nullptr;
+};
+CheckedRun* gChecked = nullptr;
+
+int check_entry(TransactionRecord* t) {
+  const CheckedRun* run = gChecked;
+  if (!run || run->parts->t != t) return 1;
+  if (run->parts->IsAttributeEntry(t->current_field) && !AttributeEntryCheck(t)) return 0;
+  return run->own_validation ? run->own_validation(t) : 1;
+}
+
+// Runs the built dialog, its attribute entries checked while it runs.
+int read_dialog(DialogParts& parts, HWND w) {
+  if (!parts.HasAttributeEntries()) return vread(parts.t, w, 0);
+  CheckedRun run{&parts, parts.t->field_validation};
+  ScopedValue<CheckedRun*> current(gChecked, &run);
+  parts.t->field_validation = check_entry;
+  int rc = vread(parts.t, w, 0);
+  parts.t->field_validation = run.own_validation;
+  return rc;
+}
+
+}  // namespace
+
 int RunDialog(int help_topic, const DialogWindowMaker& make_window, const DialogBuilder& build) {
   int rc = kDialogNotMade;
   int code = KZSUCCESS;
@@ -36,7 +79,7 @@ int RunDialog(int help_topic, const DialogWindowMaker& make_window, const Dialog
       built = build(parts, w);
       if (built) {
         ScopedValue<int> topic(gEditor.help_topic, help_topic);
-        rc = vread(parts.t, w, 0);
+        rc = read_dialog(parts, w);
       } else {
         code = _kzerror;
       }

@@ -35,10 +35,19 @@ class DialogParts {
   // colours (StyleGroup); null, with _kzerror set, when it cannot be made.
   ControlGroup* Group(int index);
   void AlsoFree(std::function<void()> release);
+  // An entry of a logical attribute number: two digits bound to `variable`
+  // (FF_EXTERNAL), its prompt (or none) at prompt_col. While RunDialog runs
+  // the dialog a number outside the logical attributes is refused as the
+  // entry is left (the dialog manager's AttributeEntryCheck, before the
+  // dialog's own field validation). False when it cannot be defined.
+  bool AttributeEntry(int index, int row, int prompt_col, const char* prompt, int entry_col, int16_t* variable);
+  bool IsAttributeEntry(int index) const;
+  bool HasAttributeEntries() const { return !attribute_entries_.empty(); }
 
  private:
   std::vector<ControlGroup*> groups_;
   std::vector<std::function<void()>> releases_;
+  std::vector<int> attribute_entries_;
 };
 
 // RunDialog's result when the window or the dialog could not be made (the

@@ -15,6 +15,8 @@ struct ToggleCase {
   int alt_accelerator;  // 0: none, the alternate label's first letter chooses it
 };
 
+void PrintTo(const ToggleCase& c, std::ostream* os) { *os << c.name; }
+
 class Toggle : public DesignerTest, public ::testing::WithParamInterface<ToggleCase> {};
 
 TEST_P(Toggle, CarriesTheLettersOfTheMenuTable) {
