@@ -32,10 +32,22 @@ int FirstEnterable(const TransactionRecord* t, int from) {
   return -1;
 }
 
+// A transaction of a single field: one that movement can reach. An index
+// never defined and a field without Select Enable are passed by every
+// movement, so a subform whose neighbours could not be made is still the
+// single field, and the keys that would move from it end the entry
+// instead of bringing the cursor straight back.
+bool SingleField(const TransactionRecord* t) {
+  int reachable = 0;
+  for (int i = 0; i <= t->last_field; ++i)
+    if ((t->fields[i].flags & FF_SELECT) && ++reachable > 1) return false;
+  return true;
+}
+
 bool AsksToFinish(const TransactionRecord* t, int key) {
   const EntryKeys& k = kzentry.keys;
   if (key == k.finish) return true;
-  if (t->last_field != 0) return false;
+  if (!SingleField(t)) return false;
   return key == k.enter || key == k.abandon || key == k.back || key == k.next_page ||
          key == k.previous_page || key == k.skip_next || key == k.skip_previous;
 }

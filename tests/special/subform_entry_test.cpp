@@ -87,6 +87,63 @@ TEST_F(SubformEntry, DownOnTheLastAllowedRowLeavesTheSubform) {
   EXPECT_EQ(Where(), std::make_pair(0, 2));
 }
 
+// F10 leaves a subform; with no other field the cursor can take, that
+// ends the entry, as the keys that move to another field do in a
+// transaction of one field. A field index never defined and a field
+// without Select Enable are no other field; an enterable field and a
+// Skip Field one (Shift-Tab reaches it) are.
+struct NeighbourCase {
+  const char* name;
+  bool defined;     // field 1 is defined
+  uint16_t clear;   // flags taken off it
+  uint16_t set;     // flags put on it
+  bool ends;        // F10 in the subform ended the entry
+};
+
+void PrintTo(const NeighbourCase& c, std::ostream* os) { *os << c.name; }
+
+class SubformNeighbour : public SubformEntry, public ::testing::WithParamInterface<NeighbourCase> {};
+
+TEST_P(SubformNeighbour, DecidesWhetherF10EndsTheEntry) {
+  const NeighbourCase& c = GetParam();
+  MakeSubform(3, 3, 1, SO_HIDETITLE);
+  static char name[11];
+  name[0] = 0;
+  if (c.defined) {
+    ASSERT_EQ(DefineField(t, 1, STRING, 12, 0, "Name", -1, 10, nullptr, name, 0), 0);
+    t->fields[1].flags = static_cast<uint16_t>((t->fields[1].flags & ~c.clear) | c.set);
+  }
+  Key(kF10);
+  Type("x");  // reaches whatever field the cursor went to
+  Key(kFinish);
+  EXPECT_EQ(vread(t, window, 0), 0);
+  EXPECT_EQ(screen->keys_left(), c.ends ? 2u : 0u);
+  const bool in_subform = CellText(s->first_item->first_cell) == "x";
+  EXPECT_EQ(in_subform, !c.ends && c.set == FF_SKIP);
+  EXPECT_EQ(std::string(name) == "x", !c.ends && c.set != FF_SKIP);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OnlyField, SubformNeighbour,
+    ::testing::Values(NeighbourCase{"NeverDefined", false, 0, 0, true},
+                      NeighbourCase{"WithoutSelectEnable", true, FF_SELECT | FF_EDIT, 0, true},
+                      NeighbourCase{"Enterable", true, 0, 0, false},
+                      NeighbourCase{"SkipField", true, 0, FF_SKIP, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The same rule for a plain field: Enter ends an entry whose only other
+// field was never defined.
+TEST_F(SubformEntry, EnterEndsAFieldWhoseOnlyNeighbourWasNeverDefined) {
+  static char name[11];
+  ASSERT_EQ(DefineField(t, 0, STRING, 1, 0, "Name", -1, 10, nullptr, name, 0), 0);
+  Type("abc");
+  Key(kEnter);
+  Type("x");
+  EXPECT_EQ(vread(t, window, 0), 0);
+  EXPECT_STREQ(name, "abc");
+  EXPECT_EQ(screen->keys_left(), 1u);
+}
+
 TEST_F(SubformEntry, TickerScrollsAndEnterLeaves) {
   FreeTransaction(t);
   t = NewTransaction(1, 0, nullptr, nullptr, nullptr, nullptr);  // Enter ends it

@@ -410,6 +410,18 @@ TEST_F(FormTest, SubformTakesItsHeaderAndItems) {
   EXPECT_NE(during.chars[8].find("Name  Ord"), std::string::npos) << during.chars[8];
 }
 
+// A subform that is the only field the test can enter (the field beside
+// it is of a type data entry refuses): F10 leaving the subform ends the
+// test instead of bringing the cursor straight back into it.
+TEST_F(FormTest, F10LeavingTheOnlyEnterableSubformEndsTheTest) {
+  Field(2, 10, "DCOMMA", "$999,999.99");
+  Subform(5, 5, {Item("STRING", 5, "XXXXX", "Name"), Item("INTEGER", 12, "999", "Qty")});
+  script = {'a', 0x4400};
+  RunTest();
+  EXPECT_EQ(messages, std::vector<std::string>{"Error in field definition"});
+  EXPECT_EQ(feeder_calls, 2);
+}
+
 TEST_F(FormTest, TickerTakesTheFieldAttributesAndFlags) {
   FormParameters& fp = slot().form;
   fp.normal_field = 41;
