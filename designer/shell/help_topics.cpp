@@ -117,6 +117,7 @@ const char* edition_name(const char* name) {
       {"File_save", "Full_file_save"},   {"File_saveas", "Full_file_saveas"},
       {"File_savew", "Full_file_savew"}, {"File_print", "Full_file_print"},
       {"File_close", "Full_file_close"}, {"File_quit", "Full_file_quit"},
+      {"File_open", "Full_file_open"},   {"File_readw", "Full_file_readw"},
   };
   if (gEditor.full_edition)
     for (const auto& pair : kFullEditionTopics)

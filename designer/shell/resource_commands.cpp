@@ -8,6 +8,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/shell/resource_reader.h"
 #include "designer/shell/resource_texts.h"
+#include "designer/shell/save_commands.h"
 #include "designer/core/form_objects.h"
 #include "designer/shell/command_providers.h"
 #include "designer/shell/designer_screen.h"
@@ -33,11 +34,15 @@ int load_form(MenuItem* item) {
   if (disabled(item)) return 0;
   FormSlot& s = CurrentSlot();
   if (s.in_use()) PlaceEditView(false);
-  bool named = std::strcmp(s.file_name, kUnnamed) != 0;
   char path[kPathRoom];
   std::string mask = std::string("*.") + settings().resource_extension;
   int chosen = ChooseFile(path, sizeof path, mask.c_str());
+  // The full edition asks before a changed form is replaced; Cancel (or a
+  // save that did not happen) loads nothing.
+  if (chosen == 1 && !KeepChangesOfCurrentForm()) chosen = -1;
   if (chosen == 1) {
+    // Looked at only now: Save As may just have named the form.
+    bool named = std::strcmp(s.file_name, kUnnamed) != 0;
     if (named) {
       vclear(s.edit_window);
       DiscardFormObjects();
@@ -56,6 +61,9 @@ int load_form(MenuItem* item) {
 // be read leaves the form with a window to edit.
 int read_window(MenuItem* item) {
   if (disabled(item)) return 0;
+  // The form is cleared before the file is chosen: the full edition asks
+  // first about a changed one.
+  if (!KeepChangesOfCurrentForm()) return 0;
   FormSlot& s = CurrentSlot();
   vclear(s.edit_window);
   DiscardFormObjects();

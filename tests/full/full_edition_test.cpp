@@ -215,6 +215,58 @@ TEST_F(FullEdition, ClosingAndQuittingAskAboutAChangedForm) {
   EXPECT_EQ(Files(), std::vector<std::string>{"draft.FRM"});
 }
 
+// Load replaces a changed form only when the user says so: Cancel loads
+// nothing, No loads over it unsaved, Yes saves it first.
+TEST_F(FullEdition, LoadAsksBeforeAChangedFormIsReplaced) {
+  WriteBytes("demo.frm", DemoFormSpec().Build());
+  const std::string demo = Read(dir / "demo.frm");
+  std::vector<Step> steps = {
+      {"Form1  *unnamed*", Join({{KEY_ALT_7}, Text("draft")})},
+      {"draft", {KEY_ALT_O}},
+      {"DEMO    .FRM", {KEY_ENTER}},
+      {"Form1 has changed.", {'C'}},
+      {"draft", {KEY_ALT_O}, [](plat::Headless& h) { return !ScreenContains(h, "Serial No:"); }},
+      {"DEMO    .FRM", {KEY_ENTER}},
+      {"Form1 has changed.", {'N'}},
+      // Loaded, and no longer changed: the next change asks again, under
+      // the form's own name, and Yes writes it before it is read again.
+      {"Form1 DEMO    .FRM", Join({{KEY_ALT_7}, std::vector<uint16_t>(18, KEY_DOWN), Text("more")})},
+      {"more", {KEY_ALT_O}},
+      {"DEMO    .FRM", {KEY_ENTER}},
+      {"DEMO.FRM has changed.", {'Y'}},
+      {"Serial No:", {}},
+      {"more", {}},
+  };
+  DesignerRun run = Run({}, steps);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(Files(), std::vector<std::string>{"demo.frm"});
+  EXPECT_NE(Read(dir / "demo.frm"), demo);
+}
+
+// Read Window clears the form before its file is chosen: a changed form
+// asks first, and Cancel leaves it whole.
+TEST_F(FullEdition, ReadWindowAsksBeforeAChangedFormIsCleared) {
+  std::vector<Step> steps = DesignPromptAndField();
+  const std::vector<uint16_t> read_window = {KEY_ALT_F, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_ENTER};
+  std::vector<Step> more = {
+      {"Row:  0,Col: 15", {KEY_ALT_F, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_ENTER}},
+      {"Save Window File", NameAndOk("panel")},
+      {"Row:  0,Col: 15", read_window},
+      {"Form1 has changed.", {'C'}},
+      {"Name: XXXXXXXX", read_window, [](plat::Headless& h) { return !ScreenContains(h, "PANEL   .WIN"); }},
+      {"Form1 has changed.", {'Y'}},
+      {"Save Form As", NameAndOk("order")},
+      {"PANEL   .WIN", {KEY_ENTER}},
+      {"Form1 ORDER   .FRM", {}},
+      {"Name: XXXXXXXX", {KEY_ALT_Z}},
+      {"ORDER.FRM has changed.", {'N'}},
+  };
+  steps.insert(steps.end(), more.begin(), more.end());
+  DesignerRun run = Run({}, steps);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"order.FRM", "panel.WIN"}));
+}
+
 TEST_F(FullEdition, SaveWindowWritesAWindowFileThatReadWindowReadsBack) {
   std::vector<Step> steps = DesignPromptAndField();
   std::vector<Step> more = {
@@ -274,8 +326,9 @@ TEST_F(FullEdition, HelpOfTheSaveDialogIsTheFullEditions) {
 }
 
 // The same keys in the demonstration edition: the Save commands say they
-// are the full edition's, and Close asks nothing.
+// are the full edition's, and Close and Load ask nothing.
 TEST_F(FullEdition, TheDemonstrationEditionKeepsItsOwnAnswers) {
+  WriteBytes("demo.frm", DemoFormSpec().Build());
   std::vector<Step> steps = StartUpSteps();
   std::vector<Step> more = {
       {"Form1", Join({{KEY_ALT_7}, Text("draft")})},
@@ -284,13 +337,18 @@ TEST_F(FullEdition, TheDemonstrationEditionKeepsItsOwnAnswers) {
       {"draft", {KEY_ALT_P}},
       {"not implemented in the demo.", {KEY_ENTER}},
       {"draft", {KEY_ALT_Z}},
-      {"Form1  *unnamed*", {}, [](plat::Headless& h) { return !ScreenContains(h, "draft"); }},
+      {"Form1  *unnamed*", Join({{KEY_ALT_7}, Text("again")}),
+       [](plat::Headless& h) { return !ScreenContains(h, "draft"); }},
+      // Load takes a file over a changed form without a question.
+      {"again", {KEY_ALT_O}},
+      {"DEMO    .FRM", {KEY_ENTER}},
+      {"Form1 DEMO    .FRM", {}, [](plat::Headless& h) { return !ScreenContains(h, "has changed."); }},
   };
   steps.insert(steps.end(), more.begin(), more.end());
   for (const Step& q : QuitSteps()) steps.push_back(q);
   DesignerRun run = RunDesignerSteps({}, steps);
   EXPECT_EQ(run.failure, "");
-  EXPECT_TRUE(Files().empty());
+  EXPECT_EQ(Files(), std::vector<std::string>{"demo.frm"});
 }
 
 }  // namespace
