@@ -35,4 +35,8 @@ void SubformLeaving(const FormObject* o) {
   if (Hooks().subform_leaving) Hooks().subform_leaving(o);
 }
 
+void SetKeyBindings() {
+  if (Hooks().set_key_bindings) Hooks().set_key_bindings();
+}
+
 }  // namespace up

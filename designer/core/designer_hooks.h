@@ -26,6 +26,9 @@ struct DesignerHooks {
   // A SUBFORM is about to leave the current form: its outline and an open
   // definition bar give the cells back.
   void (*subform_leaving)(const FormObject* o) = nullptr;
+  // The full edition's KEY BINDINGS, run from CUSTOMIZE SCRIVO: the shell
+  // knows the commands and where their keys are shown.
+  void (*set_key_bindings)() = nullptr;
 };
 
 DesignerHooks& Hooks();
@@ -42,4 +45,5 @@ int DialogHelp(TransactionRecord* t);
 int MenuHelp(MenuItem* item);
 void RedrawObjects();
 void SubformLeaving(const FormObject* o);
+void SetKeyBindings();
 }  // namespace up

@@ -176,6 +176,13 @@ inline constexpr char kPrintedMessage[] =
 // Asked in the Yes/No box.
 inline constexpr char kSaveReplaceQuestion[] =
     "  File already exists --            replace it?";
+// KEY BINDINGS' refusals. %s: the key's name, then the command that has
+// it already.
+inline constexpr char kKeyTakenMessage[] =
+    "  %s is already the key of\n  %s";
+// %s: the key's name.
+inline constexpr char kKeyReservedMessage[] =
+    "  %s is one of Scrivo's own keys\n  and cannot be given to a command";
 // Asked in the Yes/No/Cancel box; %s: the form's file name, or its
 // slot's name while it has none.
 inline constexpr char kSaveChangesQuestion[] =

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "designer/core/designer_hooks.h"
+#include "designer/core/editor_state.h"
 #include "designer/core/messages.h"
 #include "designer/core/scoped_value.h"
 #include "designer/core/settings.h"
@@ -127,10 +128,12 @@ int set_pressed(Control* c) {
   return 0;
 }
 
-// Key bindings cannot be changed in this edition: the message, and back.
+// The full edition changes the key bindings; the demonstration edition
+// says it cannot. Back in the dialog either way.
 int key_bindings_pressed(Control* c) {
   c->state &= static_cast<uint8_t>(~CS_MARKED);
-  ShowMessageBox(kNotInDemoMessage);
+  if (gEditor.full_edition) up::SetKeyBindings();
+  else ShowMessageBox(kNotInDemoMessage);
   if (gRun) DrawControlGroup(c->group);
   return 0;
 }

@@ -111,6 +111,14 @@ void left_release(int row, int col) {
 
 }  // namespace
 
+bool HasKeyBinding(CommandId c) {
+  for (CommandId t : kTitles)
+    if (t == c) return true;
+  for (CommandId k : kKeyOrder)
+    if (k == c) return true;
+  return false;
+}
+
 int CommandForKey(uint16_t key) {
   for (CommandId c : kKeyOrder)
     if (key && key_of(c) == key) return static_cast<int>(c);

@@ -118,6 +118,7 @@ const char* edition_name(const char* name) {
       {"File_savew", "Full_file_savew"}, {"File_print", "Full_file_print"},
       {"File_close", "Full_file_close"}, {"File_quit", "Full_file_quit"},
       {"File_open", "Full_file_open"},   {"File_readw", "Full_file_readw"},
+      {"Custom_QX", "Full_custom_qx"},   {"Key_bind", "Full_key_bind"},
   };
   if (gEditor.full_edition)
     for (const auto& pair : kFullEditionTopics)

@@ -14,6 +14,7 @@
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/dispatcher.h"
 #include "designer/shell/help.h"
+#include "designer/shell/key_bindings_command.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/shell/resource_reader.h"
 #include "designer/shell/slots.h"
@@ -71,6 +72,7 @@ void InstallDesignerHooks() {
   h.menu_help = MenuHelp;
   h.redraw_objects = RedrawObjects;
   h.subform_leaving = SubformLeaving;
+  h.set_key_bindings = SetKeyBindings;
 }
 
 void ResetDesigner() {

@@ -12,7 +12,8 @@
 # alternate_on, cursor_flag, mouse_any_flag), resize_screen, app_pid,
 # shell_alive, fail; for the designer designer_to_editor, work_folder,
 # menu_letter, description_shows, wait_description, scrap_item,
-# designer_quit, cursor, wait_cursor and define_field.
+# designer_quit, scrivo_to_editor, scrivo_quit, cursor, wait_cursor and
+# define_field.
 #
 # Every test gets its own tmux server (a private socket), killed on exit.
 # CTest sets BIN_DIR (the build folder with the programs) and SRC_DIR.
@@ -226,6 +227,27 @@ designer_quit() {
   send_keys y
   wait_for "the Ashgrove Casement Library"
   send_keys Enter
+  [ "$(wait_exit)" = 0 ] || fail "quitting did not end with status 0"
+  wait_flag alternate_on 0
+}
+
+# scrivo_to_editor [SLOT]: the full edition past its banner, straight to
+# the editor (no opening screen).
+scrivo_to_editor() {
+  wait_for "Scrivo Version 2.0  -  A Form Design Tool"
+  screen_has "Demo" && fail "the full edition's banner says Demo"
+  send_keys Enter
+  wait_for "${1:-Form1  *unnamed*}"
+  screen_has "Ashgrove Casement Functions" && fail "the demonstration's opening screen came up"
+  return 0
+}
+
+# scrivo_quit: Alt Q and Yes end the full edition at once, with no closing
+# screen.
+scrivo_quit() {
+  send_keys M-q
+  wait_for "Are you sure you want to quit?"
+  send_keys y
   [ "$(wait_exit)" = 0 ] || fail "quitting did not end with status 0"
   wait_flag alternate_on 0
 }

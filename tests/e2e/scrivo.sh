@@ -12,25 +12,6 @@ APP="$BIN_DIR/scrivo"
 work_folder
 cp "$BIN_DIR/qx.hlp" "$WORK/"
 
-# scrivo_to_editor [SLOT]: past the banner, straight to the editor.
-scrivo_to_editor() {
-  wait_for "Scrivo Version 2.0  -  A Form Design Tool"
-  screen_has "Demo" && fail "the full edition's banner says Demo"
-  send_keys Enter
-  wait_for "${1:-Form1  *unnamed*}"
-  screen_has "Ashgrove Casement Functions" && fail "the demonstration's opening screen came up"
-  return 0
-}
-
-# scrivo_quit: Alt Q and Yes end it at once, with no closing screen.
-scrivo_quit() {
-  send_keys M-q
-  wait_for "Are you sure you want to quit?"
-  send_keys y
-  [ "$(wait_exit)" = 0 ] || fail "quitting did not end with status 0"
-  wait_flag alternate_on 0
-}
-
 # The same command line as radizo's, with its own name in the usage report.
 start_shell
 run_in_shell "cd '$WORK' && '$APP' /x"

@@ -325,6 +325,23 @@ TEST_F(FullEdition, HelpOfTheSaveDialogIsTheFullEditions) {
   EXPECT_EQ(run.failure, "");
 }
 
+// CUSTOMIZE SCRIVO's Set Key Bindings opens KEY BINDINGS; the help of both
+// dialogs speaks of the full edition's key bindings.
+TEST_F(FullEdition, SetKeyBindingsOpensItsDialogWithItsHelp) {
+  std::string here = __FILE__;
+  fs::copy_file(fs::path(here.substr(0, here.rfind("/tests/full/"))) / "data" / "qx.hlp", dir / "qx.hlp");
+  DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_CTRL_F2}},
+                             {"CUSTOMIZE SCRIVO", {KEY_F1}},
+                             {"Key Bindings gives the commands other keys", {KEY_ESC}},
+                             {"CUSTOMIZE SCRIVO", {KEY_SHIFT_TAB, KEY_SHIFT_TAB, KEY_ENTER}},
+                             {"KEY BINDINGS", {KEY_F1}},
+                             {"Every command that has a key", {KEY_ESC}},
+                             {"File > Load", {KEY_ESC}},
+                             {"CUSTOMIZE SCRIVO", {KEY_ESC}},
+                             {"Form1  *unnamed*", {}}});
+  EXPECT_EQ(run.failure, "");
+}
+
 // The same keys in the demonstration edition: the Save commands say they
 // are the full edition's, and Close and Load ask nothing.
 TEST_F(FullEdition, TheDemonstrationEditionKeepsItsOwnAnswers) {
