@@ -3,6 +3,7 @@
 // and takes the next key.
 #include "designer/dialogs/key_bindings_dialog.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>

@@ -3,6 +3,7 @@
 // reads them (the key table, the pulldowns' key names, the quit key).
 #include "designer/shell/key_bindings_command.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
