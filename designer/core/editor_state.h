@@ -130,3 +130,11 @@ void ClearModified();
 void SetOperationState(int state);
 // Shows a subform stage in place of the operation state's indicator.
 void SetStateIndicator(const char* text);
+
+// Menus and the library's dialogs read the mouse through records of their
+// own: a button they saw pressed (a pulldown item or a push button chosen)
+// is still down when the designer reads its record again. The designer's
+// record takes that reading as it is, so that neither the held button nor
+// its release counts as a press or a release of the designer's. Every read
+// of the designer's record comes after it.
+void TakeOtherReadings();

@@ -35,6 +35,7 @@ bool WaitTicksOrKey(int n) {
 
 void WaitForKeyOrButton() {
   EventRecord& ev = gEditor.events;
+  TakeOtherReadings();
   for (;;) {
     vgetevent(&ev);
     if (ev.type == EVT_KEY) return;

@@ -49,6 +49,7 @@ HWND create_help_window(int rows, int text_rows) {
 
 void wait_for_dismissal(HWND w) {
   EventRecord& ev = gEditor.events;
+  TakeOtherReadings();
   for (;;) {
     vgetevent(&ev);
     if (ev.type == EVT_KEY) return;

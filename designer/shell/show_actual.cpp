@@ -1,4 +1,5 @@
 // Show Actual Form: the form exactly as its window parameters present it.
+#include "designer/core/editor_state.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/shell/slots.h"
@@ -53,6 +54,7 @@ void ShowActualForm() {
   vpop(w);
   // The first key or button press ends the show; it is not executed.
   EventRecord& ev = gEditor.events;
+  TakeOtherReadings();
   for (;;) {
     int code = vgetevent(&ev);
     if (ev.type == EVT_KEY) break;
