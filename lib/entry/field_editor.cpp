@@ -104,6 +104,19 @@ void FieldSession::PlaceCursor() {
 
 // Leaving with validation; false keeps the cursor in the field.
 bool FieldSession::LeaveValidated() {
+  // A control pressed by a click while this field was being edited may
+  // have filled the field in (a "( )Set" beside its entry): what it wrote
+  // is the text the field leaves with, not the one typed before.
+  if (f_.text) {
+    const std::string now(f_.text, strnlen(f_.text, p_.inputs));
+    if (now != st_.text) {
+      FieldEditState filled = StartEditing(p_, now);
+      if (filled.text != st_.text) {
+        st_ = filled;
+        edited_ = true;
+      }
+    }
+  }
   if ((f_.flags & FF_MANDATORY) && TextIsBlank(st_.text)) {
     EmptyText(p_, st_.mode, st_.text);
     st_.cursor = EntryCursor(p_, st_.mode);

@@ -85,6 +85,27 @@ const std::vector<Script>& Scripts() {
   return scripts;
 }
 
+// A button whose action fills the entry in (as a dialog's "( )Set" fills
+// the attribute number beside it), clicked while the cursor is in that
+// entry: the entry is left with what the button put there, not with its
+// text from before the click.
+TransactionRecord* gFilled = nullptr;
+int fill_name(Control*) {
+  FieldRecord& f = gFilled->fields[0];
+  std::strcpy(static_cast<char*>(f.data), "Zoe");
+  if (f.text) std::strcpy(f.text, "Zoe");
+  return 0;
+}
+
+TEST_F(SampleDialog, AClickedButtonThatFillsTheCurrentEntryIsWhatTheEntryKeeps) {
+  gFilled = t;
+  t->fields[0].flags &= static_cast<uint16_t>(~FF_EXTERNAL);  // the entry's text is what it stores
+  ASSERT_NE(AddControl("Fill", 'F', 1, PUSHBUTTON, kButtonRow, 28, ok, buttons, nullptr, fill_name), nullptr);
+  EXPECT_EQ(Run({Click(kButtonRow, 29), Key(kCtrlEnter)}), 0);
+  EXPECT_STREQ(name, "Zoe");
+  gFilled = nullptr;
+}
+
 class ControlGroupScripts : public SampleDialog, public ::testing::WithParamInterface<size_t> {};
 
 TEST_P(ControlGroupScripts, VariablesAndResult) {

@@ -62,4 +62,18 @@ TEST(ParametersDesigner, CursorShownAfterTheLogicalWindowIsResized) {
   EXPECT_EQ(run.exit_status, 0);
 }
 
+// The mouse alone in CUSTOMIZE SCRIVO: a click on a "( )Set" opens the
+// attribute grid, a click on an attribute there chooses it.
+TEST(ParametersDesigner, CustomizeColourChosenWithTheMouse) {
+  std::vector<Step> steps = StartUpSteps();
+  steps.push_back({"Form1", {KEY_CTRL_F2}});
+  steps.push_back({"CUSTOMIZE SCRIVO", {}, nullptr, Click(3, 27)});
+  steps.push_back({"Current Logical Attributes", {}, nullptr, Click(8, 24)});
+  steps.push_back({"Menu Top Bar:    20", {KEY_ESC}});
+  for (const Step& s : QuitSteps()) steps.push_back(s);
+  DesignerRun run = RunDesignerSteps({}, steps);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
 }  // namespace
