@@ -7,6 +7,7 @@
 
 #include "designer/core/settings.h"
 #include "designer/editor/edit_work.h"
+#include "designer/editor/subform_edit.h"
 #include "lib/screen/screen.h"
 
 namespace {
@@ -83,28 +84,67 @@ void RestoreSavedRow(const FormObject* o) {
   s.saved_cells.shrink_to_fit();
 }
 
+namespace {
+
+// The box around a subform's `screen_rows` rows and `max_columns` columns,
+// within `rows` by `cols` cells: each cell with the place of its character
+// in a frame string.
+void outline_cells(const FormObject* o, int screen_rows, int max_columns, int rows, int cols,
+                   const std::function<void(int, int, int)>& put) {
+  int top = o->row - 1, bottom = o->row + screen_rows;
+  int left = o->column - 1, right = o->column + max_columns;
+  auto at = [&](int r, int c, int index) {
+    if (r >= 0 && c >= 0 && r < rows && c < cols) put(r, c, index);
+  };
+  for (int c = left + 1; c < right; ++c) {
+    at(top, c, 0);
+    at(bottom, c, 0);
+  }
+  for (int r = top + 1; r < bottom; ++r) {
+    at(r, left, 1);
+    at(r, right, 1);
+  }
+  at(top, left, 2);
+  at(top, right, 3);
+  at(bottom, right, 4);
+  at(bottom, left, 5);
+}
+
+bool covered(const FormObject* head, int row, int col) {
+  const FormObject* o = head;
+  if (!o) return false;
+  do {
+    if (o->row == row && col >= o->column && col < o->column + ObjectCells(o)) return true;
+    o = o->next;
+  } while (o && o != head);
+  return false;
+}
+
+}  // namespace
+
 void DrawSubformOutline(const FormObject* o, int screen_rows, int max_columns, bool erase) {
   WindowRecord* w = edit();
   if (!w) return;
   const WindowParameters& wp = CurrentSlot().window;
-  int top = o->row - 1, bottom = o->row + screen_rows;
-  int left = o->column - 1, right = o->column + max_columns;
-  auto put = [&](int r, int c, int index) {
-    if (r < 0 || c < 0 || r >= w->log_height || c >= w->log_width || ObjectAt(r, c)) return;
+  outline_cells(o, screen_rows, max_columns, w->log_height, w->log_width, [&](int r, int c, int index) {
+    if (ObjectAt(r, c)) return;
     put_cell(w, r, c, erase ? wp.clear_char : static_cast<unsigned char>(SINGLEFRAME[index]), wp.clear_attr);
-  };
-  for (int c = left + 1; c < right; ++c) {
-    put(top, c, 0);
-    put(bottom, c, 0);
-  }
-  for (int r = top + 1; r < bottom; ++r) {
-    put(r, left, 1);
-    put(r, right, 1);
-  }
-  put(top, left, 2);
-  put(top, right, 3);
-  put(bottom, right, 4);
-  put(bottom, left, 5);
+  });
+}
+
+void ForEachOutlineCell(const FormSlot& slot, int rows, int cols, const std::function<void(int row, int col)>& cell) {
+  const FormObject* head = slot.objects;
+  const FormObject* o = head;
+  if (!o) return;
+  do {
+    if (o->kind == SUBFORM && o->subform) {
+      const StoredSubform& h = o->subform->header;
+      outline_cells(o, h.screen_rows, h.max_columns, rows, cols, [&](int r, int c, int) {
+        if (!covered(head, r, c)) cell(r, c);
+      });
+    }
+    o = o->next;
+  } while (o && o != head);
 }
 
 void DrawDefinitionBar(const FormObject* o) {

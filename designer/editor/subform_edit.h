@@ -5,9 +5,11 @@
 // a subform.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
+#include "designer/core/editor_state.h"
 #include "designer/core/form_objects.h"
 #include "designer/core/subform_detail.h"
 
@@ -60,6 +62,11 @@ void DrawDefinitionBar(const FormObject* o);
 void RestoreSavedRow(const FormObject* o);
 // The outline drawn or erased (with the form's clear character).
 void DrawSubformOutline(const FormObject* o, int screen_rows, int max_columns, bool erase);
+// The cells the outlines of "Subform Outline" take in a form of `rows` by
+// `cols` cells: the box around each of the slot's subforms, less the cells
+// its objects cover. The outline is the designer's, not the form's: Test
+// Form and what is saved of a form give these cells the clear character.
+void ForEachOutlineCell(const FormSlot& slot, int rows, int cols, const std::function<void(int row, int col)>& cell);
 // What leaves the form with a subform: its saved row and its outline.
 void SubformLeaving(const FormObject* o);
 // Moves the header and every item (Move, Insert Line, Delete Line).

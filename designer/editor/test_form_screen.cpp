@@ -6,54 +6,20 @@
 #include "designer/core/settings.h"
 #include "designer/core/subform_detail.h"
 #include "designer/dialogs/message_box.h"
+#include "designer/editor/subform_edit.h"
 #include "designer/editor/test_form_internal.h"
 
 namespace {
-
-// Covered by an object of the form (a SUBFORM covers its seven cells).
-bool covered(const FormObject* head, int row, int col) {
-  const FormObject* o = head;
-  if (!o) return false;
-  do {
-    int width = o->kind == SUBFORM ? 7 : o->width;
-    if (o->row == row && col >= o->column && col < o->column + width) return true;
-    o = o->next;
-  } while (o && o != head);
-  return false;
-}
 
 // The edit window shows subform outlines while "Subform Outline" is on;
 // the running form must not: the outline's box is painted over with the
 // form's clear character, leaving cells under objects as they are.
 void erase_outlines(WindowRecord* w, const FormSlot& slot) {
-  const FormObject* head = slot.objects;
-  const FormObject* o = head;
-  if (!o) return;
-  int ch = slot.window.clear_char;
-  int attr = slot.window.clear_attr;
-  auto erase = [&](int row, int col) {
-    if (row < 0 || col < 0 || row >= w->log_height || col >= w->log_width) return;
-    if (covered(head, row, col)) return;
+  ForEachOutlineCell(slot, w->log_height, w->log_width, [&](int row, int col) {
     uint8_t* cell = w->cell(row, col);
-    cell[0] = static_cast<uint8_t>(ch);
-    cell[1] = static_cast<uint8_t>(attr);
-  };
-  do {
-    if (o->kind == SUBFORM && o->subform) {
-      const StoredSubform& h = o->subform->header;
-      int top = o->row - 1, bottom = o->row + h.screen_rows;
-      int left = o->column - 1, right = o->column + h.max_columns;
-      for (int c = left; c <= right; ++c) {
-        erase(top, c);
-        erase(bottom, c);
-      }
-      for (int r = top + 1; r < bottom; ++r) {
-        erase(r, left);
-        erase(r, right);
-      }
-    }
-    o = o->next;
-  } while (o && o != head);
+    cell[0] = static_cast<uint8_t>(slot.window.clear_char);
+    cell[1] = static_cast<uint8_t>(slot.window.clear_attr);
+  });
 }
 
 // The form's cells as painted: background text, line drawing and atsays.

@@ -7,7 +7,9 @@
 #include "designer/core/form_objects.h"
 #include "designer/core/memo_window.h"
 #include "designer/core/param_codecs.h"
+#include "designer/core/settings.h"
 #include "designer/core/subform_detail.h"
+#include "designer/editor/subform_edit.h"
 #include "lib/entry/stored_words.h"
 
 namespace {
@@ -135,6 +137,12 @@ ResourceWindow StoredFormWindow(bool resolve_titles) {
   r.shadow_attr = wp.shadow_attr;
   r.clear_char = wp.clear_char;
   r.clear_attr = wp.clear_attr;
+  if (e && settings().subform_outline)
+    ForEachOutlineCell(slot, e->log_height, e->log_width, [&](int row, int col) {
+      uint8_t* cell = out.image.data() + (static_cast<size_t>(row) * e->log_width + col) * 2;
+      cell[0] = static_cast<uint8_t>(wp.clear_char);
+      cell[1] = static_cast<uint8_t>(wp.clear_attr);
+    });
   return out;
 }
 

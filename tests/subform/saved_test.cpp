@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <unistd.h>
 
+#include "designer/core/settings.h"
 #include "designer/core/subform_detail.h"
 #include "designer/shell/form_store.h"
 #include "designer/shell/resource_reader.h"
@@ -53,6 +54,35 @@ TEST_F(SubformSaved, ADesignedSubformComesBackFromItsFile) {
     EXPECT_EQ(after.items[i].seed, before.items[i].seed);
     EXPECT_EQ(after.items[i].options, before.items[i].options);
   }
+}
+
+// "Subform Outline" draws a box around each subform in the edit window;
+// it is the designer's, not the form's: what is saved (the resource file,
+// the window file and the printout all take the form's window from
+// StoredFormWindow) has the form's clear character in its cells, and the
+// cells of objects are kept.
+TEST_F(SubformSaved, TheOutlineIsNoPartOfTheSavedForm) {
+  settings().subform_outline = 1;
+  AddPrompt(2, 9, "Keep");
+  FormObject* made = MakeSubform(3, 10, {{10, "999"}}, 12);
+  ASSERT_TRUE(made);
+  Detail(made).header.screen_rows = 4;
+  RedrawObjects();
+  ASSERT_EQ(Cells(2, 9, 5), "Keep\xC4");  // the outline is there to see
+  const ResourceWindow stored = StoredFormWindow(true);
+  const int cols = stored.record.log_cols;
+  auto cell = [&](int row, int col) { return stored.image[static_cast<size_t>((row * cols + col) * 2)]; };
+  const uint8_t clear = static_cast<uint8_t>(CurrentSlot().window.clear_char);
+  for (int c = 13; c <= 22; ++c) EXPECT_EQ(cell(2, c), clear) << c;  // top edge past "Keep"
+  for (int c = 9; c <= 22; ++c) EXPECT_EQ(cell(7, c), clear) << c;   // bottom edge
+  for (int r = 3; r <= 6; ++r) {
+    EXPECT_EQ(cell(r, 9), clear) << r;
+    EXPECT_EQ(cell(r, 22), clear) << r;
+  }
+  EXPECT_EQ(std::string(reinterpret_cast<const char*>(&stored.image[static_cast<size_t>((2 * cols + 9) * 2)]), 1), "K");
+  EXPECT_EQ(cell(3, 10), 'S');  // the subform's own cells
+  // The edit window keeps its outline.
+  EXPECT_EQ(Cells(7, 9, 1), "\xC0");
 }
 
 }  // namespace
