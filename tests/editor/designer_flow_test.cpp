@@ -67,11 +67,10 @@ TEST(DesignerFlow, AClickOnADialogsButtonLeavesTheEditCursorAlone) {
       {"Current Logical Attributes", {}, nullptr, {{12, 41, 0}}},
       {"Current Logical Attributes", {KEY_ENTER}, nullptr, {{0, 0, 0}}},
       {"Attr: 1  ( )Set     Alt Sel", {KEY_ESC}},
-      {"Row:  0,Col:  9", {KEY_ALT_Q}},
-      {"Are you sure you want to quit?", {'Y'}},
-      {"Casement Library", {KEY_ENTER}},
+      {"Row:  0,Col:  9", {}},
   };
   steps.insert(steps.end(), more.begin(), more.end());
+  for (const Step& s : QuitSteps()) steps.push_back(s);
   DesignerRun run = RunDesignerSteps({}, steps);
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_status, 0);
