@@ -2,13 +2,8 @@
 
 namespace plat {
 
-namespace {
-constexpr int kCols = 80;
-constexpr int kMaxRows = 50;
-}  // namespace
-
 Headless::Headless(int rows, int mode)
-    : rows_(rows), mode_(mode), cells_(kCols * kMaxRows * 2, 0) {
+    : rows_(rows), mode_(mode), cells_(kScreenCols * kScreenMaxRows * 2, 0) {
   for (size_t i = 0; i < cells_.size(); i += 2) {
     cells_[i] = ' ';
     cells_[i + 1] = 0x07;
@@ -41,8 +36,8 @@ void Headless::set_lines(bool many) {
 }
 
 void Headless::put_cell(int row, int col, uint8_t ch, uint8_t colour) {
-  if (row < 0 || row >= kMaxRows || col < 0 || col >= kCols) return;
-  size_t i = (static_cast<size_t>(row) * kCols + col) * 2;
+  if (row < 0 || row >= kScreenMaxRows || col < 0 || col >= kScreenCols) return;
+  size_t i = (static_cast<size_t>(row) * kScreenCols + col) * 2;
   cells_[i] = ch;
   cells_[i + 1] = colour;
 }
@@ -52,22 +47,22 @@ void Headless::read_cell(int row, int col, uint8_t& ch, uint8_t& colour) {
   colour = colour_at(row, col);
 }
 
-std::string Headless::row_text(int row) const { return text(row, 0, kCols); }
+std::string Headless::row_text(int row) const { return text(row, 0, kScreenCols); }
 
 std::string Headless::text(int row, int col, int len) const {
   std::string s;
-  for (int c = col; c < col + len && c < kCols; ++c) s += static_cast<char>(char_at(row, c));
+  for (int c = col; c < col + len && c < kScreenCols; ++c) s += static_cast<char>(char_at(row, c));
   return s;
 }
 
 uint8_t Headless::colour_at(int row, int col) const {
-  if (row < 0 || row >= kMaxRows || col < 0 || col >= kCols) return 0;
-  return cells_[(static_cast<size_t>(row) * kCols + col) * 2 + 1];
+  if (row < 0 || row >= kScreenMaxRows || col < 0 || col >= kScreenCols) return 0;
+  return cells_[(static_cast<size_t>(row) * kScreenCols + col) * 2 + 1];
 }
 
 uint8_t Headless::char_at(int row, int col) const {
-  if (row < 0 || row >= kMaxRows || col < 0 || col >= kCols) return 0;
-  return cells_[(static_cast<size_t>(row) * kCols + col) * 2];
+  if (row < 0 || row >= kScreenMaxRows || col < 0 || col >= kScreenCols) return 0;
+  return cells_[(static_cast<size_t>(row) * kScreenCols + col) * 2];
 }
 
 uint16_t Headless::read_key() {

@@ -20,6 +20,10 @@ enum ShiftBits : uint16_t {
   kInsertLock = 0x0080,
 };
 
+// The PC's text screen: 80 columns, 25, 43 or 50 rows.
+constexpr int kScreenCols = 80;
+constexpr int kScreenMaxRows = 50;
+
 // The key code of a line break inside a paste. It is no PC key, so that a
 // paste's line breaks are never taken for Enter by code that did not ask
 // for them (the input library turns them into Enter where asked).

@@ -23,8 +23,6 @@ namespace plat {
 
 namespace {
 
-constexpr int kCols = 80;
-constexpr int kMaxRows = 50;
 constexpr double kTicksPerSecond = 18.2065;
 constexpr auto kEscapeTimeout = std::chrono::milliseconds(25);
 constexpr size_t kQueueLimit = 256;
@@ -42,7 +40,7 @@ class TerminalBackend : public Backend {
 
   int video_mode() override { return mode_; }
   void set_mode(int mode) override;
-  int columns() override { return kCols; }
+  int columns() override { return kScreenCols; }
   int rows() override { return rows_; }
   int adapter_switch() override { return term_rows_ >= 43 ? 9 : 8; }
   bool mono_memory() override { return true; }
@@ -115,13 +113,13 @@ class TerminalBackend : public Backend {
   std::deque<QueuedKey> keys_;
   std::deque<MouseState> mouse_queue_;
   MouseState mouse_;
-  int min_y_ = 0, max_y_ = kMaxRows * 8 - 1;
+  int min_y_ = 0, max_y_ = kScreenMaxRows * 8 - 1;
   uint16_t shift_ = 0;
   bool insert_lock_ = false;
   Clock::time_point start_ = Clock::now();
 };
 
-TerminalBackend::TerminalBackend() : cells_(static_cast<size_t>(kCols) * kMaxRows) {
+TerminalBackend::TerminalBackend() : cells_(static_cast<size_t>(kScreenCols) * kScreenMaxRows) {
   traits_ = traits_from_environment();
   mode_ = traits_.colour ? 3 : 7;
   tty::size(term_rows_, term_cols_);
@@ -147,7 +145,7 @@ void TerminalBackend::set_lines(bool many) {
   else if (term_rows_ >= 50) rows_ = 50;
   else if (term_rows_ >= 43) rows_ = 43;
   if (rows_ != before) dirty_ = true;
-  if (too_small_ && term_rows_ >= rows_ && term_cols_ >= kCols) check_size();  // fits again
+  if (too_small_ && term_rows_ >= rows_ && term_cols_ >= kScreenCols) check_size();  // fits again
 }
 
 void TerminalBackend::cursor_shape(int start, int end) {
@@ -164,8 +162,8 @@ void TerminalBackend::cursor_pos(int row, int col) {
 }
 
 void TerminalBackend::put_cell(int row, int col, uint8_t ch, uint8_t colour) {
-  if (row < 0 || row >= kMaxRows || col < 0 || col >= kCols) return;
-  Cell& c = cells_[static_cast<size_t>(row) * kCols + col];
+  if (row < 0 || row >= kScreenMaxRows || col < 0 || col >= kScreenCols) return;
+  Cell& c = cells_[static_cast<size_t>(row) * kScreenCols + col];
   if (c.ch != ch || c.colour != colour) {
     c = Cell{ch, colour};
     dirty_ = true;
@@ -179,12 +177,12 @@ void TerminalBackend::put_cell(int row, int col, uint8_t ch, uint8_t colour) {
 }
 
 void TerminalBackend::read_cell(int row, int col, uint8_t& ch, uint8_t& colour) {
-  if (row < 0 || row >= kMaxRows || col < 0 || col >= kCols) {
+  if (row < 0 || row >= kScreenMaxRows || col < 0 || col >= kScreenCols) {
     ch = ' ';
     colour = 0x07;
     return;
   }
-  const Cell& c = cells_[static_cast<size_t>(row) * kCols + col];
+  const Cell& c = cells_[static_cast<size_t>(row) * kScreenCols + col];
   ch = c.ch;
   colour = c.colour;
 }
@@ -196,13 +194,13 @@ void TerminalBackend::check_size() {
   term_cols_ = c;
   renderer_.set_terminal_size(r, c);
   renderer_.invalidate();
-  too_small_ = r < rows_ || c < kCols;
+  too_small_ = r < rows_ || c < kScreenCols;
   if (too_small_) show_size_notice();
   dirty_ = true;
 }
 
 void TerminalBackend::show_size_notice() {
-  tty::write_all(size_notice_bytes(kCols, rows_, term_cols_, term_rows_));
+  tty::write_all(size_notice_bytes(kScreenCols, rows_, term_cols_, term_rows_));
 }
 
 void TerminalBackend::handle_signals() {
@@ -228,7 +226,7 @@ void TerminalBackend::flush() {
     Frame f;
     f.cells = cells_.data();
     f.rows = rows_;
-    f.cols = kCols;
+    f.cols = kScreenCols;
     f.mono = mono_display();
     f.cursor_visible = shape_set_ && !(shape_start_ & 0x20);
     f.cursor_row = cur_row_;
@@ -260,7 +258,7 @@ void TerminalBackend::take_events(std::vector<InputEvent>& events) {
     // The size as it is now, not as the last signal left it: keys typed
     // after the terminal grew must not be lost.
     int r = 0, c = 0;
-    if (tty::size(r, c) && r >= rows_ && c >= kCols) check_size();
+    if (tty::size(r, c) && r >= rows_ && c >= kScreenCols) check_size();
   }
   for (const InputEvent& e : events) {
     if (e.kind == InputEvent::kMouse) {

@@ -60,11 +60,9 @@ bool out_of_memory() {
   return false;
 }
 
-FormParameters& form() { return CurrentSlot().form; }
-
 // The ten default field flags of the form, as bits of a flag word.
 uint16_t default_flags() {
-  const FormParameters& p = form();
+  const FormParameters& p = CurrentSlot().form;
   uint16_t f = 0;
   if (p.skip_field) f |= 0x0001;
   if (p.right_justify) f |= 0x0002;
@@ -146,7 +144,7 @@ FormObject* CreateObjectAtCursor(int kind) {
   o->row = w->cursor_row;
   o->column = w->cursor_col;
   o->kind = static_cast<int16_t>(kind);
-  FormParameters& p = form();
+  FormParameters& p = CurrentSlot().form;
   bool ok = true;
   switch (kind) {
     case ATSAY:
@@ -300,7 +298,7 @@ namespace {
 // given. With `renumber` the copy takes new numbers from the form's
 // counters; otherwise it keeps its source's.
 bool copy_detail(FormObject* copy, const FormObject* source, FormObject* host, bool renumber) {
-  FormParameters& p = form();
+  FormParameters& p = CurrentSlot().form;
   bool ok = true;
   copy->field = nullptr;
   copy->atsay = nullptr;
@@ -408,13 +406,11 @@ bool copy_detail(FormObject* copy, const FormObject* source, FormObject* host, b
   }
 }
 
-bool is_field_kind(const FormObject* o) { return o->kind == FIELD || o->kind == TICKER || o->kind == MEMO; }
-
 }  // namespace
 
 bool CloneDetail(FormObject* copy, const FormObject* source) {
   FormObject* host = nullptr;
-  if (is_field_kind(source) && source->field) {
+  if (FieldLike(source) && source->field) {
     // Its own prompt was copied just before it: the two copies pair. The
     // head of the selection or of the scrap has no object before it.
     FormObject* before = copy->prev != copy ? copy->prev : nullptr;
@@ -433,7 +429,7 @@ bool CloneDetail(FormObject* copy, const FormObject* source) {
 
 bool CloneDetachedDetail(FormObject* copy, const FormObject* source, FormObject* prompt_copy) {
   FormObject* host = nullptr;
-  if (is_field_kind(source) && prompt_copy && prompt_copy->kind == PROMPT && prompt_copy->field && !prompt_copy->paired)
+  if (FieldLike(source) && prompt_copy && prompt_copy->kind == PROMPT && prompt_copy->field && !prompt_copy->paired)
     host = prompt_copy;
   return copy_detail(copy, source, host, false);
 }

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int kPanelRows = 15, kPanelCols = 50;
-
 // The panel whose top-left cell is (row, col) emptied.
 void blank_panel(int row, int col) {
   const std::string blanks(kPanelCols, ' ');

@@ -10,7 +10,7 @@ namespace {
 
 // The introduction window: six panels of 15 rows by 50 columns, seen one
 // at a time where the logo is.
-constexpr int kIntroRows = 30, kIntroCols = 150, kPanelRows = 15, kPanelCols = 50;
+constexpr int kIntroRows = 30, kIntroCols = 150;
 constexpr int kIntroAttr = 5, kIntroFrameAttr = 8, kIntroShadowAttr = 16;
 constexpr int kLogoRow = 5, kLogoCol = 21;
 constexpr int kCellsPerRefresh = 11;

@@ -3,6 +3,10 @@
 // its pauses), else 0.
 #pragma once
 
+// The introduction window is made of panels of 15 rows by 50 columns, on
+// which the small transactions run too.
+constexpr int kPanelRows = 15, kPanelCols = 50;
+
 // Message windows and the introduction (demo_intro.cpp).
 int CommandKeysScene();   // 1
 int IntroductionScene();  // 2: fills the introduction window

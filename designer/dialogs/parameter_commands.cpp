@@ -1,27 +1,26 @@
 // The commands of form and default parameters, form titles, the form's
 // shadow and reordering the fields.
 #include "designer/dialogs/parameter_dialogs.h"
+#include "designer/core/menu_items.h"
 #include "lib/menus/menu.h"
 
 namespace {
 
-bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
-
 int form_parameters(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   FormParametersDialog(item);
   return 0;
 }
 
 int default_parameters(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   DefaultParametersDialog();
   return 0;
 }
 
 template <int Side>
 int form_title(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   return FormTitleCommand(Side);
 }
 

@@ -3,6 +3,7 @@
 #include "designer/core/designer_hooks.h"
 #include "designer/core/editor_state.h"
 #include "designer/core/graphic_map.h"
+#include "designer/core/menu_items.h"
 #include "designer/core/settings.h"
 #include "designer/editor/background.h"
 #include "designer/editor/edit_work.h"
@@ -11,8 +12,6 @@
 #include "lib/menus/menu.h"
 
 namespace {
-
-bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
 
 void flip_label(MenuItem* item) {
   if (item) item->flags ^= MI_ALTERNATE;
@@ -28,7 +27,7 @@ void set_label(CommandId c, bool alternate) {
 }
 
 int graphic_set(MenuItem* item) {
-  if (disabled(item)) {
+  if (ItemDisabled(item)) {
     set_label(CommandId::MiscGraphicSet, gEditor.graphic_set);
     return 0;
   }
@@ -40,7 +39,7 @@ int graphic_set(MenuItem* item) {
 }
 
 int line_draw(MenuItem* item) {
-  if (disabled(item)) {
+  if (ItemDisabled(item)) {
     set_label(CommandId::MiscLineDraw, gEditor.line_draw);
     return 0;
   }
@@ -53,7 +52,7 @@ int line_draw(MenuItem* item) {
 }
 
 int toggle_draw_mode(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   if (!gEditor.line_draw) {
     vbeep();
     return 0;

@@ -5,12 +5,6 @@
 #include "designer/editor/edit_work.h"
 #include "lib/input/input.h"
 
-namespace {
-
-WindowRecord* edit() { return vrecord(EditWindow()); }
-
-}  // namespace
-
 BackgroundWork& Background() {
   static BackgroundWork b;
   return b;
@@ -22,7 +16,7 @@ int BackgroundTypingAttribute() {
 }
 
 void WriteBackgroundChar(int ch) {
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   if (!w) return;
   int row = w->cursor_row, col = w->cursor_col;
   if (ObjectAt(row, col) || SelectionExists()) {
@@ -36,7 +30,7 @@ void WriteBackgroundChar(int ch) {
 }
 
 void TypeBackgroundKey(int key) {
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   if (!w) return;
   int row = w->cursor_row, col = w->cursor_col;
   switch (key) {

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/menu_items.h"
 #include "designer/core/messages.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/edit_work.h"
@@ -10,10 +11,6 @@
 #include "lib/menus/menu.h"
 
 namespace {
-
-bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
-
-bool ranges_meet(int a1, int a2, int b1, int b2) { return a1 <= b2 && b1 <= a2; }
 
 // Copies the marker's background rows to the target with their
 // attributes unmarked.
@@ -53,13 +50,13 @@ bool PlacementAllowed(bool copy) {
     if (o->kind != SUBFORM) {
       bool hit = Overlaps(o, tr, tc, copy);
       // A copy also meets its own source, which stays.
-      if (copy && o->row == tr && ranges_meet(tc, tc + o->width - 1, o->column, o->column + o->width - 1)) hit = true;
+      if (copy && o->row == tr && RangesMeet(tc, tc + o->width - 1, o->column, o->column + o->width - 1)) hit = true;
       // Two objects of one selection never land on the same cell.
       for (size_t j = 0; j < i && !hit; ++j) {
         FormObject* p = sel[j];
         if (p->kind == SUBFORM || row + p->rel_row != tr) continue;
         int pc = col + p->rel_column;
-        hit = ranges_meet(tc, tc + o->width - 1, pc, pc + p->width - 1);
+        hit = RangesMeet(tc, tc + o->width - 1, pc, pc + p->width - 1);
       }
       if (hit) {
         ShowMessageBox(overlap);
@@ -79,7 +76,7 @@ bool PlacementAllowed(bool copy) {
 }
 
 int CopyCommand(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   if (SubformCopyCommand()) return 0;
   if (!SelectionExists()) {
     ShowMessageBox(kNoObjectsToCopyMessage);
@@ -112,7 +109,7 @@ int CopyCommand(MenuItem* item) {
 }
 
 int MoveCommand(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   if (SubformMoveCommand()) return 0;
   if (!SelectionExists()) {
     ShowMessageBox(kNoObjectsToMoveMessage);

@@ -2,14 +2,13 @@
 // Cursor and Scroll Form commands, keeping the cursor in view.
 #include "designer/editor/editor_commands.h"
 
+#include "designer/core/menu_items.h"
 #include "designer/editor/background.h"
 #include "designer/editor/edit_work.h"
 #include "lib/input/input.h"
 #include "lib/menus/menu.h"
 
 namespace {
-
-bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
 
 // The cursor at (row, column), kept inside the form and, while a selection
 // exists, so that the whole selection would land inside it.
@@ -37,7 +36,6 @@ void view_at(int top, int left) {
   if (top != w->view_row || left != w->view_col) vviewat(h, top, left);
 }
 
-WindowRecord* edit() { return vrecord(EditWindow()); }
 
 void finish_move() {
   PlaceMarkers();
@@ -45,8 +43,8 @@ void finish_move() {
 }
 
 int left_margin(MenuItem* item) {
-  WindowRecord* w = edit();
-  if (disabled(item) || !w) return 0;
+  WindowRecord* w = EditRecord();
+  if (ItemDisabled(item) || !w) return 0;
   view_at(w->view_row, 0);
   move_cursor_to(w->cursor_row, 0);
   finish_move();
@@ -54,8 +52,8 @@ int left_margin(MenuItem* item) {
 }
 
 int right_margin(MenuItem* item) {
-  WindowRecord* w = edit();
-  if (disabled(item) || !w) return 0;
+  WindowRecord* w = EditRecord();
+  if (ItemDisabled(item) || !w) return 0;
   view_at(w->view_row, w->log_width - w->phys_width);
   move_cursor_to(w->cursor_row, w->log_width - 1);
   finish_move();
@@ -63,8 +61,8 @@ int right_margin(MenuItem* item) {
 }
 
 int page_up(MenuItem* item) {
-  WindowRecord* w = edit();
-  if (disabled(item) || !w) return 0;
+  WindowRecord* w = EditRecord();
+  if (ItemDisabled(item) || !w) return 0;
   int top = w->view_row - w->phys_height;
   if (top < 0) top = 0;
   view_at(top, w->view_col);
@@ -74,8 +72,8 @@ int page_up(MenuItem* item) {
 }
 
 int page_down(MenuItem* item) {
-  WindowRecord* w = edit();
-  if (disabled(item) || !w) return 0;
+  WindowRecord* w = EditRecord();
+  if (ItemDisabled(item) || !w) return 0;
   int top = w->view_row + w->phys_height;
   int limit = w->log_height - w->phys_height;
   if (top > limit) top = limit;
@@ -86,24 +84,24 @@ int page_down(MenuItem* item) {
 }
 
 int start_of_page(MenuItem* item) {
-  WindowRecord* w = edit();
-  if (disabled(item) || !w) return 0;
+  WindowRecord* w = EditRecord();
+  if (ItemDisabled(item) || !w) return 0;
   move_cursor_to(w->view_row, w->view_col);
   finish_move();
   return 0;
 }
 
 int end_of_page(MenuItem* item) {
-  WindowRecord* w = edit();
-  if (disabled(item) || !w) return 0;
+  WindowRecord* w = EditRecord();
+  if (ItemDisabled(item) || !w) return 0;
   move_cursor_to(w->view_row + w->phys_height - 1, w->view_col + w->phys_width - 1);
   finish_move();
   return 0;
 }
 
 int start_of_form(MenuItem* item) {
-  WindowRecord* w = edit();
-  if (disabled(item) || !w) return 0;
+  WindowRecord* w = EditRecord();
+  if (ItemDisabled(item) || !w) return 0;
   view_at(0, 0);
   move_cursor_to(0, 0);
   finish_move();
@@ -111,8 +109,8 @@ int start_of_form(MenuItem* item) {
 }
 
 int end_of_form(MenuItem* item) {
-  WindowRecord* w = edit();
-  if (disabled(item) || !w) return 0;
+  WindowRecord* w = EditRecord();
+  if (ItemDisabled(item) || !w) return 0;
   view_at(w->log_height - w->phys_height, w->log_width - w->phys_width);
   move_cursor_to(w->log_height - 1, w->log_width - 1);
   finish_move();
@@ -120,8 +118,8 @@ int end_of_form(MenuItem* item) {
 }
 
 int scroll_right(MenuItem* item) {
-  WindowRecord* w = edit();
-  if (disabled(item) || !w) return 0;
+  WindowRecord* w = EditRecord();
+  if (ItemDisabled(item) || !w) return 0;
   if (w->view_col < w->log_width - w->phys_width) view_at(w->view_row, w->view_col + 1);
   if (w->cursor_col < w->view_col) move_cursor_to(w->cursor_row, w->view_col);
   finish_move();
@@ -129,8 +127,8 @@ int scroll_right(MenuItem* item) {
 }
 
 int scroll_left(MenuItem* item) {
-  WindowRecord* w = edit();
-  if (disabled(item) || !w) return 0;
+  WindowRecord* w = EditRecord();
+  if (ItemDisabled(item) || !w) return 0;
   if (w->view_col > 0) view_at(w->view_row, w->view_col - 1);
   if (w->cursor_col > w->view_col + w->phys_width - 1) move_cursor_to(w->cursor_row, w->view_col + w->phys_width - 1);
   finish_move();
@@ -138,8 +136,8 @@ int scroll_left(MenuItem* item) {
 }
 
 int scroll_up(MenuItem* item) {
-  WindowRecord* w = edit();
-  if (disabled(item) || !w) return 0;
+  WindowRecord* w = EditRecord();
+  if (ItemDisabled(item) || !w) return 0;
   if (w->view_row < w->log_height - w->phys_height) view_at(w->view_row + 1, w->view_col);
   if (w->cursor_row < w->view_row) move_cursor_to(w->view_row, w->cursor_col);
   finish_move();
@@ -147,8 +145,8 @@ int scroll_up(MenuItem* item) {
 }
 
 int scroll_down(MenuItem* item) {
-  WindowRecord* w = edit();
-  if (disabled(item) || !w) return 0;
+  WindowRecord* w = EditRecord();
+  if (ItemDisabled(item) || !w) return 0;
   if (w->view_row > 0) view_at(w->view_row - 1, w->view_col);
   if (w->cursor_row > w->view_row + w->phys_height - 1) move_cursor_to(w->view_row + w->phys_height - 1, w->cursor_col);
   finish_move();
@@ -191,7 +189,7 @@ void KeepCursorVisible() {
 }
 
 int MoveCursorKey(int key) {
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   if (!w) return 0;
   int r = w->cursor_row, c = w->cursor_col;
   FormObject* typing = CurrentSlot().typing;

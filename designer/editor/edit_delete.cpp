@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/menu_items.h"
 #include "designer/core/messages.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/edit_work.h"
@@ -10,11 +11,10 @@
 #include "lib/menus/menu.h"
 
 namespace {
-bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
 }  // namespace
 
 int EditCommand(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   if (SubformEditCommand()) return 0;
   if (gEditor.op_state == OP_EDIT || gEditor.op_state == OP_ITEMEDIT) {
     vbeep();
@@ -51,7 +51,7 @@ int EditCommand(MenuItem* item) {
 }
 
 int DeleteCommand(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   if (SubformDeleteCommand()) return 0;
   if (!SelectionExists()) {
     ShowMessageBox(kNoObjectsToDeleteMessage);

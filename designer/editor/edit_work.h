@@ -53,6 +53,15 @@ EditWork& Work();
 void ResetEditWork();
 
 // --- shared helpers of the editor -------------------------------------------
+// The edit window's record.
+inline WindowRecord* EditRecord() { return vrecord(EditWindow()); }
+// The subform being defined or edited, and its detail.
+inline SubformEditing& SubformWork() { return Work().subform; }
+inline SubformDetail& SubformWorkDetail() { return *SubformWork().object->subform; }
+// A key that types a character.
+inline bool PrintableKey(int key) { return key >= 0x20 && key < 0xFF; }
+// Whether the column (or row) ranges a1..a2 and b1..b2 share a cell.
+inline bool RangesMeet(int a1, int a2, int b1, int b2) { return a1 <= b2 && b1 <= a2; }
 // The text an object shows (its record's), or "" when it has none.
 const char* ObjectText(const FormObject* o);
 // Replaces the object's own text with a copy sized to it; false without

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/menu_items.h"
 #include "designer/core/messages.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/background.h"
@@ -10,8 +11,6 @@
 #include "lib/menus/menu.h"
 
 namespace {
-
-bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
 
 // Destroys every object for which `doomed` holds; the list is walked from
 // a copy, so destroying never disturbs the walk.
@@ -46,7 +45,7 @@ void LeaveSelectionForRows() {
 }
 
 int EraseToEndOfLineCommand(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   HWND h = EditWindow();
   WindowRecord* w = vrecord(h);
   if (!w || RowCommandRefused()) return 0;
@@ -62,7 +61,7 @@ int EraseToEndOfLineCommand(MenuItem* item) {
 }
 
 int EraseToEndOfFormCommand(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   HWND h = EditWindow();
   WindowRecord* w = vrecord(h);
   if (!w || RowCommandRefused()) return 0;
@@ -79,7 +78,7 @@ int EraseToEndOfFormCommand(MenuItem* item) {
 }
 
 int EraseAllCommand(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   HWND h = EditWindow();
   WindowRecord* w = vrecord(h);
   if (!w || RowCommandRefused()) return 0;

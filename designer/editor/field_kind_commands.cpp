@@ -1,17 +1,16 @@
 // Control > Define > Memo and Ticker, and the TICKER sub-palette's Start
 // box.
 #include "designer/core/designer_hooks.h"
+#include "designer/core/menu_items.h"
 #include "designer/editor/edit_work.h"
 #include "designer/editor/editor_commands.h"
 #include "lib/menus/menu.h"
 
 namespace {
 
-bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
-
 template <ObjectKind Kind>
-int define_mode(MenuItem* item) {
-  if (disabled(item)) return 0;
+int define_kind_mode(MenuItem* item) {
+  if (ItemDisabled(item)) return 0;
   up::SelectMode(Kind);
   return 0;
 }
@@ -20,8 +19,8 @@ int define_mode(MenuItem* item) {
 
 CommandHandler FieldKindHandlerOf(CommandId c) {
   switch (c) {
-    case CommandId::ControlDefineMemo: return define_mode<MEMO>;
-    case CommandId::ControlDefineTicker: return define_mode<TICKER>;
+    case CommandId::ControlDefineMemo: return define_kind_mode<MEMO>;
+    case CommandId::ControlDefineTicker: return define_kind_mode<TICKER>;
     default: return nullptr;
   }
 }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/menu_items.h"
 #include "designer/core/ticks.h"
 #include "designer/core/graphic_map.h"
 #include "designer/dialogs/message_box.h"
@@ -17,12 +18,11 @@ constexpr int kColumnStep = 10;
 constexpr int kTableRows = 20;  // eighteen entries, a gap, the prompt
 constexpr int kTableCols = 43;
 
-bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
 
 }  // namespace
 
 int DisplayGraphicCommand(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   int attr = settings().colour(ColourRole::MessageWindow);
   HWND w = vcreate(kTableRows, kTableCols, attr, 0);
   if (w < 0) {

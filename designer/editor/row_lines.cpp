@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/menu_items.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/background.h"
 #include "designer/editor/background_texts.h"
@@ -11,8 +12,6 @@
 #include "lib/menus/menu.h"
 
 namespace {
-
-bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
 
 std::vector<FormObject*> objects() {
   std::vector<FormObject*> v;
@@ -68,7 +67,7 @@ struct RowPlace {
   int row = 0, col = 0, last = 0;
 };
 bool row_command_place(MenuItem* item, RowPlace& p) {
-  if (disabled(item)) return false;
+  if (ItemDisabled(item)) return false;
   p.h = EditWindow();
   p.w = vrecord(p.h);
   if (!p.w || RowCommandRefused()) return false;

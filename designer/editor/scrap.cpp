@@ -6,6 +6,7 @@
 #include <new>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/menu_items.h"
 #include "designer/core/messages.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/edit_work.h"
@@ -13,10 +14,6 @@
 #include "lib/menus/menu.h"
 
 namespace {
-
-bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
-
-bool is_field_kind(const FormObject* o) { return o->kind == FIELD || o->kind == TICKER || o->kind == MEMO; }
 
 // A cut object whose partner stays in the form takes its half of the
 // shared field record into a record of its own, so that the scrap and the
@@ -54,7 +51,7 @@ bool prepare_splits(const std::vector<FormObject*>& sel, std::vector<Split>& spl
       return false;
     }
     splits.push_back({o, partner, r});
-    if (is_field_kind(o) && o->field->picture) {
+    if (FieldLike(o) && o->field->picture) {
       r->picture = copy_of(o->field->picture);
       if (!r->picture) {
         free_splits(splits);
@@ -162,7 +159,7 @@ bool SaveScrapBackground(bool move) {
 }
 
 int CutToScrapCommand(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   if (!SelectionExists()) {
     ShowMessageBox(kNoObjectsToCutToScrapMessage);
     return 0;
@@ -199,7 +196,7 @@ int CutToScrapCommand(MenuItem* item) {
 }
 
 int CopyToScrapCommand(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   if (!SelectionExists()) {
     ShowMessageBox(kNoObjectsToCopyToScrapMessage);
     return 0;

@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/menu_items.h"
 #include "designer/core/messages.h"
 #include "designer/core/subform_detail.h"
 #include "designer/dialogs/message_box.h"
@@ -13,10 +14,6 @@
 #include "lib/menus/menu.h"
 
 namespace {
-
-bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
-
-bool ranges_meet(int a1, int a2, int b1, int b2) { return a1 <= b2 && b1 <= a2; }
 
 // The first failing check of one scrap object at (tr, tc), or null.
 const char* refusal(const std::vector<FormObject*>& scrap, size_t i, int row, int col, const WindowRecord& w) {
@@ -38,7 +35,7 @@ const char* refusal(const std::vector<FormObject*>& scrap, size_t i, int row, in
     const FormObject* p = scrap[j];
     if (p->kind == SUBFORM || row + p->rel_row != tr) continue;
     int pc = col + p->rel_column;
-    if (ranges_meet(tc, tc + o->width - 1, pc, pc + p->width - 1)) return kPasteOverlapMessage;
+    if (RangesMeet(tc, tc + o->width - 1, pc, pc + p->width - 1)) return kPasteOverlapMessage;
   }
   return nullptr;
 }
@@ -91,7 +88,7 @@ int form_attribute(const FormObject* o) {
 }  // namespace
 
 int PasteFromScrapCommand(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   std::vector<FormObject*> scrap = ScrapObjects();
   if (scrap.empty()) {
     ShowMessageBox(kScrapEmptyMessage);

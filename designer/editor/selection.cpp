@@ -13,7 +13,6 @@ namespace {
 
 constexpr int kObjectMarkAttr = 15;
 
-WindowRecord* edit() { return vrecord(EditWindow()); }
 
 // The form's background attribute with its nibbles exchanged, blink off.
 int marking_attribute() {
@@ -61,7 +60,7 @@ HWND NewMarkerWindow(int rows, int cols) {
 
 // Hidden while the cell is out of view.
 void PlaceMarkerWindow(HWND marker, int row, int col, int rows, int cols) {
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   WindowRecord* m = vrecord(marker);
   if (!w || !m) return;
   int vis_rows = std::min(rows, w->view_row + w->phys_height - row);
@@ -81,7 +80,7 @@ namespace {
 // Copies the object's cells into the marker at (r, c) in the marking
 // attribute of objects.
 void mark_object_cells(HWND marker, const FormObject* o, int r, int c) {
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   WindowRecord* m = vrecord(marker);
   if (!w || !m) return;
   for (int i = 0; i < ObjectCells(o); ++i) {
@@ -111,7 +110,7 @@ void toggle_single(FormObject* o) {
     return;
   }
   HWND h = EditWindow();
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   if (!w) return;
   int cells = ObjectCells(o);
   // The view scrolls sideways until the whole object shows.
@@ -139,7 +138,7 @@ void toggle_single(FormObject* o) {
 void evaluate_block() {
   EditWork& k = Work();
   HWND h = EditWindow();
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   if (!w) return;
   int top = std::min(k.anchor_row, k.corner_row), bottom = std::max(k.anchor_row, k.corner_row);
   int left = std::min(k.anchor_col, k.corner_col), right = std::max(k.anchor_col, k.corner_col);
@@ -224,7 +223,7 @@ void SelectionExtent(int& rows, int& cols) {
 
 void PlaceMarkers() {
   EditWork& k = Work();
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   PlaceItemMarker();
   if (!w || !SelectionExists()) return;
   int r = w->cursor_row, c = w->cursor_col;
@@ -303,7 +302,7 @@ int SelectCommand(MenuItem* item) {
     set_checked(false);
     return 0;
   }
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   if (!w) return 0;
   if (checked) {
     if (SelectionExists()) EndSelection();

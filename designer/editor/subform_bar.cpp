@@ -14,9 +14,7 @@ namespace {
 
 constexpr char kSubformText[] = "SUBFORM";
 
-WindowRecord* edit() { return vrecord(EditWindow()); }
 
-SubformEditing& work() { return Work().subform; }
 
 void put_cell(WindowRecord* w, int row, int col, int ch, int attr) {
   if (row < 0 || col < 0 || row >= w->log_height || col >= w->log_width) return;
@@ -33,8 +31,8 @@ int bar_end(const StoredSubform& h, const WindowRecord* w) {
 // Saves the cells right of the subform's seven marker cells. A subform
 // near the right edge has none there: nothing is saved.
 bool save_row(const FormObject* o) {
-  SubformEditing& s = work();
-  WindowRecord* w = edit();
+  SubformEditing& s = SubformWork();
+  WindowRecord* w = EditRecord();
   if (!w || o->row < 0 || o->row >= w->log_height) return false;
   int from = std::max(0, o->column + kSubformCells);
   int count = std::max(0, w->log_width - from);
@@ -51,7 +49,7 @@ bool save_row(const FormObject* o) {
 }
 
 void draw_as_object(const FormObject* o) {
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   if (!w) return;
   RestoreSavedRow(o);
   if (o->subform && settings().subform_outline)
@@ -64,16 +62,16 @@ void draw_as_object(const FormObject* o) {
 int DefinitionBarAttr() { return settings().colour(ColourRole::StatusSubformDefBar); }
 
 void BlankBarCells(int row, int column, int count) {
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   if (!w) return;
   int attr = DefinitionBarAttr();
   for (int c = column; c < column + count; ++c) put_cell(w, row, c, ' ', attr);
 }
 
 void RestoreSavedRow(const FormObject* o) {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   if (!o || s.saved_owner != o) return;
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   size_t count = s.saved_cells.size() / 2;
   if (w && s.saved_row >= 0 && s.saved_row < w->log_height && s.saved_col + count <= static_cast<size_t>(w->log_width) &&
       count)
@@ -123,7 +121,7 @@ bool covered(const FormObject* head, int row, int col) {
 }  // namespace
 
 void DrawSubformOutline(const FormObject* o, int screen_rows, int max_columns, bool erase) {
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   if (!w) return;
   const WindowParameters& wp = CurrentSlot().window;
   outline_cells(o, screen_rows, max_columns, w->log_height, w->log_width, [&](int r, int c, int index) {
@@ -148,7 +146,7 @@ void ForEachOutlineCell(const FormSlot& slot, int rows, int cols, const std::fun
 }
 
 void DrawDefinitionBar(const FormObject* o) {
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   if (!w || !o->subform || o->row < 0 || o->row >= w->log_height) return;
   const SubformDetail& d = *o->subform;
   int attr = DefinitionBarAttr();
@@ -160,7 +158,7 @@ void DrawDefinitionBar(const FormObject* o) {
 }
 
 void ShowDefinitionBar(FormObject* o) {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   if (!o || !o->subform) return;
   if (s.saved_owner != o) {
     // One bar at a time: another's row goes back first.
@@ -182,14 +180,14 @@ void CloseDefinitionBar(FormObject* o) {
 }
 
 void CloseIdleBar() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   const FormObject* owner = s.saved_owner;
   if (!owner || (s.defining && owner == s.object)) return;
   draw_as_object(owner);
 }
 
 void DrawSubformObject(const FormObject* o) {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   if (s.defining && s.object == o) {
     DrawDefinitionBar(o);
     return;
@@ -200,7 +198,7 @@ void DrawSubformObject(const FormObject* o) {
 void SubformLeaving(const FormObject* o) {
   RestoreSavedRow(o);
   // A new subform still being defined has drawn no outline yet.
-  const SubformEditing& s = work();
+  const SubformEditing& s = SubformWork();
   bool drawn = !(s.object == o && gEditor.op_state == OP_DEFINE);
   if (drawn && o && o->subform && settings().subform_outline)
     DrawSubformOutline(o, o->subform->header.screen_rows, o->subform->header.max_columns, true);
@@ -213,8 +211,8 @@ void MoveSubform(FormObject* o, int row, int column) {
 }
 
 bool ShiftDefinitionBar(int row, int column, int count) {
-  SubformEditing& s = work();
-  WindowRecord* w = edit();
+  SubformEditing& s = SubformWork();
+  WindowRecord* w = EditRecord();
   FormObject* o = s.object;
   if (!w || !o || !o->subform || row != o->row || row < 0 || row >= w->log_height) {
     vbeep();

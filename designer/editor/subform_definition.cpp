@@ -16,8 +16,6 @@
 
 namespace {
 
-SubformEditing& work() { return Work().subform; }
-
 void clear_items(SubformEditing& s) {
   CloseItemMarker();
   s.current = s.edited = s.selected = -1;
@@ -79,10 +77,10 @@ bool open_bar(SubformEditing& s) {
 
 }  // namespace
 
-bool SubformDefining() { return work().defining; }
+bool SubformDefining() { return SubformWork().defining; }
 
 int StartSubformDefinition() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   if (s.defining || s.object || SelectionExists() || gEditor.op_state != OP_NONE) return -1;
   CursorAt(s.return_row, s.return_col);
   FormObject* o = CreateObjectAtCursor(SUBFORM);
@@ -104,7 +102,7 @@ int StartSubformDefinition() {
 }
 
 void BeginSubformEdit(FormObject* o) {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   if (!o || !o->subform || s.defining || s.object) return;
   EndSelection();
   try {
@@ -144,7 +142,7 @@ void BeginSubformEdit(FormObject* o) {
 }
 
 void EndSubformDefinition() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   FormObject* o = s.object;
   if (!s.defining || !o || !o->subform) return;
   clear_items(s);
@@ -171,7 +169,7 @@ void EndSubformDefinition() {
 }
 
 void CancelSubformDefinition() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   if (!s.defining) return;
   clear_items(s);
   if (gEditor.op_state == OP_DEFINE) discard_new(s);
@@ -180,7 +178,7 @@ void CancelSubformDefinition() {
 }
 
 void SubformPaletteClick(int row) {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   if (row == 15) {
     if (!s.defining) StartSubformDefinition();
     else if (s.item_typing || s.selected >= 0 || s.edited >= 0) vbeep();

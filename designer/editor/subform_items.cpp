@@ -14,25 +14,23 @@ namespace {
 
 constexpr int kItemMarkAttr = 15;
 
-SubformEditing& work() { return Work().subform; }
 
-SubformDetail& detail() { return *work().object->subform; }
 
-bool item_edit() { return work().defining && work().object && gEditor.op_state == OP_ITEMEDIT; }
+bool item_edit() { return SubformWork().defining && SubformWork().object && gEditor.op_state == OP_ITEMEDIT; }
 
 SubformItemDetail* selected_item() {
-  SubformEditing& s = work();
-  if (s.selected < 0 || s.selected >= static_cast<int>(detail().items.size())) return nullptr;
-  return &detail().items[s.selected];
+  SubformEditing& s = SubformWork();
+  if (s.selected < 0 || s.selected >= static_cast<int>(SubformWorkDetail().items.size())) return nullptr;
+  return &SubformWorkDetail().items[s.selected];
 }
 
 // An item of the selected one's width at the column would share a cell
 // with another item (the selected one itself only when asked).
 bool overlaps(int column, bool include_selected) {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   const SubformItemDetail* sel = selected_item();
   int c1 = column, c2 = column + sel->width - 1;
-  const std::vector<SubformItemDetail>& items = detail().items;
+  const std::vector<SubformItemDetail>& items = SubformWorkDetail().items;
   for (int i = 0; i < static_cast<int>(items.size()); ++i) {
     if (i == s.selected && !include_selected) continue;
     int d1 = items[i].column, d2 = items[i].column + items[i].width - 1;
@@ -45,7 +43,7 @@ bool overlaps(int column, bool include_selected) {
 bool placement_allowed(const char* outside, bool include_selected) {
   int row, col;
   CursorAt(row, col);
-  const StoredSubform& h = detail().header;
+  const StoredSubform& h = SubformWorkDetail().header;
   if (col < h.column || col + selected_item()->width > h.column + h.max_columns) {
     ShowMessageBox(outside);
     return false;
@@ -60,7 +58,7 @@ bool placement_allowed(const char* outside, bool include_selected) {
 // An item operation is over: the marker goes, the bar is drawn again and
 // the state reads ED2.
 void back_to_item_edit() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   CloseItemMarker();
   s.current = s.selected = -1;
   s.new_item = s.item_typing = s.load_pending = s.first_key = false;
@@ -72,16 +70,16 @@ void back_to_item_edit() {
 
 }  // namespace
 
-bool SubformItemSelected() { return work().defining && work().selected >= 0; }
+bool SubformItemSelected() { return SubformWork().defining && SubformWork().selected >= 0; }
 
 void CloseItemMarker() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   if (s.item_marker > 0) vdelete(s.item_marker, 0);
   s.item_marker = 0;
 }
 
 void PlaceItemMarker() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   WindowRecord* w = vrecord(EditWindow());
   const SubformItemDetail* it = s.item_marker > 0 && s.object ? selected_item() : nullptr;
   if (!w || !it) return;
@@ -92,15 +90,15 @@ bool ItemCursorRange(int& first, int& last) {
   const SubformItemDetail* it = SubformItemSelected() ? selected_item() : nullptr;
   WindowRecord* w = vrecord(EditWindow());
   if (!it || !w) return false;
-  const StoredSubform& h = detail().header;
+  const StoredSubform& h = SubformWorkDetail().header;
   first = h.column;
   last = std::min(h.column + h.max_columns, static_cast<int>(w->log_width)) - it->width;
   return true;
 }
 
 void SelectSubformItem(int index) {
-  SubformEditing& s = work();
-  if (!item_edit() || index < 0 || index >= static_cast<int>(detail().items.size())) return;
+  SubformEditing& s = SubformWork();
+  if (!item_edit() || index < 0 || index >= static_cast<int>(SubformWorkDetail().items.size())) return;
   if (s.selected >= 0) {
     int was = s.selected;
     CloseItemMarker();
@@ -112,7 +110,7 @@ void SelectSubformItem(int index) {
   HWND h = EditWindow();
   WindowRecord* w = vrecord(h);
   if (!w) return;
-  const SubformItemDetail& it = detail().items[index];
+  const SubformItemDetail& it = SubformWorkDetail().items[index];
   // The view scrolls sideways until the whole item shows.
   int left = w->view_col;
   while (it.column + it.width - 1 >= left + w->phys_width) ++left;
@@ -125,21 +123,21 @@ void SelectSubformItem(int index) {
     return;
   }
   for (int i = 0; i < cols && it.column + i < w->log_width; ++i)
-    vputc(marker, 0, i, kItemMarkAttr, w->cell(detail().header.row, it.column + i)[0]);
+    vputc(marker, 0, i, kItemMarkAttr, w->cell(SubformWorkDetail().header.row, it.column + i)[0]);
   s.item_marker = marker;
   s.current = s.selected = index;
   s.object->rel_row = s.object->rel_column = 0;
-  PutCursor(detail().header.row, it.column);
+  PutCursor(SubformWorkDetail().header.row, it.column);
   SetStateIndicator("SE2");
   PlaceItemMarker();
 }
 
 bool SubformSelectCommand() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   if (!s.defining) return false;
   int row, col;
   CursorAt(row, col);
-  int at = s.object && s.object->subform ? SubformItemAt(detail(), row, col) : -1;
+  int at = s.object && s.object->subform ? SubformItemAt(SubformWorkDetail(), row, col) : -1;
   if (!item_edit() || s.edited >= 0 || (s.item_typing && s.selected < 0) || at < 0) {
     vbeep();
     return true;
@@ -149,7 +147,7 @@ bool SubformSelectCommand() {
 }
 
 bool SubformEditCommand() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   if (!s.defining) return false;
   if (!item_edit() || s.edited >= 0 || (s.item_typing && s.selected < 0)) {
     vbeep();
@@ -168,13 +166,13 @@ bool SubformEditCommand() {
   s.load_pending = true;
   s.first_key = false;
   SetStateIndicator(nullptr);
-  PutCursor(detail().header.row, it->column + std::max<int>(it->width - 1, 0));
+  PutCursor(SubformWorkDetail().header.row, it->column + std::max<int>(it->width - 1, 0));
   up::SelectMode(SUBFORM);
   return true;
 }
 
 bool SubformCopyCommand() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   if (!SubformItemSelected()) return false;
   if (!placement_allowed(kCopyItemOutsideMessage, true)) return true;
   int row, col;
@@ -182,7 +180,7 @@ bool SubformCopyCommand() {
   int source = s.selected;
   int copy = NewSubformItem();
   if (copy < 0) return true;
-  std::vector<SubformItemDetail>& items = detail().items;
+  std::vector<SubformItemDetail>& items = SubformWorkDetail().items;
   try {
     SubformItemDetail& c = items[copy];
     const SubformItemDetail& from = items[source];
@@ -212,7 +210,7 @@ bool SubformMoveCommand() {
 }
 
 bool SubformDeleteCommand() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   if (!SubformItemSelected()) return false;
   if (!AskYesNo(kDeleteItemQuestion, 0)) return true;
   CloseItemMarker();

@@ -14,17 +14,12 @@
 
 namespace {
 
-SubformEditing& work() { return Work().subform; }
-
-SubformDetail& detail() { return *work().object->subform; }
-
 SubformItemDetail* current_item() {
-  SubformEditing& s = work();
-  if (s.current < 0 || s.current >= static_cast<int>(detail().items.size())) return nullptr;
-  return &detail().items[s.current];
+  SubformEditing& s = SubformWork();
+  if (s.current < 0 || s.current >= static_cast<int>(SubformWorkDetail().items.size())) return nullptr;
+  return &SubformWorkDetail().items[s.current];
 }
 
-bool printable(int key) { return key >= 0x20 && key < 0xFF; }
 
 void put_char(int row, int col, char ch) {
   HWND h = EditWindow();
@@ -62,15 +57,15 @@ void load_if_pending(SubformEditing& s) {
 // column to its last, inside the form.
 bool on_bar(int row, int col) {
   WindowRecord* w = vrecord(EditWindow());
-  const StoredSubform& h = detail().header;
-  return w && row == h.row && col >= h.column && col <= SubformLastColumn(detail()) && col < w->log_width;
+  const StoredSubform& h = SubformWorkDetail().header;
+  return w && row == h.row && col >= h.column && col <= SubformLastColumn(SubformWorkDetail()) && col < w->log_width;
 }
 
-void type_char(int key) {
-  SubformEditing& s = work();
+void type_item_char(int key) {
+  SubformEditing& s = SubformWork();
   int row, col;
   CursorAt(row, col);
-  SubformDetail& d = detail();
+  SubformDetail& d = SubformWorkDetail();
   int at = SubformItemAt(d, row, col);
   if (s.selected >= 0 || !on_bar(row, col) || (at >= 0 && at != s.current)) {
     vbeep();
@@ -122,15 +117,15 @@ void type_char(int key) {
   PutCursor(row, col + 1);
 }
 
-void backspace() {
-  SubformEditing& s = work();
+void item_backspace() {
+  SubformEditing& s = SubformWork();
   SubformItemDetail* it = current_item();
   if (!s.item_typing || s.selected >= 0 || !it) return;
   int row, col;
   CursorAt(row, col);
   int p = col - it->column;
   int size = static_cast<int>(s.text.size());
-  if (row != detail().header.row || p <= 0 || size == 0 || p > size) {
+  if (row != SubformWorkDetail().header.row || p <= 0 || size == 0 || p > size) {
     vbeep();
     return;
   }
@@ -146,12 +141,12 @@ void backspace() {
   PutCursor(row, col - 1);
 }
 
-void delete_key() {
-  SubformEditing& s = work();
+void item_delete_key() {
+  SubformEditing& s = SubformWork();
   SubformItemDetail* it = current_item();
   int row, col;
   CursorAt(row, col);
-  int at = SubformItemAt(detail(), row, col);
+  int at = SubformItemAt(SubformWorkDetail(), row, col);
   if (!s.item_typing || s.selected >= 0 || !it || !on_bar(row, col) || (at >= 0 && at != s.current)) {
     vbeep();
     return;
@@ -167,14 +162,14 @@ void delete_key() {
 }
 
 void enter() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   if (s.selected >= 0) return;
   if (s.item_typing || s.edited >= 0) FinishSubformItem();
   else EndSubformDefinition();
 }
 
 void escape() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   if (s.selected >= 0 || (s.edited >= 0 && !s.new_item)) CancelSubformItemEdit();
   else if (s.item_typing) DiscardSubformItem();
   else CancelSubformDefinition();
@@ -183,10 +178,10 @@ void escape() {
 }  // namespace
 
 int NewSubformItem() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   int row, col;
   CursorAt(row, col);
-  SubformDetail& d = detail();
+  SubformDetail& d = SubformWorkDetail();
   try {
     SubformItemDetail it;
     it.column = static_cast<int16_t>(col);
@@ -205,26 +200,26 @@ int NewSubformItem() {
 }
 
 void DiscardSubformItem() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   SubformItemDetail* it = current_item();
   if (!it) return;
   int cells = std::max<int>(it->width, static_cast<int>(s.text.size()));
-  BlankBarCells(detail().header.row, it->column, cells);
-  detail().items.erase(detail().items.begin() + s.current);
+  BlankBarCells(SubformWorkDetail().header.row, it->column, cells);
+  SubformWorkDetail().items.erase(SubformWorkDetail().items.begin() + s.current);
   clear_current(s);
 }
 
 void CancelSubformItemEdit() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   int row, col;
   CursorAt(row, col);
   if (s.shift)
-    for (SubformItemDetail& it : detail().items)
+    for (SubformItemDetail& it : SubformWorkDetail().items)
       if (it.column >= col) it.column = static_cast<int16_t>(it.column - s.shift);
   s.shift = 0;
   CloseItemMarker();
-  if (s.edited >= 0 && s.edited < static_cast<int>(detail().items.size())) {
-    SubformItemDetail& it = detail().items[s.edited];
+  if (s.edited >= 0 && s.edited < static_cast<int>(SubformWorkDetail().items.size())) {
+    SubformItemDetail& it = SubformWorkDetail().items[s.edited];
     it.width = static_cast<int16_t>(it.template_text.size());
   }
   clear_current(s);
@@ -234,7 +229,7 @@ void CancelSubformItemEdit() {
 }
 
 void FinishSubformItem() {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   SubformItemDetail* it = current_item();
   if (!it) return;
   bool editing = s.edited >= 0 && !s.new_item;
@@ -277,7 +272,7 @@ void FinishSubformItem() {
 }
 
 void SubformKey(int key) {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   if (!s.defining || !s.object || !s.object->subform) {
     if (key == KEY_ENTER) StartSubformDefinition();
     else vbeep();
@@ -286,16 +281,16 @@ void SubformKey(int key) {
   load_if_pending(s);
   if (key == KEY_ENTER) enter();
   else if (key == KEY_ESC) escape();
-  else if (key == KEY_BACKSPACE) backspace();
-  else if (key == KEY_DEL) delete_key();
-  else if (printable(key)) type_char(key);
+  else if (key == KEY_BACKSPACE) item_backspace();
+  else if (key == KEY_DEL) item_delete_key();
+  else if (PrintableKey(key)) type_item_char(key);
   else vbeep();
 }
 
 void SubformClick(int row, int col) {
-  SubformEditing& s = work();
+  SubformEditing& s = SubformWork();
   if (!s.defining || !s.object || !s.object->subform) return;
-  const StoredSubform& h = detail().header;
+  const StoredSubform& h = SubformWorkDetail().header;
   SubformItemDetail* it = current_item();
   bool typing = s.item_typing && s.selected < 0 && it;
   // Anywhere but the bar (and the cell after it): back to the bar.
@@ -305,7 +300,7 @@ void SubformClick(int row, int col) {
     else PutCursor(h.row, h.column);
     return;
   }
-  int at = SubformItemAt(detail(), row, col);
+  int at = SubformItemAt(SubformWorkDetail(), row, col);
   if (typing) {
     if (!AskCancelDefinition()) PutCursor(h.row, it->column + static_cast<int>(s.text.size()));
     else if (s.edited >= 0 && !s.new_item) CancelSubformItemEdit();

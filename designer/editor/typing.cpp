@@ -15,9 +15,6 @@
 
 namespace {
 
-bool printable(int key) { return key >= 0x20 && key < 0xFF; }
-
-WindowRecord* edit() { return vrecord(EditWindow()); }
 
 // The attribute typed characters of the object take.
 int typing_attribute(const FormObject* o) {
@@ -29,7 +26,7 @@ int typing_attribute(const FormObject* o) {
 // after its end.
 void draw_buffer(const FormObject* o, int from, int extra) {
   HWND h = EditWindow();
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   if (!w) return;
   const std::string& b = Work().buffer;
   int r = w->cursor_row, c = w->cursor_col;
@@ -76,7 +73,7 @@ bool start_object() {
 }
 
 void type_char(int key) {
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   if (!w) return;
   int row = w->cursor_row, col = w->cursor_col;
   FormObject* t = CurrentSlot().typing;
@@ -136,7 +133,7 @@ void type_char(int key) {
 }
 
 void backspace() {
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   FormObject* t = CurrentSlot().typing;
   if (!w || !t) {
     vbeep();
@@ -156,7 +153,7 @@ void backspace() {
 }
 
 void delete_key() {
-  WindowRecord* w = edit();
+  WindowRecord* w = EditRecord();
   FormObject* t = CurrentSlot().typing;
   int state = gEditor.op_state;
   if (!w || (state != OP_DEFINE && state != OP_EDIT)) {
@@ -286,7 +283,7 @@ void FinishTyping() {
       bool prompt = t->kind == PROMPT;
       int row = t->row, after = t->column + t->width;
       EndTyping();
-      WindowRecord* w = edit();
+      WindowRecord* w = EditRecord();
       if (w && after < w->log_width) PutCursor(row, after);
       if (prompt && settings().auto_field_after_prompt) up::SelectMode(FIELD);
       break;
@@ -348,7 +345,7 @@ void TypingKey(int key) {
       else if (key == KEY_ESC) DiscardTyping();
       else if (key == KEY_BACKSPACE) backspace();
       else if (key == KEY_DEL) delete_key();
-      else if (printable(key)) type_char(key);
+      else if (PrintableKey(key)) type_char(key);
       else vbeep();
       return;
     case BKGRND:

@@ -10,8 +10,8 @@
 namespace {
 
 constexpr int kRows = 8, kCols = 30;
-constexpr int kShadowChar = 0xB1;
-constexpr int kRuleChar = 0xC4;
+constexpr int kAboutShadowChar = 0xB1;
+constexpr int kAboutRuleChar = 0xC4;
 
 }  // namespace
 
@@ -22,13 +22,13 @@ int AboutHandler(MenuItem* item) {
   HWND w = vcreate(kRows, kCols, colour, 0);
   if (w <= 0) return 0;
   if (vlocate(w, 2, 47) || vframe(w, colour, SINGLEDOUBLEFRAME) ||
-      vshadow(w, shadow, kShadowChar, SHADOW_BOTTOMRIGHT)) {
+      vshadow(w, shadow, kAboutShadowChar, SHADOW_BOTTOMRIGHT)) {
     vdelete(w, 0);
     return 0;
   }
   vputs(w, 0, 1, colour, kAboutHeading);
   vputs(w, 0, 23, colour, kAboutKey);
-  for (int c = 0; c < kCols; ++c) vputc(w, 1, c, colour, kRuleChar);
+  for (int c = 0; c < kCols; ++c) vputc(w, 1, c, colour, kAboutRuleChar);
   for (int i = 0; i < 6; ++i) vputs(w, 2 + i, 1, colour, kAboutCredits[i]);
   vshow(w, 1, 0);
   WaitForKeyOrButton();

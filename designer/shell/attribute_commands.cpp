@@ -12,6 +12,7 @@
 #include "designer/shell/designer_screen.h"
 #include "designer/core/editor_state.h"
 #include "designer/shell/menu_bar.h"
+#include "designer/core/menu_items.h"
 #include "designer/core/messages.h"
 #include "designer/shell/slots.h"
 #include "lib/menus/menu.h"
@@ -22,7 +23,6 @@ constexpr int kShowHelp = 27, kSetCurrentHelp = 28, kCreateHelp = 29;
 constexpr int kCursorAttr = 5;
 constexpr int kBlinkBit = 0x80;
 
-bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
 
 // One of the three choices: which EditorState member holds it, which
 // FormParameters member is its current attribute, its commands and the
@@ -64,14 +64,14 @@ void set_choice(const ChoiceKind& k, int choice) {
 
 template <const ChoiceKind& K>
 int use_current(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   set_choice(K, gEditor.*K.choice == CHOICE_CURRENT ? CHOICE_DEFAULT : CHOICE_CURRENT);
   return 0;
 }
 
 template <const ChoiceKind& K>
 int set_current(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   FormParameters& fp = CurrentSlot().form;
   int saved_topic = gEditor.help_topic;
   gEditor.help_topic = kSetCurrentHelp;
@@ -93,7 +93,7 @@ void repaint_screen() {
 }
 
 int create_attributes(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   int background = ColourPicker("Select background", -1);
   if (background < 0) return 0;
   int foreground = ColourPicker("Select foreground", background);
@@ -114,7 +114,7 @@ int create_attributes(MenuItem* item) {
 }
 
 int show_attributes(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   int saved_topic = gEditor.help_topic;
   gEditor.help_topic = kShowHelp;
   AttributeGrid(GRID_ALL, kCursorAttr, "  Display logical attributes   ");
@@ -123,7 +123,7 @@ int show_attributes(MenuItem* item) {
 }
 
 int save_attributes(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   AttributeSet& saved = settings().attributes;
   const AttributeSet& form = CurrentSlot().attributes;
   for (int i = 1; i <= kAttributeCount; ++i) {

@@ -9,46 +9,45 @@
 #include "designer/core/editor_state.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/shell/save_commands.h"
+#include "designer/core/menu_items.h"
 #include "designer/core/messages.h"
 #include "designer/shell/slots.h"
 #include "lib/menus/menu.h"
 
 namespace {
 
-bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
-
 int new_form(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   return NewForm();
 }
 
 int close_form(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   if (!KeepChangesOfCurrentForm()) return 0;
   return CloseForm();
 }
 
 template <int Slot>
 int switch_form(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   return SwitchToForm(Slot);
 }
 
 int show_actual(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   ShowActualForm();
   return 0;
 }
 
 template <int Kind>
 int define_mode(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   SelectMode(Kind);
   return 0;
 }
 
 int insert_mode(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   gEditor.insert_mode = !gEditor.insert_mode;
   WriteInsertIndicator();
   // The insert shape is a block, the normal shape an underline.
@@ -58,7 +57,7 @@ int insert_mode(MenuItem* item) {
 }
 
 int status_bar(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   gEditor.status_bar_shown = !gEditor.status_bar_shown;
   MenuDescriptions(gEditor.menu, gEditor.status_bar_shown ? 1 : 0);
   gEditor.menu_bar_window = gEditor.menu->bar_window;
@@ -75,7 +74,7 @@ int status_bar(MenuItem* item) {
 }
 
 int tool_palette(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   gEditor.tool_palette_shown = !gEditor.tool_palette_shown;
   ShowPalette(gEditor.tool_palette_shown);
   PlaceEditView(true);

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr uint16_t kZoomFlag = 0x0200;
 constexpr int kStringType = 11;
 
 // A stored item string is cut to the reader's room (NUL included) rather
@@ -63,7 +62,7 @@ ResourceObject field_record(const FormObject* o) {
   if (o->kind == MEMO) {
     f.memo_window = memo_window_of(o);
     bool zoom = d->memo && d->memo->zoom;
-    f.flags = static_cast<int16_t>((d->flags & ~kZoomFlag) | (zoom ? kZoomFlag : 0));
+    f.flags = static_cast<int16_t>((d->flags & ~FF_ZOOM) | (zoom ? FF_ZOOM : 0));
   }
   return r;
 }

@@ -13,6 +13,7 @@
 #include "designer/shell/command_providers.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
+#include "designer/core/menu_items.h"
 #include "designer/core/messages.h"
 #include "designer/shell/slots.h"
 #include "lib/entry/window_file.h"
@@ -22,7 +23,6 @@ namespace {
 
 constexpr size_t kPathRoom = 1024;  // the default directory and any file name
 
-bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
 
 void show_again() {
   PlaceEditView(true);
@@ -31,7 +31,7 @@ void show_again() {
 }
 
 int load_form(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   FormSlot& s = CurrentSlot();
   if (s.in_use()) PlaceEditView(false);
   char path[kPathRoom];
@@ -60,7 +60,7 @@ int load_form(MenuItem* item) {
 // The window is read before the old one goes, so that a file that cannot
 // be read leaves the form with a window to edit.
 int read_window(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   // The form is cleared before the file is chosen: the full edition asks
   // first about a changed one.
   if (!KeepChangesOfCurrentForm()) return 0;

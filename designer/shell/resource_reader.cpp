@@ -32,15 +32,12 @@ namespace {
 constexpr int kFirstUserAttribute = 17;
 constexpr uint16_t kFieldFlagBits = 0x3FFF;   // bits 0 to 13
 constexpr uint16_t kTickerFlagBits = 0x0787;  // 0, 1, 2, 7, 8, 9, 10
-constexpr uint16_t kZoomFlag = 0x0200;
 constexpr int kSubformAttribute = 3;
 
 const char* const kCodeMessages[] = {
     nullptr,           kReadErrorMessage,         kBadChecksumMessage,
     kResourceWindowErrorMessage, kOutOfMemoryMessage, kResourceCorruptedMessage,
 };
-
-FormParameters& form() { return CurrentSlot().form; }
 
 // A copy of its own; null without memory.
 char* copy_text(const std::string& s) {
@@ -134,7 +131,7 @@ struct FormBuilder : ResourceSink {
 
   int Field(ResourceField& f) override {
     int kind = object_kind(f.tag);
-    FormParameters& p = form();
+    FormParameters& p = CurrentSlot().form;
     FormObject* o = NewObject();
     if (!o) return RES_MEMORY;
     o->kind = static_cast<int16_t>(kind);
@@ -176,7 +173,7 @@ struct FormBuilder : ResourceSink {
         d->memo->frame = (mw->options & WO_FRAMED) ? 1 : 0;
         d->memo->wordwrap = (mw->options & WO_WORDWRAP) ? 1 : 0;
         d->memo->autoscroll = (mw->options & WO_AUTOSCROLL) ? 1 : 0;
-        d->memo->zoom = (flags & kZoomFlag) ? 1 : 0;
+        d->memo->zoom = (flags & FF_ZOOM) ? 1 : 0;
         std::snprintf(d->memo->frame_string, sizeof d->memo->frame_string, "%s", mw->frame ? mw->frame : "");
       }
       ok = d->memo != nullptr;
@@ -230,8 +227,8 @@ struct FormBuilder : ResourceSink {
     o->row = r.row;
     o->column = r.column;
     o->width = static_cast<int16_t>(r.text.size());
-    ++form().atsay_count;
-    ++form().object_count;
+    ++CurrentSlot().form.atsay_count;
+    ++CurrentSlot().form.object_count;
     return RES_OK;
   }
 
@@ -270,7 +267,7 @@ struct FormBuilder : ResourceSink {
     o->width = d->header.max_columns;
     o->attribute = kSubformAttribute;
     std::snprintf(o->name, sizeof o->name, "%s", d->name);
-    FormParameters& p = form();
+    FormParameters& p = CurrentSlot().form;
     ++p.next_field_number;
     ++p.object_count;
     ++p.subform_count;

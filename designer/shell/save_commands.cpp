@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/menu_items.h"
 #include "designer/core/messages.h"
 #include "designer/dialogs/file_name_dialog.h"
 #include "designer/dialogs/file_pick.h"
@@ -26,7 +27,6 @@ constexpr char kSaveWindowTitle[] = " Save Window File ";
 constexpr int kSaveFormTopic = 2, kSaveWindowTopic = 3;
 constexpr char kWindowExtension[] = "WIN";
 
-bool disabled(MenuItem* item) { return item && (item->flags & MI_PROTECTED); }
 
 const char* save_failure(int rc) {
   switch (rc) {
@@ -118,12 +118,12 @@ bool save() {
 }
 
 int save_command(MenuItem* item) {
-  if (!disabled(item)) save();
+  if (!ItemDisabled(item)) save();
   return 0;
 }
 
 int save_as_command(MenuItem* item) {
-  if (!disabled(item)) save_as();
+  if (!ItemDisabled(item)) save_as();
   return 0;
 }
 
@@ -131,7 +131,7 @@ int save_as_command(MenuItem* item) {
 // window that would not fit the screen is refused before anything is
 // written.
 int save_window_command(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   std::vector<uint8_t> bytes;
   try {
     bytes = EncodeWindowFile(StoredFormWindow(true));
@@ -163,7 +163,7 @@ std::string print_path(const FormSlot& s) {
 }
 
 int print_command(MenuItem* item) {
-  if (disabled(item)) return 0;
+  if (ItemDisabled(item)) return 0;
   std::string path = print_path(CurrentSlot());
   std::string text;
   try {

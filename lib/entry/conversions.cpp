@@ -8,8 +8,6 @@
 
 namespace {
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 // The text as the C library reads it: empty positions are blanks.
 std::string Readable(const std::string& text) {
   std::string s = text;

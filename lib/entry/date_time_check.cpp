@@ -4,13 +4,12 @@
 #include <string>
 #include <vector>
 
+#include "lib/entry/picture.h"
 #include "lib/entry/transaction.h"
 
 namespace {
 
 const int kMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
 int Pair(const std::vector<char>& d, int k) { return (d[k] - '0') * 10 + (d[k + 1] - '0'); }
 

@@ -92,8 +92,6 @@ std::string DefaultPicture(int type, int width) {
   }
 }
 
-static bool IsDigit(char c) { return c >= '0' && c <= '9'; }
-
 std::string DisplayForm(const PictureInfo& p, const std::string& text, bool no_echo,
                         char no_echo_char) {
   std::string out = p.picture;

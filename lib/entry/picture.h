@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// A digit 0 to 9, whatever the locale.
+inline bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
 // "XA!#9$" take a typed character each; everything else is a literal.
 bool IsInputPosition(char c);
 // Types 1 to 10.

@@ -8,7 +8,6 @@
 namespace {
 
 bool Blankish(char c) { return c == ' ' || c == 0; }
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsSign(char c) { return c == '+' || c == '-'; }
 bool DecimalMode(int mode) { return mode >= 4; }
 bool RightDecimalMode(int mode) { return mode == 6 || mode == 7; }

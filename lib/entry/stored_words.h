@@ -4,6 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 
+// A logical attribute (0 to 64) as a stored record may hold it.
+inline bool StoredAttributeOk(int a) { return a >= 0 && a <= 64; }
+
 inline int16_t StoredWord(const uint8_t* bytes, size_t offset) {
   return static_cast<int16_t>(static_cast<uint16_t>(bytes[offset] | (bytes[offset + 1] << 8)));
 }

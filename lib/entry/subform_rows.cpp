@@ -141,42 +141,40 @@ int add_row(SubformRecord* s) {
 
 }  // namespace sub
 
-using sub::fail;
-
 int SetItemValues(SubformItem* item, const void* const* values) {
-  if (!item || !values || !item->subform) return fail(KZ_BADARG);
+  if (!item || !values || !item->subform) return sub::fail(KZ_BADARG);
   SubformRecord* s = item->subform;
   size_t count = 0;
   while (values[count]) ++count;
   // All or nothing: values past the maximum rows are refused instead of
   // landing on the last row again.
-  if (count > static_cast<size_t>(s->max_rows)) return fail(KZ_BADARG);
+  if (count > static_cast<size_t>(s->max_rows)) return sub::fail(KZ_BADARG);
   for (size_t i = 0; i < count; ++i) {
     if (static_cast<int>(i) >= s->rows_in_use) {
       int rc = sub::add_row(s);
-      if (rc < 0 || static_cast<int>(i) >= s->rows_in_use) return fail(rc < 0 ? rc : KZ_NOMEMORY);
+      if (rc < 0 || static_cast<int>(i) >= s->rows_in_use) return sub::fail(rc < 0 ? rc : KZ_NOMEMORY);
     }
   }
   SubformCell* cell = item->first_cell;
   for (size_t i = 0; i < count; ++i, cell = cell->below) sub::store_value(cell, values[i]);
   SubformItem* it = s->first_item;
   for (int n = 0; it && n < s->item_count; ++n, it = it->next) it->current_cell = it->first_cell;
-  return fail(KZSUCCESS);
+  return sub::fail(KZSUCCESS);
 }
 
 int GetTickerText(SubformRecord* s, char* buffer, size_t size) {
   if (!s || !s->first_item || !s->first_item->first_cell || !s->first_item->first_cell->value || !buffer ||
       size == 0)
-    return fail(KZ_BADARG);
+    return sub::fail(KZ_BADARG);
   const std::string text = sub::cell_text(s->first_item->first_cell);
   size_t n = std::min(text.size(), size - 1);
   std::memcpy(buffer, text.data(), n);
   buffer[n] = 0;
-  return fail(KZSUCCESS);
+  return sub::fail(KZSUCCESS);
 }
 
 int FreeSubform(SubformRecord* s) {
-  if (!s) return fail(KZ_BADARG);
+  if (!s) return sub::fail(KZ_BADARG);
   SubformItem* item = s->first_item;
   for (int n = 0; item && n < s->item_count; ++n) {
     SubformCell* cell = item->first_cell;
@@ -193,5 +191,5 @@ int FreeSubform(SubformRecord* s) {
   for (HWND h : {s->data_window, s->title_window, s->number_window, s->outer_window})
     if (h > 0) vdelete(h, 0);
   delete s;
-  return fail(KZSUCCESS);
+  return sub::fail(KZSUCCESS);
 }

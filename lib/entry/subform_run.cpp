@@ -4,9 +4,8 @@
 #include "lib/entry/field_kinds.h"
 #include "lib/entry/subform_internal.h"
 
+namespace sub {
 namespace {
-
-using namespace sub;
 
 SubformRecord* subform_of(TransactionRecord* t, int index) {
   if (!t || index < 0 || index > t->last_field) return nullptr;
@@ -181,30 +180,31 @@ int run(SubformRecord* s, TransactionRecord* t, int index) {
 }
 
 }  // namespace
+}  // namespace sub
 
 int RunSubformField(TransactionRecord* t, int index) {
-  SubformRecord* s = subform_of(t, index);
+  SubformRecord* s = sub::subform_of(t, index);
   if (!s || !s->first_item) return ABORT_FAILED;
-  return run(s, t, index);
+  return sub::run(s, t, index);
 }
 
 int HitSubformField(TransactionRecord* t, int index, int row, int col) {
-  SubformRecord* s = subform_of(t, index);
+  SubformRecord* s = sub::subform_of(t, index);
   if (!s) return 0;
   return row >= s->row && row < s->row + s->screen_rows && col >= s->column && col < s->column + s->max_columns;
 }
 
 int SubformFieldValidated(TransactionRecord* t, int index) {
-  SubformRecord* s = subform_of(t, index);
+  SubformRecord* s = sub::subform_of(t, index);
   return s ? (s->options & SO_VALIDATED) != 0 : 1;
 }
 
 int SubformJumpRow(TransactionRecord* t, int index, int direction) {
-  SubformRecord* s = subform_of(t, index);
+  SubformRecord* s = sub::subform_of(t, index);
   if (!s || !s->current_cell) return 0;
   SubformCell* c = s->current_cell;
   if (direction < 0 && c->row > 0) s->current_cell = c->above;
-  if (direction > 0 && data_row(s, c) + 1 < s->rows_in_use) s->current_cell = c->below;
-  keep_in_view(s);
+  if (direction > 0 && sub::data_row(s, c) + 1 < s->rows_in_use) s->current_cell = c->below;
+  sub::keep_in_view(s);
   return 0;
 }

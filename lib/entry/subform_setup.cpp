@@ -24,9 +24,6 @@ int number_width(const SubformRecord* s) { return s->max_rows < 10 ? 2 : s->max_
 
 namespace {
 
-using sub::fail;
-using sub::fail_null;
-
 bool type_ok(int type) { return (type >= 1 && type <= 7) || (type >= 11 && type <= 14); }
 
 // Lines of a title and the length of its longest; -1 for a null title.
@@ -66,9 +63,9 @@ SubformRecord* NewSubform(TransactionRecord* t, int row, int column, int screen_
   if (!t || row < 0 || column < 0 || screen_rows < 1 || screen_rows > kzscreen.rows ||
       max_rows < screen_rows || max_columns < 1 || max_columns > kzscreen.columns || max_rows > 32767 ||
       field_index < 0 || field_index > t->last_field)
-    return fail_null<SubformRecord>(KZ_BADARG);
+    return sub::fail_null<SubformRecord>(KZ_BADARG);
   SubformRecord* s = new (std::nothrow) SubformRecord();
-  if (!s) return fail_null<SubformRecord>(KZ_NOMEMORY);
+  if (!s) return sub::fail_null<SubformRecord>(KZ_NOMEMORY);
   s->transaction = t;
   s->row = static_cast<int16_t>(row);
   s->column = static_cast<int16_t>(column);
@@ -78,32 +75,32 @@ SubformRecord* NewSubform(TransactionRecord* t, int row, int column, int screen_
   s->field_index = static_cast<int16_t>(field_index);
   if (DefineField(t, field_index, SUBFORM_FIELD, row, -1, nullptr, column, max_columns, "", s, 0) < 0) {
     delete s;
-    return fail_null<SubformRecord>(KZ_BADARG);
+    return sub::fail_null<SubformRecord>(KZ_BADARG);
   }
-  fail(KZSUCCESS);
+  sub::fail(KZSUCCESS);
   return s;
 }
 
 SubformItem* AddSubformItem(int type, int column, const char* picture, const char* title,
                             SubformRecord* s) {
-  if (!s || !picture || !*picture || !type_ok(type) || column < -1) return fail_null<SubformItem>(KZ_BADARG);
+  if (!s || !picture || !*picture || !type_ok(type) || column < -1) return sub::fail_null<SubformItem>(KZ_BADARG);
   int longest = 0;
-  if (title_lines(title, &longest) > 3) return fail_null<SubformItem>(KZ_BADARG);
+  if (title_lines(title, &longest) > 3) return sub::fail_null<SubformItem>(KZ_BADARG);
   size_t length = std::strlen(picture);
-  if (length > 32767) return fail_null<SubformItem>(KZ_BADARG);
+  if (length > 32767) return sub::fail_null<SubformItem>(KZ_BADARG);
   int width = static_cast<int>(length);
   SubformItem* last = s->first_item ? s->first_item->previous : nullptr;
   if (column == -1) column = last ? last->column + last->width + last->title_extra + s->item_spacing : 0;
   int extra = (!(s->options & SO_TRUNCATE) && longest > width) ? longest - width : 0;
   long end = static_cast<long>(column) + width + ((s->options & SO_AUTOSIZE) ? extra : 0) + s->item_spacing;
-  if (end > 32767) return fail_null<SubformItem>(KZ_BADARG);
+  if (end > 32767) return sub::fail_null<SubformItem>(KZ_BADARG);
   SubformItem* item = new (std::nothrow) SubformItem();
-  if (!item) return fail_null<SubformItem>(KZ_NOMEMORY);
+  if (!item) return sub::fail_null<SubformItem>(KZ_NOMEMORY);
   try {
     item->own_buffer.assign(static_cast<size_t>(width) + 1, 0);
   } catch (const std::bad_alloc&) {
     delete item;
-    return fail_null<SubformItem>(KZ_NOMEMORY);
+    return sub::fail_null<SubformItem>(KZ_NOMEMORY);
   }
   item->edit_buffer = item->own_buffer.data();
   item->subform = s;
@@ -127,39 +124,39 @@ SubformItem* AddSubformItem(int type, int column, const char* picture, const cha
   }
   ++s->item_count;
   if (end > s->row_width) s->row_width = static_cast<int16_t>(end);
-  fail(KZSUCCESS);
+  sub::fail(KZSUCCESS);
   return item;
 }
 
 int SetSubformColors(SubformRecord* s, int window, int frame, int normal, int selected_field,
                      int selected_line, int protected_attr) {
-  if (!s) return fail(KZ_BADARG);
+  if (!s) return sub::fail(KZ_BADARG);
   int values[6] = {window, frame, normal, selected_field, selected_line, protected_attr};
   for (int v : values)
-    if (v < -1 || v > 64) return fail(KZ_BADARG);
+    if (v < -1 || v > 64) return sub::fail(KZ_BADARG);
   int16_t* members[6] = {&s->window_attr, &s->frame_attr, &s->normal_attr, &s->selected_field_attr,
                          &s->selected_line_attr, &s->protected_attr};
   for (int i = 0; i < 6; ++i)
     if (values[i] != -1) *members[i] = static_cast<int16_t>(values[i]);
-  return fail(KZSUCCESS);
+  return sub::fail(KZSUCCESS);
 }
 
 int SetSubformFrame(SubformRecord* s, const char* frame, int frame_attr) {
-  if (!s || frame_attr < -1 || frame_attr > 64) return fail(KZ_BADARG);
-  if (frame && std::strlen(frame) < 6) return fail(KZ_BADARG);
+  if (!s || frame_attr < -1 || frame_attr > 64) return sub::fail(KZ_BADARG);
+  if (frame && std::strlen(frame) < 6) return sub::fail(KZ_BADARG);
   uint16_t options = frame ? (s->options | SO_FRAME) : (s->options & ~SO_FRAME);
-  if (!geometry_ok(s, options)) return fail(KZ_BADARG);
+  if (!geometry_ok(s, options)) return sub::fail(KZ_BADARG);
   if (frame) s->frame = frame;
   s->options = options;
   if (frame_attr != -1) s->frame_attr = static_cast<int16_t>(frame_attr);
-  return fail(KZSUCCESS);
+  return sub::fail(KZSUCCESS);
 }
 
 int SetSubformTitle(SubformRecord* s, int show, int position, int truncate, int separator) {
-  if (!s) return fail(KZ_BADARG);
+  if (!s) return sub::fail(KZ_BADARG);
   if (position != 0 && position != CENTERJUST && position != RIGHTJUST && position != -1)
-    return fail(KZ_BADARG);
-  if (separator < -1 || separator > 255) return fail(KZ_BADARG);
+    return sub::fail(KZ_BADARG);
+  if (separator < -1 || separator > 255) return sub::fail(KZ_BADARG);
   uint16_t options = s->options;
   if (show == 0) options |= SO_HIDETITLE;
   else if (show != -1) options &= static_cast<uint16_t>(~SO_HIDETITLE);
@@ -171,24 +168,24 @@ int SetSubformTitle(SubformRecord* s, int show, int position, int truncate, int 
   if (truncate != -1) {
     options = (truncate & 1) ? (options | SO_TRUNCATE) : (options & static_cast<uint16_t>(~SO_TRUNCATE));
   }
-  if (!geometry_ok(s, options)) return fail(KZ_BADARG);
+  if (!geometry_ok(s, options)) return sub::fail(KZ_BADARG);
   s->options = options;
   if (separator != -1) s->separator = static_cast<uint8_t>(separator);
-  return fail(KZSUCCESS);
+  return sub::fail(KZSUCCESS);
 }
 
 int SetSubformRowNumbers(SubformRecord* s, int on) {
-  if (!s) return fail(KZ_BADARG);
+  if (!s) return sub::fail(KZ_BADARG);
   uint16_t options = (on & 1) ? (s->options | SO_ROWNUMBERS) : (s->options & ~SO_ROWNUMBERS);
-  if (!geometry_ok(s, options)) return fail(KZ_BADARG);
+  if (!geometry_ok(s, options)) return sub::fail(KZ_BADARG);
   s->options = options;
-  return fail(KZSUCCESS);
+  return sub::fail(KZSUCCESS);
 }
 
 int SetItemSeed(SubformItem* item, const char* seed) {
-  if (!item) return fail(KZ_BADARG);
+  if (!item) return sub::fail(KZ_BADARG);
   item->seed = seed;
   if (seed) item->options |= SI_SEED;
   else item->options &= static_cast<uint16_t>(~SI_SEED);
-  return fail(KZSUCCESS);
+  return sub::fail(KZSUCCESS);
 }

@@ -6,7 +6,6 @@
 
 namespace {
 
-bool attribute_ok(int a) { return a >= 0 && a <= 64; }
 bool justification_ok(int j) { return j == LEFTJUST || j == RIGHTJUST || j == CENTERJUST; }
 bool shadow_ok(int d) { return d == 0 || d == 5 || d == 6 || d == 9 || d == 10; }
 
@@ -173,7 +172,7 @@ int CheckWindowShape(const StoredWindowRecord& r) {
                 static_cast<int>(r.default_attr), static_cast<int>(r.shadow_attr),
                 static_cast<int>(r.title_attr[0]), static_cast<int>(r.title_attr[1]),
                 static_cast<int>(r.title_attr[2]), static_cast<int>(r.title_attr[3])})
-    if (!attribute_ok(a)) return KZ_FILE;
+    if (!StoredAttributeOk(a)) return KZ_FILE;
   // The frame string ends within its first 12 bytes.
   if (std::memchr(r.frame, 0, kMaxFrameChars + 1) == nullptr) return KZ_FILE;
   if (r.frame_on != 0 && FrameText(r).size() < 6) return KZ_FILE;

@@ -7,6 +7,7 @@
 #include <memory>
 #include <new>
 
+#include "lib/entry/stored_words.h"
 #include "lib/forms/forms_internal.h"
 
 namespace forms {
@@ -142,13 +143,11 @@ void add_ticker(TransactionRecord* t, int i, const ResourceField& f, const FormL
   take_flags(t->fields[i], static_cast<uint16_t>(f.flags), kRunTickerFlags);
 }
 
-bool attribute_ok(int a) { return a >= 0 && a <= 64; }
-
 void add_subform(TransactionRecord* t, int i, const ResourceSubform& d, Built& built) {
   const StoredSubform& h = d.header;
   for (int a : {h.window_attr, h.frame_attr, h.normal_attr, h.selected_field_attr, h.selected_line_attr,
                 h.protected_attr})
-    if (!attribute_ok(a)) refuse();
+    if (!StoredAttributeOk(a)) refuse();
   SubformRecord* s = NewSubform(t, h.row, h.column, h.screen_rows, h.max_rows, h.max_columns, i);
   if (!s) throw Failure{};
   built.subforms[static_cast<size_t>(i)] = s;  // released with the build from here on

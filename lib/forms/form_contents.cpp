@@ -21,8 +21,6 @@ constexpr size_t kPrintFixed = 94;  // then Print Fields, Clear Window, Auto Ski
 constexpr size_t kColourTable = 122;
 constexpr uint16_t kOptionBits[5] = {TO_PRINTFIXED, TO_PRINTFIELDS, TO_CLEARWINDOW, TO_AUTOSKIP, TO_SCROLLABLE};
 
-bool attribute_ok(int a) { return a >= 0 && a <= 64; }
-
 struct FormReader : ResourceSink {
   FormContents& form;
   explicit FormReader(FormContents& f) : form(f) {}
@@ -69,13 +67,13 @@ bool DecodeFormLook(const uint8_t* block, FormLook& look) {
   for (int i = 0; i < 5; ++i) {
     look.attributes.normal[i] = StoredWord(block, kNormalAttributes + 2 * i);
     look.attributes.alternate[i] = StoredWord(block, kAlternateAttributes + 2 * i);
-    if (!attribute_ok(look.attributes.normal[i]) || !attribute_ok(look.attributes.alternate[i])) return false;
+    if (!StoredAttributeOk(look.attributes.normal[i]) || !StoredAttributeOk(look.attributes.alternate[i])) return false;
   }
   look.title_attr = StoredWord(block, kTitleAttribute);
   look.screen_char = static_cast<int16_t>(StoredWord(block, kScreenClearChar) & 0xFF);
   look.screen_attr = StoredWord(block, kScreenClearAttr);
   look.no_echo = static_cast<int16_t>(StoredWord(block, kNoEchoChar) & 0xFF);
-  if (!attribute_ok(look.title_attr) || !attribute_ok(look.screen_attr)) return false;
+  if (!StoredAttributeOk(look.title_attr) || !StoredAttributeOk(look.screen_attr)) return false;
   look.options = 0;
   for (int i = 0; i < 5; ++i)
     if (StoredWord(block, kPrintFixed + 2 * i)) look.options |= kOptionBits[i];

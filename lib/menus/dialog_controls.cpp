@@ -7,11 +7,6 @@
 
 namespace {
 
-int Fail(int code) {
-  _kzerror = static_cast<int16_t>(code);
-  return code;
-}
-
 bool InSet(Control* head, Control* c) {
   Control* x = head;
   do {
@@ -32,16 +27,16 @@ Control* ControlSetHead(Control* c) {
 
 ControlGroup* NewControlGroup(TransactionRecord* t, int index) {
   if (!t) {
-    Fail(KZ_BADARG);
+    mnu::fail(KZ_BADARG);
     return nullptr;
   }
   if (index < 0 || index > t->last_field) {
-    Fail(KZ_BADARG);
+    mnu::fail(KZ_BADARG);
     return nullptr;
   }
   auto* g = new (std::nothrow) ControlGroup;
   if (!g) {
-    Fail(KZ_NOMEMORY);
+    mnu::fail(KZ_NOMEMORY);
     return nullptr;
   }
   mnu::RegisterControlGroups();
@@ -50,7 +45,7 @@ ControlGroup* NewControlGroup(TransactionRecord* t, int index) {
   // The field's place is given by the group's first control.
   if (DefineField(t, index, CONTROL_GROUP_FIELD, 1, 0, nullptr, 0, 0, "", g, 0) != 0) {
     delete g;
-    Fail(KZ_BADARG);
+    mnu::fail(KZ_BADARG);
     return nullptr;
   }
   _kzerror = KZSUCCESS;
@@ -61,20 +56,20 @@ Control* AddControl(const char* label, int accelerator, int cursor_offset, int k
                     int col, Control* set_member, ControlGroup* group, int16_t* value,
                     ControlAction action) {
   if (!group || !label || row < 0 || col < 0 || kind < PUSHBUTTON || kind > RADIOBUTTON) {
-    Fail(KZ_BADARG);
+    mnu::fail(KZ_BADARG);
     return nullptr;
   }
   Control* head = nullptr;
   if (set_member) {
     head = set_member->group == group ? ControlSetHead(set_member) : nullptr;
     if (!head) {
-      Fail(KZ_BADARG);
+      mnu::fail(KZ_BADARG);
       return nullptr;
     }
   }
   auto* c = new (std::nothrow) Control;
   if (!c) {
-    Fail(KZ_NOMEMORY);
+    mnu::fail(KZ_NOMEMORY);
     return nullptr;
   }
   c->group = group;
@@ -138,7 +133,7 @@ ControlGroup* NewControl(TransactionRecord* t, int index, const char* label, int
 }
 
 int FreeControlGroup(ControlGroup* group) {
-  if (!group) return Fail(KZ_BADARG);
+  if (!group) return mnu::fail(KZ_BADARG);
   Control* head = group->first;
   while (head) {
     Control* next_set = head->next_set;
@@ -157,7 +152,7 @@ int FreeControlGroup(ControlGroup* group) {
 }
 
 int SetTransactionHelp(TransactionRecord* t, TransactionRoutine help) {
-  if (!t) return Fail(KZ_BADARG);
+  if (!t) return mnu::fail(KZ_BADARG);
   t->help = help;
   return KZSUCCESS;
 }

@@ -17,10 +17,6 @@ struct Cell {
 };
 using Row = std::vector<Cell>;
 
-bool is_bar(const MenuRecord* m, const MenuGroup* g) {
-  return g == m->top && m->kind == MENU_BAR;
-}
-
 int base_attr(const MenuRecord* m, const MenuGroup* g) {
   return is_bar(m, g) ? m->top_attr : m->item_attr;
 }

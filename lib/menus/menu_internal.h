@@ -33,6 +33,11 @@ inline int longer_label(const MenuItem* it) {
 // The accelerator letter in use now (0 = none).
 int accelerator_of(const MenuItem* it);
 
+// The top group of a menu bar, laid out in a row.
+inline bool is_bar(const MenuRecord* m, const MenuGroup* g) {
+  return g == m->top && m->kind == MENU_BAR;
+}
+
 inline bool framed(const MenuRecord* m) { return (m->options & MO_FRAME) != 0; }
 inline bool shadowed(const MenuRecord* m) {
   return (m->options & MO_SHADOW) && m->shadow_char != 0;

@@ -11,10 +11,6 @@ namespace {
 int screen_rows() { return kzscreen.rows > 0 ? kzscreen.rows : 25; }
 int screen_cols() { return kzscreen.columns > 0 ? kzscreen.columns : 80; }
 
-bool is_bar(const MenuRecord* m, const MenuGroup* g) {
-  return g == m->top && m->kind == MENU_BAR;
-}
-
 void layout_horizontal(MenuRecord* m, MenuGroup* g) {
   int col = 0;
   MenuItem* it = g->first;

@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "tests/support/headless_fixture.h"
+#include "tests/support/test_keys.h"
 
-enum : int { kF3 = 0x3D00 };
 
 class BoxTest : public HeadlessTest {
  public:

@@ -16,13 +16,13 @@ constexpr Values kStart = {"Ann", 1, 0, 0, 0, 1, 0};
 
 struct Script {
   const char* what;
-  std::vector<Step> steps;
+  std::vector<DialogStep> steps;
   int result;
   Values after;
 };
 
-Step ClickCheck(int row) { return Click(row, kCheckCol + 5); }
-Step ClickRadio(int row) { return Click(row, kRadioCol + 5); }
+DialogStep ClickCheck(int row) { return ClickCell(row, kCheckCol + 5); }
+DialogStep ClickRadio(int row) { return ClickCell(row, kRadioCol + 5); }
 
 const std::vector<Script>& Scripts() {
   static const std::vector<Script> scripts = {
@@ -77,10 +77,10 @@ const std::vector<Script>& Scripts() {
        {"Ann", 1, 1, 0, 0, 1, 0}},
       {"a click chooses a radio button", {ClickRadio(5), Key(kCtrlEnter)}, 0,
        {"Ann", 1, 0, 0, 0, 0, 1}},
-      {"a click on OK accepts", {ClickCheck(3), Click(kButtonRow, kOkCol + 4)}, 0,
+      {"a click on OK accepts", {ClickCheck(3), ClickCell(kButtonRow, kOkCol + 4)}, 0,
        {"Ann", 0, 0, 0, 0, 1, 0}},
       {"a click on CANCEL cancels and puts every variable back",
-       {ClickCheck(3), ClickRadio(3), Click(kButtonRow, kCancelCol + 3)}, -120, kStart},
+       {ClickCheck(3), ClickRadio(3), ClickCell(kButtonRow, kCancelCol + 3)}, -120, kStart},
   };
   return scripts;
 }

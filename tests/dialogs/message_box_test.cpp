@@ -12,24 +12,22 @@
 
 namespace {
 
-enum : int { kEnter = 0x0D, kEsc = 0x1B, kCtrlEnter = 0x0A };
-
-constexpr int kTop = 7, kLeft = 22, kRows = 7, kCols = 36;
+constexpr int kBoxTop = 7, kBoxLeft = 22, kBoxRows = 7, kBoxCols = 36;
 // The OK button's box covers rows 3-5, columns 14-23 of the interior.
 bool InButtonBox(int row, int col) { return row >= 3 && row <= 5 && col >= 14 && col <= 23; }
 
 // What the library's teletype word wrap makes of a text in a window the
 // size of the box.
 std::vector<std::string> WrappedByTheLibrary(const char* text) {
-  HWND w = vcreate(kRows, kCols, 1, 0);
+  HWND w = vcreate(kBoxRows, kBoxCols, 1, 0);
   EXPECT_GT(w, 0);
   vwordwrap(w, 1);
   vteletype(w, text);
   WindowRecord* r = vrecord(w);
   std::vector<std::string> rows;
-  for (int row = 0; row < kRows; ++row) {
+  for (int row = 0; row < kBoxRows; ++row) {
     std::string s;
-    for (int col = 0; col < kCols; ++col) {
+    for (int col = 0; col < kBoxCols; ++col) {
       char c = static_cast<char>(r->cell(row, col)[0]);
       s.push_back(c == '\0' ? ' ' : c);
     }
@@ -48,12 +46,12 @@ TEST_P(LongMessages, ShownCellByCellAsTheTeletypeWrapsThem) {
   ShowMessageBox(text);
   ASSERT_EQ(snapshots().size(), 1u);
   const Snapshot& s = snapshots()[0];
-  for (int row = 0; row < kRows; ++row)
-    for (int col = 0; col < kCols; ++col) {
+  for (int row = 0; row < kBoxRows; ++row)
+    for (int col = 0; col < kBoxCols; ++col) {
       if (InButtonBox(row, col)) continue;
-      EXPECT_EQ(s.chars[kTop + row][kLeft + col], want[row][col]) << "row " << row << " col " << col;
+      EXPECT_EQ(s.chars[kBoxTop + row][kBoxLeft + col], want[row][col]) << "row " << row << " col " << col;
     }
-  EXPECT_EQ(s.chars[kTop + 4].substr(kLeft + 15, 8), "   OK   ");
+  EXPECT_EQ(s.chars[kBoxTop + 4].substr(kBoxLeft + 15, 8), "   OK   ");
 }
 
 char formatted_rows_warning[120];
@@ -75,8 +73,8 @@ TEST_F(BoxTest, TheOutOfMemoryMessageBreaksBeforeMemory) {
   ShowMessageBox(kOutOfMemoryMessage);
   ASSERT_EQ(snapshots().size(), 1u);
   const Snapshot& s = snapshots()[0];
-  EXPECT_EQ(s.chars[kTop].substr(kLeft, kCols), "  Sorry, we seem to have run out of ");
-  EXPECT_EQ(s.chars[kTop + 1].substr(kLeft, kCols).find("memory!"), s.chars[kTop + 1].substr(kLeft, kCols).find_first_not_of(' '));
+  EXPECT_EQ(s.chars[kBoxTop].substr(kBoxLeft, kBoxCols), "  Sorry, we seem to have run out of ");
+  EXPECT_EQ(s.chars[kBoxTop + 1].substr(kBoxLeft, kBoxCols).find("memory!"), s.chars[kBoxTop + 1].substr(kBoxLeft, kBoxCols).find_first_not_of(' '));
 }
 
 TEST_F(BoxTest, TheBoxItsFrameShadowAndColours) {
@@ -86,15 +84,15 @@ TEST_F(BoxTest, TheBoxItsFrameShadowAndColours) {
   const Snapshot& s = snapshots()[0];
   uint8_t window = static_cast<uint8_t>(kzscreen.attr_map[5]);
   uint8_t shadow = static_cast<uint8_t>(kzscreen.attr_map[7]);
-  EXPECT_EQ(static_cast<uint8_t>(s.chars[kTop - 1][kLeft - 1]), 0xC9);
-  EXPECT_EQ(static_cast<uint8_t>(s.chars[kTop + kRows][kLeft + kCols]), 0xBC);
-  EXPECT_EQ(s.colours[kTop - 1][kLeft - 1], window);
-  EXPECT_EQ(s.colours[kTop + 2][kLeft + 30], window);
-  EXPECT_EQ(static_cast<uint8_t>(s.chars[kTop + kRows + 1][kLeft + 10]), 0xB0);
-  EXPECT_EQ(s.colours[kTop + kRows + 1][kLeft + 10], shadow);
+  EXPECT_EQ(static_cast<uint8_t>(s.chars[kBoxTop - 1][kBoxLeft - 1]), 0xC9);
+  EXPECT_EQ(static_cast<uint8_t>(s.chars[kBoxTop + kBoxRows][kBoxLeft + kBoxCols]), 0xBC);
+  EXPECT_EQ(s.colours[kBoxTop - 1][kBoxLeft - 1], window);
+  EXPECT_EQ(s.colours[kBoxTop + 2][kBoxLeft + 30], window);
+  EXPECT_EQ(static_cast<uint8_t>(s.chars[kBoxTop + kBoxRows + 1][kBoxLeft + 10]), 0xB0);
+  EXPECT_EQ(s.colours[kBoxTop + kBoxRows + 1][kBoxLeft + 10], shadow);
   // OK is the marked default: double frame.
-  EXPECT_EQ(static_cast<uint8_t>(s.chars[kTop + 3][kLeft + 14]), 0xC9);
-  EXPECT_EQ(s.colours[kTop + 4][kLeft + 18], window);
+  EXPECT_EQ(static_cast<uint8_t>(s.chars[kBoxTop + 3][kBoxLeft + 14]), 0xC9);
+  EXPECT_EQ(s.colours[kBoxTop + 4][kBoxLeft + 18], window);
 }
 
 TEST_F(BoxTest, MessageBoxWindowSettingZeroDrawsEverythingInFive) {
@@ -103,8 +101,8 @@ TEST_F(BoxTest, MessageBoxWindowSettingZeroDrawsEverythingInFive) {
   ShowMessageBox(kQuitQuestion);
   ASSERT_EQ(snapshots().size(), 1u);
   uint8_t five = static_cast<uint8_t>(kzscreen.attr_map[5]);
-  EXPECT_EQ(snapshots()[0].colours[kTop][kLeft], five);
-  EXPECT_EQ(snapshots()[0].colours[kTop + kRows + 1][kLeft + 10], five);
+  EXPECT_EQ(snapshots()[0].colours[kBoxTop][kBoxLeft], five);
+  EXPECT_EQ(snapshots()[0].colours[kBoxTop + kBoxRows + 1][kBoxLeft + 10], five);
 }
 
 TEST_F(BoxTest, OkEnterAndEscAllLeaveAndTheWindowIsHiddenNotDestroyed) {
@@ -117,7 +115,7 @@ TEST_F(BoxTest, OkEnterAndEscAllLeaveAndTheWindowIsHiddenNotDestroyed) {
     WindowRecord* r = vrecord(MessageWindowHandle());
     ASSERT_NE(r, nullptr);
     EXPECT_FALSE(r->options & WO_SHOWN);
-    EXPECT_NE(static_cast<uint8_t>(screen->char_at(kTop - 1, kLeft - 1)), 0xC9);
+    EXPECT_NE(static_cast<uint8_t>(screen->char_at(kBoxTop - 1, kBoxLeft - 1)), 0xC9);
   }
 }
 
@@ -126,7 +124,7 @@ TEST_F(BoxTest, ALaterMessageStartsOnAClearBox) {
   ShowMessageBox(kScrollRowsTooFewError);
   ShowMessageBox(kQuitQuestion);
   ASSERT_EQ(snapshots().size(), 1u);
-  EXPECT_EQ(snapshots()[0].chars[kTop + 1].substr(kLeft, kCols), std::string(kCols, ' '));
+  EXPECT_EQ(snapshots()[0].chars[kBoxTop + 1].substr(kBoxLeft, kBoxCols), std::string(kBoxCols, ' '));
 }
 
 struct Report {
@@ -154,7 +152,7 @@ TEST_F(BoxTest, ReportsChooseTheirText) {
       ReportDialogError();
     }
     ASSERT_EQ(snapshots().size(), 1u);
-    EXPECT_EQ(snapshots()[0].chars[kTop].substr(kLeft, kCols), r.first_row);
+    EXPECT_EQ(snapshots()[0].chars[kBoxTop].substr(kBoxLeft, kBoxCols), r.first_row);
   }
 }
 
@@ -204,7 +202,7 @@ TEST_F(BoxTest, ATextLongerThanTheBoxStillShowsItsButton) {
   Type({kF3, kEnter});
   ShowMessageBox(text.c_str());
   ASSERT_EQ(snapshots().size(), 1u);
-  EXPECT_EQ(snapshots()[0].chars[kTop + 4].substr(kLeft + 15, 8), "   OK   ");
+  EXPECT_EQ(snapshots()[0].chars[kBoxTop + 4].substr(kBoxLeft + 15, 8), "   OK   ");
   EXPECT_EQ(screen->keys_left(), 0u);
 }
 

@@ -3,12 +3,6 @@
 #include "lib/entry/entry.h"
 #include "lib/input/input.h"
 
-std::vector<Step> Text(const std::string& s) {
-  std::vector<Step> steps;
-  for (unsigned char c : s) steps.push_back(Key(c));
-  return steps;
-}
-
 void SampleDialog::SetUp() {
   HeadlessTest::SetUp();
   // Each test starts with fresh input: no button held from the last one.
@@ -55,9 +49,9 @@ void SampleDialog::TearDown() {
   HeadlessTest::TearDown();
 }
 
-int SampleDialog::Run(const std::vector<Step>& script) {
+int SampleDialog::Run(const std::vector<DialogStep>& script) {
   WindowRecord* r = vrecord(window);
-  for (const Step& s : script) {
+  for (const DialogStep& s : script) {
     if (s.row < 0) {
       screen->type_key(static_cast<uint16_t>(s.key));
     } else {

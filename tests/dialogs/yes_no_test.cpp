@@ -10,8 +10,6 @@
 
 namespace {
 
-enum : int { kEnter = 0x0D, kEsc = 0x1B, kRight = 0x4D00, kLeft = 0x4B00, kTab = 0x09, kCtrlEnter = 0x0A };
-
 // The box's interior starts at screen row 7, column 22; its buttons are on
 // its row 4.
 constexpr int kButtonScreenRow = 7 + 4;

@@ -6,22 +6,9 @@
 #include "lib/entry/conversions.h"
 #include "lib/entry/date_time_check.h"
 #include "lib/entry/transaction.h"
+#include "tests/entry/blank_positions.h"
 
 namespace {
-
-std::string Raw(const std::string& shown) {
-  std::string s = shown;
-  for (char& c : s)
-    if (c == '_') c = 0;
-  return s;
-}
-
-std::string Shown(const std::string& text) {
-  std::string s = text;
-  for (char& c : s)
-    if (c == 0) c = '_';
-  return s;
-}
 
 TEST(TextToVariable, IntegerTypesUseExactWidths) {
   PictureInfo p = AnalysePicture("999999", INTEGER, true);

@@ -3,23 +3,9 @@
 
 #include "lib/entry/picture_editor.h"
 #include "lib/entry/transaction.h"
+#include "tests/entry/blank_positions.h"
 
 namespace {
-
-// Empty positions are written "_" in these tables.
-std::string Shown(const std::string& text) {
-  std::string s = text;
-  for (char& c : s)
-    if (c == 0) c = '_';
-  return s;
-}
-
-std::string Raw(const std::string& shown) {
-  std::string s = shown;
-  for (char& c : s)
-    if (c == '_') c = 0;
-  return s;
-}
 
 struct EditRun {
   FieldEditState state;

@@ -159,7 +159,7 @@ TEST_F(EntryTest, DateFailingTheStandardCheckKeepsCursor) {
   int16_t other = 0;
   DefineField(tr, 0, DATE, 0, 0, nullptr, 0, 8, nullptr, date, 0);
   DefineField(tr, 1, INTEGER, 1, 0, nullptr, 0, 3, nullptr, &other, 0);
-  EXPECT_EQ(tr->field_validation, DateTimeCheck);
+  EXPECT_EQ(tr->field_validation, ::DateTimeCheck);  // the library's, not a test's of that name
   Text("022993\t");  // 29 February 93 is refused
   Keys({0x0B});
   Text("022992\t");

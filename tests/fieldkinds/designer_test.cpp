@@ -4,10 +4,9 @@
 #include "lib/input/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/test_keys.h"
 
 namespace {
-
-constexpr uint16_t kClear = 0x0B;
 
 std::vector<uint16_t> keys(const std::string& s) { return {s.begin(), s.end()}; }
 std::vector<uint16_t> operator+(std::vector<uint16_t> a, const std::vector<uint16_t>& b) {

@@ -3,6 +3,12 @@
 #include "designer/core/editor_state.h"
 #include "lib/screen/screen.h"
 
+bool Met(const std::vector<std::string>& boxes, const char* message) {
+  for (const std::string& b : boxes)
+    if (b == Squeeze(message)) return true;
+  return false;
+}
+
 void FieldKindsTest::Queue(const std::string& text) {
   for (unsigned char c : text) screen->type_key(c);
 }

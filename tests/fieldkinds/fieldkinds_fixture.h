@@ -9,6 +9,9 @@
 
 #include "tests/support/editor_fixture.h"
 
+// Whether one of the message boxes shown says the message.
+bool Met(const std::vector<std::string>& boxes, const char* message);
+
 class FieldKindsTest : public EditorTest {
  protected:
   // Keys queued for the dialogs that the next Press opens.

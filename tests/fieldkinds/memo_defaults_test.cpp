@@ -10,10 +10,9 @@
 #include "designer/core/settings.h"
 #include "lib/input/input.h"
 #include "tests/fieldkinds/fieldkinds_fixture.h"
+#include "tests/support/test_keys.h"
 
 namespace {
-
-constexpr uint16_t kClear = 0x0B;
 
 class MemoDefaultsTest : public FieldKindsTest {};
 

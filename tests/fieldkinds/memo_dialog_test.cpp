@@ -12,10 +12,9 @@
 #include "designer/core/messages.h"
 #include "lib/input/input.h"
 #include "tests/fieldkinds/fieldkinds_fixture.h"
+#include "tests/support/test_keys.h"
 
 namespace {
-
-constexpr uint16_t kClear = 0x0B;
 
 TEST(MemoShapes, TheWindowMustFitTheFormBelowItsField) {
   MemoShape five{5, 20, 5, 20, 0, 0};
@@ -36,12 +35,6 @@ TEST(MemoShapes, TheChecksComeInTheirOrder) {
   EXPECT_EQ(MemoDefaultsProblem(s), nullptr);
   EXPECT_STREQ(MemoDefaultsProblem({8, 8, 8, 8, 8, 0}), kMemoOffsetOutside);
   EXPECT_STREQ(MemoDefaultsProblem({8, 8, 9, 8, 0, 0}), kMemoPhysicalLarger);
-}
-
-bool Met(const std::vector<std::string>& boxes, const char* message) {
-  for (const std::string& b : boxes)
-    if (b == Squeeze(message)) return true;
-  return false;
 }
 
 // Fields of "Memo Window Parameters" in the order Tab visits them: the

@@ -13,10 +13,9 @@
 #include "lib/entry/transaction.h"
 #include "lib/input/input.h"
 #include "tests/fieldkinds/fieldkinds_fixture.h"
+#include "tests/support/test_keys.h"
 
 namespace {
-
-constexpr uint16_t kClear = 0x0B;  // Ctrl-K empties an entry
 
 struct WidthCase {
   int max_width, screen_width;
@@ -53,12 +52,6 @@ TEST(TickerPictures, RepeatedTemplateCutsTheLastCopy) {
   EXPECT_EQ(RepeatedTemplateText("1234", 20, &truncated), "12341234123412341234");
   EXPECT_FALSE(truncated);
   EXPECT_EQ(RepeatedTemplateText("", 20, &truncated), "");
-}
-
-bool Met(const std::vector<std::string>& boxes, const char* message) {
-  for (const std::string& b : boxes)
-    if (b == Squeeze(message)) return true;
-  return false;
 }
 
 class TickerTest : public FieldKindsTest {

@@ -92,7 +92,7 @@ TEST_F(MenuTest, ScreenAfterEachStep) {
       {KEY_ESC, {{1, 0, "                         "}, {2, 10, "              "}}},
       {KEY_ESC, {}},
   };
-  std::vector<Step> script;
+  std::vector<MenuStep> script;
   for (const auto& s : steps) script.push_back(Key(s.key));
   EXPECT_EQ(Run(script), nullptr);
   for (size_t i = 0; i < steps.size(); ++i) {

@@ -7,7 +7,7 @@ std::vector<std::string> g_chosen;
 
 namespace {
 
-std::deque<Step> g_script;
+std::deque<MenuStep> g_script;
 std::vector<Shot> g_shots;
 CountingHeadless* g_screen = nullptr;
 
@@ -26,7 +26,7 @@ Shot Picture() {
 int ScriptIdle(int phase) {
   if (phase != IDLE_POLL || g_script.empty()) return -1;
   g_shots.push_back(Picture());
-  Step s = g_script.front();
+  MenuStep s = g_script.front();
   g_script.pop_front();
   if (s.key) return s.key;
   g_screen->queue_mouse(s.row, s.col, s.buttons, s.wheel);
@@ -48,9 +48,9 @@ MenuItem* FindIn(MenuItem* first, const char* label) {
 
 uint8_t ColourOf(int role) { return static_cast<uint8_t>(kzscreen.attr_map[role]); }
 
-Step Key(int key) { return Step{key, 0, 0, 0}; }
-Step Mouse(int row, int col, int buttons) { return Step{0, row, col, buttons}; }
-Step Wheel(int row, int col, int notches) { return Step{0, row, col, 0, notches}; }
+MenuStep Key(int key) { return MenuStep{key, 0, 0, 0}; }
+MenuStep Mouse(int row, int col, int buttons) { return MenuStep{0, row, col, buttons}; }
+MenuStep Wheel(int row, int col, int notches) { return MenuStep{0, row, col, 0, notches}; }
 
 int RecordChoice(MenuItem* item) {
   g_chosen.push_back(MenuItemText(item));
@@ -80,7 +80,7 @@ void MenuTest::TearDown() {
   g_screen = nullptr;
 }
 
-MenuItem* MenuTest::Run(const std::vector<Step>& steps) {
+MenuItem* MenuTest::Run(const std::vector<MenuStep>& steps) {
   g_script.assign(steps.begin(), steps.end());
   g_shots.clear();
   MenuItem* r = RunMenu(menu, ScriptIdle);

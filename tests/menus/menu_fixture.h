@@ -27,15 +27,15 @@ enum Role : int { kTop = 20, kWindow, kItem, kSelected, kProtected, kDesc, kAcce
 uint8_t ColourOf(int role);
 
 // One scripted input: a key, or a mouse reading when key is 0.
-struct Step {
+struct MenuStep {
   int key = 0;
   int row = 0, col = 0, buttons = 0;
   int wheel = 0;
 };
-Step Key(int key);
-Step Mouse(int row, int col, int buttons);
+MenuStep Key(int key);
+MenuStep Mouse(int row, int col, int buttons);
 // Notches of the wheel (down when positive) with the pointer at a cell.
-Step Wheel(int row, int col, int notches);
+MenuStep Wheel(int row, int col, int notches);
 
 // What the screen looked like just before a step was delivered.
 struct Shot {
@@ -52,7 +52,7 @@ class MenuTest : public ::testing::Test {
   // Runs the menu with the steps fed by the idle routine; `after` receives
   // the screen once the last step was handled (the shot before the run's
   // end). Returns the item the run ended on.
-  MenuItem* Run(const std::vector<Step>& steps);
+  MenuItem* Run(const std::vector<MenuStep>& steps);
   // Screen pictures: shots[i] was taken just before step i.
   const std::vector<Shot>& shots() const;
 

@@ -48,7 +48,7 @@ class MenuKeyPaths : public MenuTest, public ::testing::WithParamInterface<KeyCa
 
 TEST_P(MenuKeyPaths, EndsWhereExpected) {
   BuildSample();
-  std::vector<Step> steps;
+  std::vector<MenuStep> steps;
   for (int k : GetParam().keys) steps.push_back(Key(k));
   MenuItem* r = Run(steps);
   if (GetParam().result) {
@@ -205,7 +205,7 @@ TEST_P(DescriptionWhileHandling, IsOffTheBottomRowAndBackWhenTheRunGoesOn) {
     return 0;
   };
   bool ends = !(GetParam().clear & MI_ENDRUN);
-  std::vector<Step> keys = {Key(KEY_ENTER), Key(KEY_ENTER)};
+  std::vector<MenuStep> keys = {Key(KEY_ENTER), Key(KEY_ENTER)};
   if (!ends) keys.insert(keys.end(), {Key(KEY_ESC), Key(KEY_ESC)});
   Run(keys);
   EXPECT_EQ(during.find("Create New Form"), std::string::npos) << during;

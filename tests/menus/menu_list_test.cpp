@@ -31,7 +31,7 @@ class PickList : public MenuTest {
 
 TEST_F(PickList, FiveHundredItemsScrollOneAtATimeAtAConstantCost) {
   Build(500);
-  std::vector<Step> steps(499, Key(KEY_DOWN));
+  std::vector<MenuStep> steps(499, Key(KEY_DOWN));
   steps.push_back(Key(KEY_ENTER));
   MenuItem* r = Run(steps);
   ASSERT_NE(r, nullptr);

@@ -78,7 +78,7 @@ TEST_F(MenuTest, LabelsWiderThanTheListAreCutAndScrollingStillEnds) {
     snprintf(labels[i], sizeof labels[i], "Label number %02d is long", i);
     AddMenuItem(labels[i], "", 0, 0, nullptr, menu, nullptr);
   }
-  std::vector<Step> steps(11, Key(KEY_DOWN));
+  std::vector<MenuStep> steps(11, Key(KEY_DOWN));
   steps.push_back(Key(KEY_ENTER));
   EXPECT_EQ(Run(steps), menu->first->previous);
   // The label is cut at the frame, eight interior columns on.

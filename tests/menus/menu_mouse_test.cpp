@@ -22,7 +22,7 @@ TEST_F(MenuTest, PressOnAnItemWithChildrenOpensItsSubPulldown) {
 
 struct EndCase {
   const char* name;
-  std::vector<Step> steps;
+  std::vector<MenuStep> steps;
 };
 
 const EndCase kEnds[] = {

@@ -5,8 +5,7 @@
 
 #include <random>
 
-#include "lib/resource/resource.h"
-#include "tests/support/resource_writer.h"
+#include "tests/resource/lzss_bytes.h"
 
 namespace {
 
@@ -16,7 +15,6 @@ struct ExpandCase {
   std::string out;
 };
 
-Bytes expand(const Bytes& in) { return LzssExpand(in.data(), in.size()); }
 std::string text(const Bytes& b) { return std::string(b.begin(), b.end()); }
 
 TEST(LzssExpand, Table) {

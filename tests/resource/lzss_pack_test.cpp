@@ -5,13 +5,9 @@
 
 #include <random>
 
-#include "lib/resource/resource.h"
-#include "tests/support/resource_writer.h"
+#include "tests/resource/lzss_bytes.h"
 
 namespace {
-
-Bytes pack(const Bytes& in) { return LzssPack(in.data(), in.size()); }
-Bytes expand(const Bytes& in) { return LzssExpand(in.data(), in.size()); }
 
 Bytes periodic(size_t size, size_t period) {
   Bytes out;

@@ -14,17 +14,6 @@
 #include "lib/input/input.h"
 #include "lib/screen/screen.h"
 
-std::string Squeeze(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == 0) c = ' ';
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out += c;
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
-
 void ResourceTest::SetUp() {
   HeadlessTest::SetUp();
   const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();

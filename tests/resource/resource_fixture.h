@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "designer/core/form_objects.h"
+#include "tests/support/designer_fixture.h"
 #include "tests/support/resource_writer.h"
 #include "tests/support/headless_fixture.h"
 
@@ -24,5 +25,3 @@ class ResourceTest : public HeadlessTest {
   std::string path;  // the fixture file
   std::vector<std::string> boxes;  // message boxes shown, blanks squeezed
 };
-
-std::string Squeeze(const std::string& s);

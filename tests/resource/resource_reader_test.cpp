@@ -292,12 +292,12 @@ TEST_F(ReaderTest, StoredCountersAreRecounted) {
 
 // --- values the reader must not trust -----------------------------------------
 
-struct BadFile {
+struct BadSpec {
   const char* what;
   void (*damage)(FormFileSpec&);
 };
 
-const BadFile kBadFiles[] = {
+const BadSpec kBadFiles[] = {
     {"name of 33 bytes", [](FormFileSpec& f) { f.AddField(FieldOf(0, 1, 1, std::string(32, 'n'), "X")); }},
     {"type code 0",
      [](FormFileSpec& f) {
@@ -401,7 +401,7 @@ const BadFile kBadFiles[] = {
 };
 
 TEST_F(ReaderTest, UntrustworthyValuesRefuseTheFileAsCorrupted) {
-  for (const BadFile& bad : kBadFiles) {
+  for (const BadSpec& bad : kBadFiles) {
     for (bool compressed : {false, true}) {
       FormFileSpec f;
       f.AddField(Prompted(FieldOf(0, 8, 12, "Before", "XX"), 2, "Before:"));

@@ -1,9 +1,8 @@
 // Memo fields run by vread over scripted keys.
 #include "tests/special/subform_fixture.h"
+#include "tests/support/test_keys.h"
 
 namespace {
-
-constexpr int kFinish = 0x0A, kEsc = 0x1B, kCtrlPgDn = 0x7600, kIns = 0x5200;
 
 class MemoEntry : public SpecialFieldTest {
  protected:

@@ -1,10 +1,9 @@
 // Subforms and tickers run by vread over scripted keys.
 #include "lib/entry/field_kinds.h"
 #include "tests/special/subform_fixture.h"
+#include "tests/support/test_keys.h"
 
 namespace {
-
-constexpr int kTab = 0x09, kEnter = 0x0D, kFinish = 0x0A, kF10 = 0x4400, kDown = 0x5000;
 
 class SubformEntry : public SpecialFieldTest {
  protected:

@@ -1,12 +1,9 @@
 // Subform movement keys at the edges, with and without CursorWrap, with
 // Skip items and with rows added while moving.
 #include "tests/special/subform_fixture.h"
+#include "tests/support/test_keys.h"
 
 namespace {
-
-constexpr int kTab = 0x09, kShiftTab = 0x0F00, kDown = 0x5000, kUp = 0x4800, kF10 = 0x4400,
-              kF9 = 0x4300, kCtrlPgDn = 0x7600, kCtrlPgUp = 0x8400, kPgDn = 0x5100, kPgUp = 0x4900,
-              kCtrlHome = 0x7700, kCtrlEnd = 0x7500;
 
 struct MoveCase {
   const char* what;

@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int kRow = 3;
-
 struct TypingCase {
   const char* name;
   int column, max_columns;  // of the subform

@@ -14,11 +14,9 @@
 #include "lib/input/input.h"
 #include "tests/parameters/parameter_fields.h"
 #include "tests/subform/subform_fixture.h"
+#include "tests/support/test_keys.h"
 
 namespace {
-
-constexpr uint16_t kClear = 0x0B;
-constexpr int kRow = 3, kCol = 10;
 
 class Dialogs : public SubformTest {
  protected:

@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kRow = 3, kCol = 10;
-
 class Items : public SubformTest {
  protected:
   // A subform with three items at columns 10, 15 and 22, in item edit.

@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr int kRow = 3, kCol = 10;
-
 class SubformObjects : public SubformTest {
  protected:
   // A subform with items at columns 10 and 15.

@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int kRow = 3, kCol = 10;
 constexpr int kStart = 15, kCancel = 18;  // screen rows of the sub-palette's boxes
 
 class SubformScreen : public SubformTest {

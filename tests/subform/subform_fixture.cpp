@@ -3,10 +3,7 @@
 #include "designer/core/editor_state.h"
 #include "designer/shell/designer_screen.h"
 #include "lib/input/input.h"
-
-namespace {
-constexpr uint16_t kClear = 0x0B;
-}  // namespace
+#include "tests/support/test_keys.h"
 
 void SubformTest::Queue(const std::string& text) {
   for (unsigned char c : text) screen->type_key(c);

@@ -10,6 +10,9 @@
 #include "designer/shell/designer_screen.h"
 #include "tests/support/editor_fixture.h"
 
+// Where the tests start their subforms.
+constexpr int kRow = 3, kCol = 10;
+
 class SubformTest : public EditorTest {
  protected:
   // Keys for the dialogs that the next Press opens.

@@ -7,6 +7,7 @@
 #include "lib/input/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/testform/form_fixture.h"
 
 namespace {
 
@@ -30,29 +31,12 @@ Cells cells_of(const plat::Headless& h) {
 Cells before;
 int cursor_before_row = 0, cursor_before_col = 0;
 
-char* copy_text(const char* s) {
-  char* c = new char[std::strlen(s) + 1];
-  std::strcpy(c, s);
-  return c;
-}
-
-void append(FormSlot& s, FormObject* o) {
-  if (!s.objects) {
-    s.objects = o->next = o->prev = o;
-    return;
-  }
-  o->prev = s.objects->prev;
-  o->next = s.objects;
-  s.objects->prev->next = o;
-  s.objects->prev = o;
-}
-
 // A prompt and its field, as the editor leaves them, painted.
 void pair(int row, const char* prompt, const char* type, const char* picture) {
   FormSlot& s = CurrentSlot();
   FieldDetail* d = new FieldDetail;
-  d->prompt_text = copy_text(prompt);
-  d->display_text = copy_text(picture);
+  d->prompt_text = CopyText(prompt);
+  d->display_text = CopyText(picture);
   d->flags = FF_EDIT | FF_SELECT;
   d->users = 2;
   FormObject* p = new FormObject;
@@ -72,8 +56,8 @@ void pair(int row, const char* prompt, const char* type, const char* picture) {
   f->field = d;
   f->paired = 1;
   f->number = s.form.next_field_number++;
-  append(s, p);
-  append(s, f);
+  AppendObject(s, p);
+  AppendObject(s, f);
   vputs(s.edit_window, row, 2, s.form.normal_prompt, prompt);
   vputs(s.edit_window, row, 8, s.form.normal_field, picture);
 }

@@ -22,12 +22,6 @@ namespace {
 
 plat::Headless* the_screen = nullptr;
 
-char* copy_text(const char* s) {
-  char* c = new char[std::strlen(s) + 1];
-  std::strcpy(c, s);
-  return c;
-}
-
 ScreenPicture picture_of(const plat::Headless& h) {
   ScreenPicture p;
   for (int r = 0; r < 25; ++r) {
@@ -96,6 +90,24 @@ bool confirm_box(plat::Headless& h) {
 }
 
 }  // namespace
+
+char* CopyText(const char* s) {
+  char* c = new char[std::strlen(s) + 1];
+  std::strcpy(c, s);
+  return c;
+}
+
+void AppendObject(FormSlot& s, FormObject* o) {
+  if (!s.objects) {
+    s.objects = o->next = o->prev = o;
+    return;
+  }
+  FormObject* last = s.objects->prev;
+  last->next = o;
+  o->prev = last;
+  o->next = s.objects;
+  s.objects->prev = o;
+}
 
 std::string Differences(const ScreenPicture& a, const ScreenPicture& b) {
   std::string out;
@@ -198,18 +210,6 @@ std::string FormTest::EditCells(int row, int col, int len) {
 
 namespace {
 
-void append(FormSlot& s, FormObject* o) {
-  if (!s.objects) {
-    s.objects = o->next = o->prev = o;
-    return;
-  }
-  FormObject* last = s.objects->prev;
-  last->next = o;
-  o->prev = last;
-  o->next = s.objects;
-  s.objects->prev = o;
-}
-
 FormObject* new_object(int kind, int row, int col, int width) {
   FormObject* o = new FormObject;
   o->kind = static_cast<int16_t>(kind);
@@ -224,10 +224,10 @@ FormObject* new_object(int kind, int row, int col, int width) {
 FormObject* FormTest::Prompt(int row, int col, const char* text) {
   FormObject* o = new_object(PROMPT, row, col, static_cast<int>(std::strlen(text)));
   o->field = new FieldDetail;
-  o->field->prompt_text = copy_text(text);
+  o->field->prompt_text = CopyText(text);
   o->field->users = 1;
   o->number = slot().form.next_field_number++;
-  append(slot(), o);
+  AppendObject(slot(), o);
   vputs(EditWindow(), row, col, slot().form.normal_prompt, text);
   return o;
 }
@@ -256,8 +256,8 @@ FormObject* FormTest::Field(int row, int col, const char* type, const char* pict
   FormObject* o = new_object(FIELD, row, col, static_cast<int>(std::strlen(picture)));
   std::strcpy(o->type_name, type);
   FieldDetail* d = pair_or_own(o, prompt, slot());
-  d->display_text = copy_text(picture);
-  append(slot(), o);
+  d->display_text = CopyText(picture);
+  AppendObject(slot(), o);
   vputs(EditWindow(), row, col, slot().form.normal_field, picture);
   return o;
 }
@@ -265,13 +265,13 @@ FormObject* FormTest::Field(int row, int col, const char* type, const char* pict
 FormObject* FormTest::Memo(int row, int col, int width, FormObject* prompt) {
   FormObject* o = new_object(MEMO, row, col, width);
   FieldDetail* d = pair_or_own(o, prompt, slot());
-  d->display_text = copy_text(std::string(width, 'M').c_str());
+  d->display_text = CopyText(std::string(width, 'M').c_str());
   d->memo = new MemoDetail;
   d->memo->window = vcreate(4, 20, 1, 0);
   d->memo->rows = 4;
   d->memo->cols = 20;
   vputs(d->memo->window, 0, 0, 1, "memo text");
-  append(slot(), o);
+  AppendObject(slot(), o);
   vputs(EditWindow(), row, col, slot().form.normal_field, d->display_text);
   return o;
 }
@@ -280,9 +280,9 @@ FormObject* FormTest::Ticker(int row, int col, int width, const char* picture, F
   FormObject* o = new_object(TICKER, row, col, width);
   std::strcpy(o->type_name, "STRING");
   FieldDetail* d = pair_or_own(o, prompt, slot());
-  d->picture = copy_text(picture);
+  d->picture = CopyText(picture);
   d->screen_width = static_cast<int16_t>(width);
-  append(slot(), o);
+  AppendObject(slot(), o);
   vputs(EditWindow(), row, col, slot().form.normal_field, std::string(picture, width).c_str());
   return o;
 }
@@ -291,10 +291,10 @@ FormObject* FormTest::Atsay(int row, int col, const char* text, int attr) {
   FormObject* o = new_object(ATSAY, row, col, static_cast<int>(std::strlen(text)));
   o->atsay = new AtsayDetail;
   o->atsay->attribute = static_cast<int16_t>(attr);
-  o->atsay->text = copy_text(text);
+  o->atsay->text = CopyText(text);
   o->attribute = static_cast<int16_t>(attr);
   o->number = slot().form.atsay_count++;
-  append(slot(), o);
+  AppendObject(slot(), o);
   vputs(EditWindow(), row, col, attr, text);
   return o;
 }
@@ -322,7 +322,7 @@ FormObject* FormTest::Subform(int row, int col, std::vector<SubformItemDetail> i
   std::strcpy(o->subform->frame_string, SINGLEFRAME);
   std::strcpy(o->subform->name, "Lines");
   o->subform->items = std::move(items);
-  append(slot(), o);
+  AppendObject(slot(), o);
   vputs(EditWindow(), row, col, 3, "SUBFORM");
   return o;
 }

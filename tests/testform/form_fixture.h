@@ -83,6 +83,11 @@ class FormTest : public HeadlessTest {
   std::string EditCells(int row, int col, int len);
 };
 
+// A copy of the text in new[] memory, as the form's objects hold texts.
+char* CopyText(const char* s);
+// Links the object in at the end of the slot's list.
+void AppendObject(FormSlot& s, FormObject* o);
+
 // What differs between two pictures, for failure messages ("" when equal).
 std::string Differences(const ScreenPicture& a, const ScreenPicture& b);
 
