@@ -8,6 +8,7 @@
 #include "lib/input/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -44,7 +45,7 @@ std::string ScreenAt(const plat::Headless& h, int row, int col, size_t len) { re
 bool OnScreen(const plat::Headless& h, const std::string& text) { return ScreenContains(h, text); }
 
 std::string SampleFormPath() {
-  return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "data" / "demo.frm").string();
+  return (SourceTree() / "data" / "demo.frm").string();
 }
 
 std::vector<Cue> ToTheQuestion(uint16_t answer) {

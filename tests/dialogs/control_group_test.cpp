@@ -101,7 +101,7 @@ TEST_F(SampleDialog, AClickedButtonThatFillsTheCurrentEntryIsWhatTheEntryKeeps) 
   gFilled = t;
   t->fields[0].flags &= static_cast<uint16_t>(~FF_EXTERNAL);  // the entry's text is what it stores
   ASSERT_NE(AddControl("Fill", 'F', 1, PUSHBUTTON, kButtonRow, 28, ok, buttons, nullptr, fill_name), nullptr);
-  EXPECT_EQ(Run({Click(kButtonRow, 29), Key(kCtrlEnter)}), 0);
+  EXPECT_EQ(Run({ClickCell(kButtonRow, 29), Key(kCtrlEnter)}), 0);
   EXPECT_STREQ(name, "Zoe");
   gFilled = nullptr;
 }

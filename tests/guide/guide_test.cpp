@@ -12,12 +12,12 @@
 #include <vector>
 
 #include "designer/demo/sample_program.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSource = fs::path(__FILE__).parent_path() / ".." / "..";
 
 std::string read_file(const fs::path& p) {
   std::ifstream in(p, std::ios::binary);
@@ -28,7 +28,7 @@ std::string read_file(const fs::path& p) {
 
 // The fenced C++ blocks of the guide, without their fences.
 std::vector<std::string> cpp_blocks() {
-  std::istringstream in(read_file(kSource / "docs" / "casement.md"));
+  std::istringstream in(read_file(SourceTree() / "docs" / "casement.md"));
   std::vector<std::string> blocks;
   std::string line, block;
   bool inside = false;
@@ -61,11 +61,11 @@ TEST(Guide, EveryExampleIsShownAsItIsBuilt) {
     const std::string name = named_file(block, "examples/guide/");
     if (name.empty()) continue;
     SCOPED_TRACE(name);
-    ASSERT_TRUE(fs::exists(kSource / name));
-    EXPECT_EQ(block, read_file(kSource / name));
+    ASSERT_TRUE(fs::exists(SourceTree() / name));
+    EXPECT_EQ(block, read_file(SourceTree() / name));
     shown.insert(name);
   }
-  for (const auto& entry : fs::directory_iterator(kSource / "examples" / "guide"))
+  for (const auto& entry : fs::directory_iterator(SourceTree() / "examples" / "guide"))
     EXPECT_TRUE(shown.count("examples/guide/" + entry.path().filename().string()))
         << entry.path().filename() << " is not in docs/casement.md";
   EXPECT_GE(shown.size(), 6u);
@@ -76,7 +76,7 @@ TEST(Guide, TheSampleProgramsExcerptHoldsItsLinesInOrder) {
   for (const std::string& block : cpp_blocks()) {
     if (named_file(block, "examples/sample_app.cpp").empty()) continue;
     found = true;
-    const std::string program = read_file(kSource / "examples" / "sample_app.cpp");
+    const std::string program = read_file(SourceTree() / "examples" / "sample_app.cpp");
     std::istringstream lines(block);
     std::string line;
     std::getline(lines, line);  // the heading comment
@@ -107,7 +107,7 @@ const Changed kChanged[] = {
 };
 
 TEST(Guide, TheSampleProgramFollowsTheDemonstrationsListingLineByLine) {
-  const std::string program = read_file(kSource / "examples" / "sample_app.cpp");
+  const std::string program = read_file(SourceTree() / "examples" / "sample_app.cpp");
   size_t at = 0;
   for (const char* listed : kSampleProgram) {
     std::string line = listed;

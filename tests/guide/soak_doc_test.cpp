@@ -6,20 +6,20 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include "tests/support/source_tree.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kSource = fs::path(__FILE__).parent_path() / ".." / "..";
 
 TEST(SoakDoc, EveryFuzzProgramHasItsRow) {
-  std::ifstream in(kSource / "docs" / "soak.md");
+  std::ifstream in(SourceTree() / "docs" / "soak.md");
   std::stringstream text;
   text << in.rdbuf();
   const std::string doc = text.str();
   int programs = 0;
-  for (const fs::directory_entry& e : fs::directory_iterator(kSource / "fuzz")) {
+  for (const fs::directory_entry& e : fs::directory_iterator(SourceTree() / "fuzz")) {
     const std::string file = e.path().filename().string();
     const std::string suffix = "_fuzz.cpp";
     if (file.size() <= suffix.size() || file.compare(file.size() - suffix.size(), suffix.size(), suffix) != 0) continue;

@@ -11,11 +11,12 @@
 #include "designer/demo/sample_program.h"
 #include "designer/shell/resource_reader.h"
 #include "tests/resource/resource_fixture.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
 std::string committed_path() {
-  return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "data" / "demo.frm").string();
+  return (SourceTree() / "data" / "demo.frm").string();
 }
 
 Bytes demo_bytes() {

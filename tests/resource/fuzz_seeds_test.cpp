@@ -11,6 +11,7 @@
 #include "lib/entry/window_file.h"
 #include "tests/resource/resource_fixture.h"
 #include "tests/support/fuzz_seeds.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -63,8 +64,7 @@ TEST(FuzzSeedList, EveryFuzzProgramHasSeeds) {
   for (const FuzzTargetSeeds& t : AllFuzzSeeds())
     if (!t.seeds.empty()) seeded.insert(t.target);
   std::set<std::string> programs;
-  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(__FILE__).parent_path() / ".." /
-                                                             ".." / "fuzz"))
+  for (const auto& e : std::filesystem::directory_iterator(SourceTree() / "fuzz"))
     if (e.path().extension() == ".cpp") programs.insert(e.path().stem().string());
   EXPECT_FALSE(programs.empty());
   EXPECT_EQ(seeded, programs);

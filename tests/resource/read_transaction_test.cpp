@@ -13,6 +13,7 @@
 #include "tests/support/resource_writer.h"
 #include "tests/support/sample_forms.h"
 #include "tests/support/headless_fixture.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -520,7 +521,7 @@ HWND NoteWin;
 }  // namespace sample
 
 std::string demo_form() {
-  return (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "data" / "demo").string();
+  return (SourceTree() / "data" / "demo").string();
 }
 
 TEST_F(ReadTransactionTest, TheSampleProgramRunsTheDemonstrationForm) {

@@ -16,6 +16,7 @@
 #include "platform/files.h"
 #include "tests/resource/resource_fixture.h"
 #include "tests/support/sample_forms.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -111,7 +112,7 @@ TEST_F(RoundTrip, EverySoundFormComesBackTheSamePlainAndCompressed) {
 }
 
 TEST_F(RoundTrip, TheCommittedDemoFormComesBackTheSame) {
-  std::string demo = (std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "data" / "demo.frm").string();
+  std::string demo = (SourceTree() / "data" / "demo.frm").string();
   for (bool compressed : {true, false}) {
     SCOPED_TRACE(compressed ? "compressed" : "plain");
     CloseForm();

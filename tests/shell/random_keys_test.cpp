@@ -19,6 +19,7 @@
 #include "tests/support/headless_fixture.h"
 #include "tests/support/sample_forms.h"
 #include "tests/support/start_keys.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -130,7 +131,7 @@ class RandomKeys : public ::testing::Test {
     dir_ = std::filesystem::temp_directory_path() / ("rk" + std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
-    std::filesystem::copy_file(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "data" / "demo.frm",
+    std::filesystem::copy_file(SourceTree() / "data" / "demo.frm",
                                dir_ / "demo.frm");
     std::filesystem::current_path(dir_);
     WriteBytes("sub.frm", SubformForm());

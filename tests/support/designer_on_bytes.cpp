@@ -15,6 +15,7 @@
 #include "tests/support/library_reset.h"
 #include "tests/support/sample_forms.h"
 #include "tests/support/start_keys.h"
+#include "tests/support/source_tree.h"
 
 const ByteRunStart kByteRunStarts[4] = {
     {"new form", nullptr, 25},
@@ -30,7 +31,7 @@ constexpr uint16_t kInsertKey = 0x5200;
 constexpr uint16_t kCtrlZChar = 0x1A;
 
 Bytes shipped_sample_form() {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "data" / "demo.frm",
+  std::ifstream in(SourceTree() / "data" / "demo.frm",
                    std::ios::binary);
   Bytes bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   return bytes.empty() ? DemoFormSpec().Build() : bytes;

@@ -12,6 +12,7 @@
 #include "lib/entry/transaction.h"
 #include "tests/support/sample_forms.h"
 #include "tests/support/window_writer.h"
+#include "tests/support/source_tree.h"
 
 namespace {
 
@@ -315,7 +316,7 @@ std::string seed_file_name(const std::string& name) {
 }  // namespace
 
 Bytes ShippedDataFile(const char* name) {
-  std::ifstream in(std::filesystem::path(__FILE__).parent_path() / ".." / ".." / "data" / name, std::ios::binary);
+  std::ifstream in(SourceTree() / "data" / name, std::ios::binary);
   return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
