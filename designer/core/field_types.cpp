@@ -5,15 +5,12 @@
 #include "designer/core/field_types.h"
 #include "lib/entry/transaction.h"
 
-const char* const kFieldTypeNames[14] = {"INTEGER", "LONG",   "COMMA",    "DOLLAR", "UNSIGNED", "ULONG", "DOUBLE",
-                                         "DCOMMA",  "DDOLLAR", "DDECIMAL", "STRING", "DATE",     "TIME",  "BOOLEAN"};
-
 int FieldTypeNameCode(const char* name) {
   if (!name) return 0;
   size_t n = std::strlen(name);
   while (n > 0 && name[n - 1] == ' ') --n;
   for (int i = 0; i < 14; ++i) {
-    const char* t = kFieldTypeNames[i];
+    const char* t = FieldTypeName(i + 1);
     if (std::strlen(t) != n) continue;
     bool same = true;
     for (size_t k = 0; k < n && same; ++k)
@@ -39,6 +36,6 @@ const char* GuessFieldType(const char* picture) {
 int FieldTypeCode(const char* type_name) {
   if (type_name)
     for (int i = 0; i < 14; ++i)
-      if (std::strcmp(type_name, kFieldTypeNames[i]) == 0) return i + 1;
+      if (std::strcmp(type_name, FieldTypeName(i + 1)) == 0) return i + 1;
   return STRING;
 }

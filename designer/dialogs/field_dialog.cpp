@@ -154,7 +154,7 @@ int DefineFieldDialog(int mode, const char* typed, bool* alt_changed) {
   o->field->flags = WriteFlagBoxes(kBoxes, kBoxCount, o->field->flags, d.checks);
   if (alt_changed) *alt_changed = (d.checks[kAltIndex] != 0) != alt_before;
   int code = FieldTypeNameCode(d.type);
-  std::snprintf(o->type_name, sizeof o->type_name, "%s", kFieldTypeNames[code - 1]);
+  std::snprintf(o->type_name, sizeof o->type_name, "%s", FieldTypeName(code));
   o->field->type = static_cast<int16_t>(code);
   std::snprintf(o->name, sizeof o->name, "%s", d.name);
   return 1;

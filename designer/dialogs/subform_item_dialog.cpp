@@ -105,7 +105,7 @@ int SubformItemDialog(SubformItemDetail& item, const char* typed) {
       [&](DialogParts& b, HWND) { return build(run, b); });
   if (rc != KZSUCCESS) return -1;
   item.options = WriteFlagBoxes(kBoxes, kBoxCount, item.options, run.checks);
-  std::snprintf(item.type_name, sizeof item.type_name, "%s", kFieldTypeNames[FieldTypeNameCode(run.type) - 1]);
+  std::snprintf(item.type_name, sizeof item.type_name, "%s", FieldTypeName(FieldTypeNameCode(run.type)));
   // A seed longer than its entry (one read from a file) stays whole unless
   // the part shown was changed.
   if (item.seed.size() <= kSeedWidth || item.seed.compare(0, kSeedWidth, run.seed) != 0) item.seed = run.seed;

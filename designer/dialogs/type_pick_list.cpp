@@ -51,7 +51,7 @@ bool RunTypePickList(TypePickList& list, const char* wanted, char* type, size_t 
   if (!list.menu) return false;
   int code = FieldTypeNameCode(wanted);
   for (MenuItem* it : list.items)
-    if (it && code && std::strcmp(it->label, kFieldTypeNames[code - 1]) == 0) SetMenuCurrent(list.menu, it);
+    if (it && code && std::strcmp(it->label, FieldTypeName(code)) == 0) SetMenuCurrent(list.menu, it);
   MenuItem* chosen = RunMenu(list.menu, DemoMenuIdle());
   if (!chosen) return false;
   std::snprintf(type, room, "%s", chosen->label);
@@ -63,6 +63,6 @@ bool ListedFieldType(const char* name) {
   int code = FieldTypeNameCode(name);
   if (!code) return false;
   for (const PickType& p : kPickTypes)
-    if (std::strcmp(p.name, kFieldTypeNames[code - 1]) == 0) return true;
+    if (std::strcmp(p.name, FieldTypeName(code)) == 0) return true;
   return false;
 }

@@ -150,7 +150,7 @@ struct FormBuilder : ResourceSink {
     d->users = 1;
     if (kind == FIELD) {
       d->type = f.type;
-      std::snprintf(o->type_name, sizeof o->type_name, "%s", kFieldTypeNames[f.type - 1]);
+      std::snprintf(o->type_name, sizeof o->type_name, "%s", FieldTypeName(f.type));
     }
     bool ok = true;
     if (kind != TICKER || f.has_picture) {
@@ -241,7 +241,7 @@ struct FormBuilder : ResourceSink {
       std::snprintf(d->frame_string, sizeof d->frame_string, "%s", s.frame.c_str());
       for (ResourceItem& from : s.items) {
         SubformItemDetail item;
-        std::snprintf(item.type_name, sizeof item.type_name, "%s", kFieldTypeNames[from.stored.type - 1]);
+        std::snprintf(item.type_name, sizeof item.type_name, "%s", FieldTypeName(from.stored.type));
         item.column = from.stored.column;
         item.width = from.stored.width;
         item.options = from.stored.options;

@@ -29,7 +29,7 @@ TEST(TypeGuess, TheFirstDecidingCharacterWins) {
 }
 
 TEST(TypeNames, AllFourteenAndNothingElse) {
-  for (int i = 0; i < 14; ++i) EXPECT_EQ(FieldTypeNameCode(kFieldTypeNames[i]), i + 1);
+  for (int i = 0; i < 14; ++i) EXPECT_EQ(FieldTypeNameCode(FieldTypeName(i + 1)), i + 1);
   EXPECT_EQ(FieldTypeNameCode("string  "), STRING);
   EXPECT_EQ(FieldTypeNameCode("STRINGS"), 0);
   EXPECT_EQ(FieldTypeNameCode("STR"), 0);
