@@ -14,7 +14,7 @@ const char kHeading[] = "Code  Name            Type   Details";
 
 // One line describing the event vgetevent just returned.
 void describe(HWND w, const EventRecord& ev) {
-  char details[64] = "";
+  char details[96] = "";
   const char* type = "none";
   char code[8] = "----";
   char name[16] = "";

@@ -71,7 +71,8 @@ int position_of(const SubformOptionValues& v) {
 
 void take_frame(SubformOptionValues& v, const char* frame_string) {
   std::memset(v.frame, 0, sizeof v.frame);
-  std::strncat(v.frame, frame_string, sizeof v.frame - 1);
+  // The entry holds the first characters of the frame string only.
+  std::memcpy(v.frame, frame_string, strnlen(frame_string, sizeof v.frame - 1));
 }
 
 // The typed characters replace the first eight of the frame string; the

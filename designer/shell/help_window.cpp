@@ -80,7 +80,11 @@ void ShowHelpTopic(const char* topic, const char* title) {
   // scrolls into view.
   std::vector<std::string> lines;
   if (found.found) lines = HelpTextRows(found.text, kWidth, kMostRows - 2);
-  else lines = HelpTextRows(std::string("\n\n\n") + kHelpTopicMissingText, kWidth - 3, kMostRows - 2);
+  else {
+    std::string text = "\n\n\n";  // the message stands a few rows down
+    text += kHelpTopicMissingText;
+    lines = HelpTextRows(text, kWidth - 3, kMostRows - 2);
+  }
   HWND w = rows > 2 ? create_help_window(rows, static_cast<int>(lines.size()) + 2) : 0;
   if (!w) {
     SetHelpTitle("");
