@@ -165,7 +165,8 @@ void give_text(char* record_text, int room, const char* typed) {
   size_t typed_len = strnlen(typed, kTextRoom);
   size_t keep = old_len > kTextRoom ? kTextRoom : old_len;
   if (typed_len > keep) keep = typed_len;
-  for (size_t i = 0; i < keep; ++i) record_text[i] = i < typed_len ? typed[i] : ' ';
+  std::memcpy(record_text, typed, typed_len);
+  std::memset(record_text + typed_len, ' ', keep - typed_len);
   if (old_len < keep) record_text[keep] = 0;
 }
 
