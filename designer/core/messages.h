@@ -160,6 +160,9 @@ inline constexpr char kSaveNameTooLongMessage[] =
     "  File name too long";
 inline constexpr char kSaveNameInvalidMessage[] =
     "  Invalid file name --              up to 8 letters or digits, a point  and up to 3 more";
+// A folder stands where the file would be written.
+inline constexpr char kSaveFolderNameMessage[] =
+    "  Cannot write the file --          a folder has that name";
 inline constexpr char kSaveNoDirectoryMessage[] =
     "  No such directory";
 inline constexpr char kSaveOpenErrorMessage[] =

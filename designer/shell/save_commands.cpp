@@ -53,7 +53,7 @@ std::string shown_name(const FormSlot& s) { return s.path.empty() ? kSlotNames[&
 bool write_file(const std::string& path, const std::vector<uint8_t>& bytes) {
   int rc = SaveFileSafely(path.c_str(), bytes.data(), bytes.size());
   if (rc == SAVE_DONE) return true;
-  ShowMessageBox(save_failure(rc));
+  ShowMessageBox(rc == SAVE_NAME && plat::is_directory(path.c_str()) ? kSaveFolderNameMessage : save_failure(rc));
   return false;
 }
 
@@ -96,6 +96,10 @@ std::string ask_file_name(const char* title, int topic, const char* extension, c
     std::string folder = n.path.substr(0, n.path.size() - FileNameLeaf(n.path.c_str()).size());
     if (!folder.empty() && !plat::is_directory(folder.c_str())) {
       ShowMessageBox(kSaveNoDirectoryMessage);
+      continue;
+    }
+    if (plat::is_directory(n.path.c_str())) {
+      ShowMessageBox(kSaveFolderNameMessage);
       continue;
     }
     if (plat::file_exists(n.path.c_str()) && !AskYesNo(kSaveReplaceQuestion, 0)) continue;

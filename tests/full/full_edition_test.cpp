@@ -155,6 +155,32 @@ TEST_F(FullEdition, SaveAsRefusesEveryBadNameAndAsksBeforeReplacing) {
   EXPECT_NE(Read(dir / "OLD.FRM"), "old bytes");
 }
 
+// A folder where the file would go: nothing asks to replace it, the message
+// says what is wrong (not that the name is too long), and Save As and Save
+// Window ask for another name; Print, which has no dialog, only says so.
+TEST_F(FullEdition, AFolderInPlaceOfTheFileIsRefusedAsAFolder) {
+  fs::create_directory(dir / "SUB.FRM");
+  fs::create_directory(dir / "PANEL.WIN");
+  fs::create_directory(dir / "Form1.LST");
+  const char kFolder[] = "a folder has that name";
+  std::vector<Step> steps = {
+      {"Form1  *unnamed*", {KEY_ALT_V}},
+      {"Save Form As", NameAndOk("sub")},
+      {kFolder, {KEY_ENTER}},
+      {"Save Form As", {KEY_ESC}},
+      {"Form1  *unnamed*", {KEY_ALT_F, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_ENTER}},
+      {"Save Window File", NameAndOk("panel")},
+      {kFolder, {KEY_ENTER}},
+      {"Save Window File", {KEY_ESC}},
+      {"Form1  *unnamed*", {KEY_ALT_P}},
+      {kFolder, {KEY_ENTER}},
+      {"Form1  *unnamed*", {}},
+  };
+  DesignerRun run = Run({}, steps);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Form1.LST", "PANEL.WIN", "SUB.FRM"}));
+}
+
 // The message as the box shows it: its first row, then the next words.
 bool disk_full_box(plat::Headless& h) {
   return h.text(7, 22, 23) == "  Error writing file --" && h.text(8, 22, 16) == "the disk is full";
