@@ -175,5 +175,5 @@ struct FormsState {
 extern FormsState kzforms;
 
 // The message of the last ReadTransaction that failed ("" after one that
-// succeeded), e.g. "Cannot open resource file demo.frm".
+// succeeded), e.g. "Error opening resource file demo.FRM for read".
 const char* ReadTransactionMessage();
