@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <deque>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/key_decoder.h"
@@ -437,6 +438,14 @@ void TerminalBackend::exit_process(int status) {
 std::unique_ptr<Backend> make_terminal_backend() {
   if (!tty::open_terminal()) {
     std::fprintf(stderr, "%s: needs a terminal to run in, and this process has none.\n",
+                 program_invocation_short_name);
+    std::exit(1);
+  }
+  // A terminal that declares itself dumb (an editor's shell buffer, a log
+  // window) would show the screen's escape sequences as text.
+  const char* term = std::getenv("TERM");
+  if (term && std::string_view(term) == "dumb") {
+    std::fprintf(stderr, "%s: needs a terminal that can place its cursor, and TERM says this one (dumb) cannot.\n",
                  program_invocation_short_name);
     std::exit(1);
   }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The terminal is given back intact however the program ends or pauses:
 # SIGTERM from outside, Ctrl-Z and fg, SIGINT (a break request, not an
-# exit), a terminal too small for the screen, and no terminal at all.
+# exit), a terminal too small for the screen; no terminal at all, or a
+# dumb one, is refused with a message.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -20,6 +21,14 @@ start_shell 80 25
 run_in_shell "stty -g > '$PWD/tty-before.$$'"
 wait_exit >/dev/null
 trap 'rm -f "$PWD/tty-before.$$"; e2e_cleanup' EXIT
+
+# A terminal that says it cannot place the cursor (TERM=dumb: an editor's
+# shell buffer, a log window): a clear message and status 1, nothing drawn.
+run_in_shell "TERM=dumb '$APP'"
+status=$(wait_exit)
+[ "$status" = 1 ] || fail "with TERM=dumb the status is $status, not 1"
+screen_has "needs a terminal that can place its cursor" || fail "with TERM=dumb there is no message"
+screen_has "Scrivo" && fail "with TERM=dumb the program drew its screen"
 
 screen_is_drawn() { capture | grep -q '[^[:space:]]'; }
 
