@@ -445,7 +445,7 @@ std::unique_ptr<Backend> make_terminal_backend() {
   // window) would show the screen's escape sequences as text.
   const char* term = std::getenv("TERM");
   if (term && std::string_view(term) == "dumb") {
-    std::fprintf(stderr, "%s: needs a terminal that can place its cursor, and TERM says this one (dumb) cannot.\n",
+    std::fprintf(stderr, "%s: needs a terminal that can place its cursor, and TERM is dumb.\n",
                  program_invocation_short_name);
     std::exit(1);
   }

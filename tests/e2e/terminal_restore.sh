@@ -28,7 +28,7 @@ run_in_shell "TERM=dumb '$APP'"
 status=$(wait_exit)
 [ "$status" = 1 ] || fail "with TERM=dumb the status is $status, not 1"
 screen_has "needs a terminal that can place its cursor" || fail "with TERM=dumb there is no message"
-screen_has "Scrivo" && fail "with TERM=dumb the program drew its screen"
+screen_has "Version 2.0" && fail "with TERM=dumb the program drew its screen"
 
 screen_is_drawn() { capture | grep -q '[^[:space:]]'; }
 
