@@ -344,6 +344,16 @@ void NormaliseText(const PictureInfo& p, int mode, std::string& text) {
     for (int j = 0; j <= last; ++j) moved[n - 1 - last + j] = Blankish(text[j]) ? ' ' : text[j];
     text = moved;
   }
+  // Modes 4 and 5 take the integer part from the left: it is moved right
+  // to end at the last integer position, or the blanks left before the
+  // point would cut the number when it is read ("12  .5" read as 12).
+  if ((mode == 4 || mode == 5) && ip > 0) {
+    int last = ip - 1;
+    while (last >= 0 && Blankish(text[last])) --last;
+    std::string part(static_cast<size_t>(ip), ' ');
+    for (int j = 0; j <= last; ++j) part[ip - 1 - last + j] = Blankish(text[j]) ? ' ' : text[j];
+    text.replace(0, static_cast<size_t>(ip), part);
+  }
   // 6. Currency pictures show a digit before their point.
   if (p.picture.find('$') != std::string::npos && ip > 0) {
     bool leading = true;

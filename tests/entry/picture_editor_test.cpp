@@ -1,6 +1,7 @@
 // The field editor's pure core: edit modes, typing rules and editing keys.
 #include <gtest/gtest.h>
 
+#include "lib/entry/conversions.h"
 #include "lib/entry/picture_editor.h"
 #include "lib/entry/transaction.h"
 #include "tests/entry/blank_positions.h"
@@ -213,6 +214,33 @@ INSTANTIATE_TEST_SUITE_P(
                       NormCase{"99,999.99", COMMA, true, "     __", "     00"},
                       NormCase{"$$$$$.$$", DOLLAR, true, "     45", "    045"},
                       NormCase{"XXX", STRING, false, "007", "007"}));
+
+// A decimal picture without Right Justify (a subform item whose box is not
+// checked) takes the integer part from the left: what was typed before
+// the point is the number's integer part, and its value is what was typed.
+TEST(Normalise, LeftEnteredIntegerPartKeepsItsValue) {
+  struct Case {
+    const char* picture;
+    int type;
+    const char* keys;
+    const char* text;  // normalised
+    double value;
+  };
+  for (const Case& c : {Case{"9999.99", DOUBLE, "12.5", "  1250", 12.5}, Case{"9999.99", DOUBLE, "-3.25", "  -325", -3.25},
+                        Case{"9999.99", DOUBLE, "12345", "123450", 1234.5},
+                        Case{"9,999.99", DOLLAR, "7.5", "   750", 750}}) {
+    PictureInfo p = AnalysePicture(c.picture, c.type, false);
+    EditRun r = Play(p, "", c.keys);
+    ASSERT_EQ(r.state.mode, 4) << c.keys;
+    std::string text = r.state.text;
+    NormaliseText(p, r.state.mode, text);
+    EXPECT_EQ(Shown(text), c.text) << c.keys;
+    double d = 0;
+    long l = 0;
+    ASSERT_EQ(TextToVariable(p, false, text, c.type == DOUBLE ? static_cast<void*>(&d) : &l), CONVERT_OK);
+    EXPECT_EQ(c.type == DOUBLE ? d : static_cast<double>(l), c.value) << c.keys;
+  }
+}
 
 TEST(LeavingChecks, SignWithoutDigitAndBlankText) {
   PictureInfo p = AnalysePicture("999", INTEGER, false);
