@@ -57,4 +57,16 @@ TEST(ShippedHelpFile, HasEveryTopicAndEachFitsTheWindow) {
   }
 }
 
+// The attribute grid and the colour picker take no Esc: their help says
+// how they are left, through CANCEL.
+TEST(ShippedHelpFile, ThePickersHelpLeavesThemThroughCancel) {
+  std::string file = shipped_file();
+  for (const char* name : {"Show_att", "Select_att", "Replace_att", "Foreground", "Background"}) {
+    HelpLookup r = FindHelpTopicIn(file, name);
+    ASSERT_TRUE(r.found) << name;
+    EXPECT_EQ(r.text.find("Esc"), std::string::npos) << name;
+    EXPECT_NE(r.text.find("CANCEL"), std::string::npos) << name;
+  }
+}
+
 }  // namespace
