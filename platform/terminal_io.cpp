@@ -11,6 +11,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
 
 #include "platform/console_shift.h"
@@ -39,6 +40,7 @@ struct TtyState {
   bool handlers_installed = false;
   bool hung_up = false;  // the terminal went away: nothing more will come
   struct sigaction old_actions[NSIG] = {};
+  std::terminate_handler old_terminate = nullptr;
 };
 
 TtyState g;
@@ -157,6 +159,15 @@ void on_tstp(int) {
   errno = saved_errno;
 }
 
+// An exception that escapes the program: the terminal comes back first, so
+// that what the runtime then prints about it stays on the shell's screen
+// instead of going with the alternate one.
+[[noreturn]] void on_terminate() {
+  leave();
+  if (g.old_terminate) g.old_terminate();
+  std::abort();
+}
+
 void install_handlers() {
   if (g.handlers_installed) return;
   g.handlers_installed = true;
@@ -168,6 +179,7 @@ void install_handlers() {
   install(SIGCONT, on_cont, false);
   install(SIGTSTP, on_tstp, false);
   std::atexit(leave);
+  g.old_terminate = std::set_terminate(on_terminate);
 }
 
 void store(char* dst, size_t cap, size_t& len, std::string_view a) {

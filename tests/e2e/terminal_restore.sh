@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The terminal is given back intact however the program ends or pauses:
 # SIGTERM from outside, Ctrl-Z and fg, SIGINT (a break request, not an
-# exit), a terminal too small for the screen; no terminal at all, or a
-# dumb one, is refused with a message.
+# exit), a terminal too small for the screen, an exception escaping an
+# application; no terminal at all, or a dumb one, is refused with a message.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 
@@ -132,6 +132,19 @@ for sig in SEGV HUP QUIT; do
     [ "$status" = $((128 + $(kill -l "$sig"))) ] || fail "after SIG$sig the status is $status"
   fi
 done
+expect_same_tty_modes
+
+# An application's exception that escapes main: the terminal comes back
+# before the runtime says what was thrown, so the words stay on the
+# shell's screen.
+THROWS="$BIN_DIR/e2e_throw_after_start"
+[ -x "$THROWS" ] || fail "no program at $THROWS"
+send_keys C-l
+run_in_shell "'$THROWS'"
+status=$(wait_exit)
+[ "$status" != 0 ] || fail "an escaped exception ended with status 0"
+expect_terminal_back
+screen_has "the order file is missing" || fail "what was thrown is not on the screen"
 expect_same_tty_modes
 shell_alive
 echo "PASS"
