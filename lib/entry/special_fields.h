@@ -177,7 +177,8 @@ const void* GetCellValue(const SubformRecord* s, int row, int item);
 std::string GetCellText(const SubformRecord* s, int row, int item);
 // A memo window's text: its rows joined by line feeds, each without the
 // blanks (and clear characters) at its end, the empty rows after the
-// text left out. Empty with _kzerror -101 for a handle that is no window.
+// text left out. Empty with _kzerror -101 for a handle that is no window
+// (-104 before the window system has started).
 std::string GetMemoText(HWND memo);
 int FreeSubform(SubformRecord* s);
 SubformRecord* NewTicker(TransactionRecord* t, int field_index, int row, int prompt_column,
