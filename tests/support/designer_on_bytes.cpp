@@ -29,6 +29,7 @@ namespace {
 constexpr uint16_t kCtrlF4 = 0x6100;
 constexpr uint16_t kInsertKey = 0x5200;
 constexpr uint16_t kCtrlZChar = 0x1A;
+constexpr uint16_t kFinishKey = 0x0A;  // Ctrl-Enter
 
 Bytes shipped_sample_form() {
   std::ifstream in(SourceTree() / "data" / "demo.frm",
@@ -140,6 +141,10 @@ ByteRunOutcome RunDesignerOnBytes(const uint8_t* data, size_t size,
     // Spent: out of whatever is open, then quit.
     if (++quit_tries > kByteRunQuitTries) return false;
     s.set_shift(0);
+    // A subform in Test Form takes Esc as its next cell, one row after
+    // another up to its maximum rows, and F10 goes on to the next field,
+    // which may be another subform: the finish key ends the entry.
+    s.type_key(kFinishKey);
     for (int i = 0; i < 3; ++i) s.type_key(KEY_ESC);
     // With the graphic set in use Alt Q types a character: leave it first.
     if (gEditor.graphic_set && gEditor.mode == BKGRND) s.type_key(kCtrlF4);

@@ -345,6 +345,13 @@ uint8_t DesignerInputHead(int start, int family) { return static_cast<uint8_t>(s
 
 std::vector<DesignerScript> DesignerScripts() {
   using namespace xt;
+  // A subform of two items defined and typed on the definition bar, the
+  // cursor `down` rows below where it stands.
+  auto subform = [](int down, const std::string& name) {
+    return alt('5') + times(kDown, down) + kEnter + name + kTab + "\x0b" "4" + kTab + kTab + "\x0b" "30" +
+           "\x0a" "999" + kEnter + kEnter + times(kTab, 3) + "Qty\x0a" + kRight + kRight + "XXXXXXXXXX" + kEnter +
+           kEnter + "\x0a" + kEnter;
+  };
   return {
       {"field_dialog", 0, alt('2') + "XXXXXXXX" + kEnter + times(kTab, 3) + "Name" + kTab + kEnter + kEnter,
        "Field Attributes:"},
@@ -365,10 +372,10 @@ std::vector<DesignerScript> DesignerScripts() {
                        kCtrlDel + kCtrlIns + kEnter,
        "XXXXXXXXXX        Customer:"},
       // A subform defined, its items typed on the definition bar, then run.
-      {"subform", 0, alt('5') + times(kDown, 3) + kEnter + "Orders" + kTab + "\x0b" "4" + kTab + kTab + "\x0b" "30" +
-                         "\x0a" "999" + kEnter + kEnter + times(kTab, 3) + "Qty\x0a" + kRight + kRight + "XXXXXXXXXX" +
-                         kEnter + kEnter + "\x0a" + kEnter + alt('t') + "12" + kTab + "widgets" + f(10),
-       "widgets"},
+      {"subform", 0, subform(3, "Orders") + alt('t') + "12" + kTab + "widgets" + f(10), "widgets"},
+      // Test Form left inside one of two subforms: Esc moves on to the
+      // next cell there and F10 to the other subform.
+      {"two_subforms", 0, subform(3, "Orders") + subform(10, "Returns") + alt('t') + "12" + kTab + "widgets", "widgets"},
       {"background_typing", 0, alt('7') + "Hello world" + kEnter + "second row" + f(5, 5) + kRight + kRight + kDown +
                                    kDown + f(5, 5) + f(4, 5) + "abc" + f(4, 5) + paste("pasted\nlines\n"),
        "Hello world"},
