@@ -42,22 +42,15 @@ send_keys Up Up Home
 wait_for "Row:  1,Col:  0"
 send_keys M-i
 wait_for "Row:  1,Col:  0"
-deadline=$((SECONDS + 10))
-until [ "$(row_of '╓──╖')" = "6" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "Insert Line did not move the box down"
-  sleep 0.1
-done
+box_on_row() { [ "$(row_of '╓──╖')" = "$1" ]; }
+wait_until 10 "Insert Line did not move the box down" box_on_row 6
 [ "$(row_of 'Hello there')" = "3" ] || fail "the text above the new row moved"
 
 # Delete the new blank row (form row 2): the box comes back up.
 send_keys Down
 wait_for "Row:  2,Col:  0"
 send_keys M--
-deadline=$((SECONDS + 10))
-until [ "$(row_of '╓──╖')" = "5" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "Delete Line did not move the box up"
-  sleep 0.1
-done
+wait_until 10 "Delete Line did not move the box up" box_on_row 5
 
 # Edit, Erase Form, All Form: the question, No keeps the form, Yes erases it.
 erase_all() {

@@ -83,35 +83,42 @@ pane_flag() { tm display-message -p -t "$E2E_SESSION" "#{$1}"; }
 
 screen_has() { capture | grep -qF -- "$1"; }
 
-# wait_for TEXT [TIMEOUT]: waits until the screen shows TEXT.
-wait_for() {
-  local text="$1" timeout="${2:-$E2E_TIMEOUT}" deadline
+# not COMMAND...: succeeds when COMMAND fails.
+not() { ! "$@"; }
+
+# wait_until SECONDS MESSAGE COMMAND...: runs COMMAND every tenth of a
+# second until it succeeds; fails with MESSAGE once SECONDS have passed.
+# Every wait of the tests is this one, never a bare sleep.
+wait_until() {
+  local timeout="$1" message="$2" deadline
+  shift 2
   deadline=$((SECONDS + timeout))
-  until screen_has "$text"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${timeout}s waiting for: $text"
+  until "$@"; do
+    [ "$SECONDS" -lt "$deadline" ] || fail "$message"
     sleep 0.1
   done
+}
+
+# wait_for TEXT [TIMEOUT]: waits until the screen shows TEXT.
+wait_for() {
+  local timeout="${2:-$E2E_TIMEOUT}"
+  wait_until "$timeout" "timed out after ${timeout}s waiting for: $1" screen_has "$1"
 }
 
 # wait_gone TEXT [TIMEOUT]: waits until the screen no longer shows TEXT.
 wait_gone() {
-  local text="$1" timeout="${2:-$E2E_TIMEOUT}" deadline
-  deadline=$((SECONDS + timeout))
-  while screen_has "$text"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${timeout}s waiting for this to go: $text"
-    sleep 0.1
-  done
+  local timeout="${2:-$E2E_TIMEOUT}"
+  wait_until "$timeout" "timed out after ${timeout}s waiting for this to go: $1" not screen_has "$1"
 }
+
+# flag_is NAME VALUE: pane_flag NAME is VALUE.
+flag_is() { [ "$(pane_flag "$1")" = "$2" ]; }
 
 # wait_flag NAME VALUE [TIMEOUT]: waits until pane_flag NAME is VALUE
 # (alternate_on 1: the program has taken the screen; 0: it gave it back).
 wait_flag() {
-  local name="$1" value="$2" timeout="${3:-$E2E_TIMEOUT}" deadline
-  deadline=$((SECONDS + timeout))
-  until [ "$(pane_flag "$name")" = "$value" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "timed out after ${timeout}s waiting for $name=$value"
-    sleep 0.1
-  done
+  local timeout="${3:-$E2E_TIMEOUT}"
+  wait_until "$timeout" "timed out after ${timeout}s waiting for $1=$2" flag_is "$1" "$2"
 }
 
 # wait_exit [TIMEOUT]: waits for the command last started by run_in_shell
@@ -135,11 +142,8 @@ shell_alive() {
   send_keys Enter
   wait_for "$word"
   # The echoed line and the output: the word must appear twice.
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  until [ "$(capture | grep -cF -- "$word")" -ge 2 ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the shell did not answer: $word"
-    sleep 0.1
-  done
+  shown_twice() { [ "$(capture | grep -cF -- "$1")" -ge 2 ]; }
+  wait_until "$E2E_TIMEOUT" "the shell did not answer: $word" shown_twice "$word"
 }
 
 # decline_demo: No to the offer of the self-running demonstration, which
@@ -178,11 +182,7 @@ description_shows() { capture | tail -n 1 | grep -qF -- "$1"; }
 
 # wait_description TEXT: waits until the description line shows TEXT.
 wait_description() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  until description_shows "$1"; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "timed out waiting for the description: $1"
-    sleep 0.1
-  done
+  wait_until "$E2E_TIMEOUT" "timed out waiting for the description: $1" description_shows "$1"
 }
 
 # menu_letter LETTER DESCRIPTION: in the open pulldown, chooses the item of
@@ -256,12 +256,9 @@ scrivo_quit() {
 cursor() { pane_flag cursor_x; pane_flag cursor_y; }
 
 # wait_cursor X Y: waits until the terminal cursor stands at column X, row Y.
+cursor_at() { [ "$(pane_flag cursor_x),$(pane_flag cursor_y)" = "$1,$2" ]; }
 wait_cursor() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  until [ "$(pane_flag cursor_x),$(pane_flag cursor_y)" = "$1,$2" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "cursor not at $1,$2 but $(pane_flag cursor_x),$(pane_flag cursor_y)"
-    sleep 0.1
-  done
+  wait_until "$E2E_TIMEOUT" "cursor not at $1,$2" cursor_at "$1" "$2"
 }
 
 # define_field PROMPT TEMPLATE TYPE NAME: at the cursor, types a prompt, then

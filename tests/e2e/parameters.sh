@@ -48,11 +48,8 @@ wait_gone "Top Title:"
 send_keys M-0
 wait_for "Customers"
 row() { capture | sed -n "$(($1 + 1))p"; }
-deadline=$((SECONDS + E2E_TIMEOUT))
-until row 13 | grep -q '^╚'; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "the form's frame does not end on row 13"
-  sleep 0.1
-done
+frame_ends_on() { row "$1" | grep -q '^╚'; }
+wait_until "$E2E_TIMEOUT" "the form's frame does not end on row 13" frame_ends_on 13
 row 0 | grep -q "Customers" || fail "the title is not on the frame's top row"
 send_keys Enter
 wait_for "Form1  *unnamed*"

@@ -52,10 +52,8 @@ wait_gone "not implemented in the demo."
 
 # Insert mode shows "Ins" at column 34 of the status bar.
 send_keys IC
-deadline=$((SECONDS + E2E_TIMEOUT))
-until [ "$(capture | tail -n 1 | cut -c35-37)" = "Ins" ]; do
-  [ "$SECONDS" -lt "$deadline" ] || fail "no Ins at column 34"; sleep 0.1
-done
+ins_shown() { [ "$(capture | tail -n 1 | cut -c35-37)" = "Ins" ]; }
+wait_until "$E2E_TIMEOUT" "no Ins at column 34" ins_shown
 send_keys IC
 
 # Alt F2 switches to a new form in slot B.

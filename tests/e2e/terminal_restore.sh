@@ -46,23 +46,16 @@ expect_same_tty_modes() {
 }
 
 # screen_back_as SCREEN WHEN: the screen (with colours) becomes SCREEN again.
+screen_is() { [ "$(capture -e)" = "$1" ]; }
 screen_back_as() {
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  until [ "$(capture -e)" = "$1" ]; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the screen $2 differs from before"
-    sleep 0.1
-  done
+  wait_until "$E2E_TIMEOUT" "the screen $2 differs from before" screen_is "$1"
 }
 
 start_program() {
   send_keys C-l
   run_in_shell "'$APP'"
   wait_flag alternate_on 1
-  local deadline=$((SECONDS + E2E_TIMEOUT))
-  until screen_is_drawn; do
-    [ "$SECONDS" -lt "$deadline" ] || fail "the program drew nothing"
-    sleep 0.1
-  done
+  wait_until "$E2E_TIMEOUT" "the program drew nothing" screen_is_drawn
   pid=$(app_pid)
   [ -n "$pid" ] || fail "cannot find the program's process"
 }
