@@ -9,7 +9,6 @@
 #include <cstdlib>
 #include <deque>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "platform/key_decoder.h"
@@ -441,10 +440,9 @@ std::unique_ptr<Backend> make_terminal_backend() {
                  program_invocation_short_name);
     std::exit(1);
   }
-  // A terminal that declares itself dumb (an editor's shell buffer, a log
-  // window) would show the screen's escape sequences as text.
-  const char* term = std::getenv("TERM");
-  if (term && std::string_view(term) == "dumb") {
+  // A terminal that cannot place its cursor would show the screen's escape
+  // sequences as text.
+  if (!traits_from_environment().addressable) {
     std::fprintf(stderr, "%s: needs a terminal that can place its cursor, and TERM is dumb.\n",
                  program_invocation_short_name);
     std::exit(1);

@@ -34,6 +34,7 @@ TerminalTraits traits_from_env(const char* term, const char* no_color, const cha
                                const char* colorterm, const char* palette) {
   std::string_view t = term ? term : "";
   TerminalTraits traits;
+  traits.addressable = t != "dumb";
   traits.linux_console = t == "linux" || starts_with(t, "linux-");
   traits.colour = !mono_term(t) && !(no_color && *no_color);
   traits.mouse = !no_mouse && !traits.linux_console && !t.empty() && t != "dumb" && t != "unknown" &&

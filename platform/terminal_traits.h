@@ -7,6 +7,7 @@
 namespace plat {
 
 struct TerminalTraits {
+  bool addressable = true;     // places its cursor: not TERM=dumb (an editor's shell buffer, a log window)
   bool colour = true;          // shows the 16 ANSI colours
   bool mouse = true;           // reports the mouse (xterm protocol)
   bool linux_console = false;  // the Linux virtual console (shift state by ioctl)

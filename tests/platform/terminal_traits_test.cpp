@@ -4,6 +4,14 @@
 
 namespace {
 
+// An unset TERM usually means a capable terminal in a stripped
+// environment: only a terminal that says it is dumb is refused.
+TEST(TerminalTraits, OnlyADumbTerminalCannotPlaceItsCursor) {
+  for (const char* term : {"xterm-256color", "linux", "vt100", "unknown", static_cast<const char*>(nullptr)})
+    EXPECT_TRUE(plat::traits_from_env(term, nullptr, nullptr).addressable) << (term ? term : "(unset)");
+  EXPECT_FALSE(plat::traits_from_env("dumb", nullptr, nullptr).addressable);
+}
+
 TEST(TerminalTraits, ColourAndMouseFromTheEnvironment) {
   struct Case {
     const char* term;
