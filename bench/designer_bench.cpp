@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "designer/demo/demo_edition.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "platform/headless.h"
 #include "platform/terminal_renderer.h"
 

@@ -7,8 +7,8 @@
 #include <cstdio>
 #include <vector>
 
-#include "lib/entry/entry.h"
-#include "lib/input/input.h"
+#include "casement/entry.h"
+#include "casement/input.h"
 #include "platform/headless.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <string>
 
-#include "lib/entry/entry.h"
-#include "lib/entry/special_fields.h"
-#include "lib/input/input.h"
-#include "lib/menus/dialog.h"
+#include "casement/entry.h"
+#include "casement/special_fields.h"
+#include "casement/input.h"
+#include "casement/dialog.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

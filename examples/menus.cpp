@@ -8,8 +8,8 @@
 // and a second Q chooses it; N, with New highlighted, chooses New at once.
 #include <cstdio>
 
-#include "lib/input/input.h"
-#include "lib/menus/menus.h"
+#include "casement/input.h"
+#include "casement/menus.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "designer/core/settings.h"
 #include "designer/shell/slots.h"
 #include "designer/shell/startup.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "platform/headless.h"
 
 inline bool SetUpFuzzDesigner() {

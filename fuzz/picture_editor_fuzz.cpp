@@ -10,7 +10,7 @@
 
 #include "lib/entry/conversions.h"
 #include "lib/entry/picture_editor.h"
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include <unistd.h>
 
 #include "lib/entry/stored_words.h"
-#include "lib/kzdata.h"
+#include "casement/kzdata.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 

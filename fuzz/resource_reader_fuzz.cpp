@@ -7,7 +7,7 @@
 
 #include <unistd.h>
 
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 #include "designer/shell/resource_reader.h"
 #include "designer/core/form_objects.h"
 #include "fuzz/designer_fuzz_setup.h"

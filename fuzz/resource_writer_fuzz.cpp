@@ -19,7 +19,7 @@
 #include "designer/core/param_codecs.h"
 #include "fuzz/designer_fuzz_setup.h"
 #include "lib/entry/stored_words.h"
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 #include "platform/files.h"
 
 namespace {

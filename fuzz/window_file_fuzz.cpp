@@ -6,7 +6,7 @@
 
 #include <unistd.h>
 
-#include "lib/entry/window_file.h"
+#include "casement/window_file.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 

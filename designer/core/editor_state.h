@@ -7,8 +7,8 @@
 
 #include "designer/core/param_records.h"
 #include "designer/core/settings.h"
-#include "lib/input/input.h"
-#include "lib/screen/screen.h"
+#include "casement/input.h"
+#include "casement/screen.h"
 
 struct FormObject;  // the form's object record (form_objects.h)
 struct MenuRecord;

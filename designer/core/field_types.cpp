@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "designer/core/field_types.h"
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 
 int FieldTypeNameCode(const char* name) {
   if (!name) return 0;

@@ -1,7 +1,7 @@
 // The fourteen field types by name, and the type a picture suggests.
 #pragma once
 
-#include "lib/entry/transaction.h"  // FieldTypeName
+#include "casement/transaction.h"  // FieldTypeName
 
 // The names of the fourteen field types are the library's FieldTypeName.
 // The type code (1..14) of a name, ignoring case and trailing blanks; 0

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "designer/core/messages.h"
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 #include "platform/files.h"
 
 FormName ReadFormName(const char* given, const char* extension) {

@@ -4,7 +4,7 @@
 #pragma once
 #include <string>
 
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 
 inline constexpr const char* kFormExtension = kResourceExtension;
 

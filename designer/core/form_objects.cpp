@@ -8,7 +8,7 @@
 #include "designer/core/designer_hooks.h"
 #include "designer/core/memo_window.h"
 #include "designer/core/subform_detail.h"
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 namespace {
 

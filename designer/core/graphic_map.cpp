@@ -1,6 +1,6 @@
 #include "designer/core/graphic_map.h"
 
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

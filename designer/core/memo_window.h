@@ -1,7 +1,7 @@
 // A memo field's own window: made from a form's memo defaults, or as a
 // copy of another memo's window.
 #pragma once
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 struct MemoDefaults;
 

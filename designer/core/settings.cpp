@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 #include "platform/files.h"
 
 namespace {

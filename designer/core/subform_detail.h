@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/entry/special_fields.h"
-#include "lib/resource/resource.h"
+#include "casement/special_fields.h"
+#include "casement/resource.h"
 
 struct SubformDefaults;
 

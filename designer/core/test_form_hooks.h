@@ -4,8 +4,8 @@
 #pragma once
 #include <cstddef>
 
-#include "lib/entry/transaction.h"
-#include "lib/input/input.h"
+#include "casement/transaction.h"
+#include "casement/input.h"
 
 // The test's one state record: the hooks a test run reads.
 struct TestFormHooks {

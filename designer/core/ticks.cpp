@@ -1,7 +1,7 @@
 #include "designer/core/ticks.h"
 
 #include "designer/core/editor_state.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "platform/platform.h"
 
 void WaitTicks(int n) {

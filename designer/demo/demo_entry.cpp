@@ -10,9 +10,9 @@
 #include "designer/demo/demo_scene_texts.h"
 #include "designer/demo/demo_scenes.h"
 #include "designer/demo/demo_windows.h"
-#include "lib/entry/entry.h"
-#include "lib/entry/special_fields.h"
-#include "lib/input/input.h"
+#include "casement/entry.h"
+#include "casement/special_fields.h"
+#include "casement/input.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "designer/demo/demo_pause.h"
 #include "designer/demo/demo_state.h"
 #include "designer/shell/dispatcher.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <initializer_list>
 
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 
 // A byte script: ordinary characters, Tab, Enter and Esc, as a C text.
 constexpr int kByteScriptRoom = 128;

@@ -1,7 +1,7 @@
 #include "designer/demo/demo_pause.h"
 
 #include "designer/core/ticks.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "designer/demo/demo_texts.h"
 #include "designer/demo/demo_windows.h"
 #include "designer/shell/designer_screen.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 constexpr int kEscResult = 27;  // a pause or scene ended by Esc
 

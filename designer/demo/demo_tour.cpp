@@ -11,7 +11,7 @@
 #include "designer/demo/demo_scenes.h"
 #include "designer/demo/demo_windows.h"
 #include "designer/shell/designer_screen.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

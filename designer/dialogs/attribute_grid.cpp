@@ -6,7 +6,7 @@
 #include "designer/core/editor_state.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/picker_events.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

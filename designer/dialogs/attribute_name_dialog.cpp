@@ -5,8 +5,8 @@
 #include "designer/core/settings.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/run_dialog.h"
-#include "lib/entry/transaction.h"
-#include "lib/menus/dialog.h"
+#include "casement/transaction.h"
+#include "casement/dialog.h"
 
 namespace {
 

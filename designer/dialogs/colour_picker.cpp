@@ -7,7 +7,7 @@
 #include "designer/core/scoped_value.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/picker_events.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "designer/core/settings.h"
 #include "designer/dialogs/message_box.h"
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "designer/core/graphic_map.h"
 #include "designer/core/settings.h"
 #include "designer/dialogs/message_box.h"
-#include "lib/entry/entry.h"
+#include "casement/entry.h"
 
 namespace {
 constexpr int kShadowChar = 0xB0;

@@ -4,7 +4,7 @@
 #pragma once
 #include <cstdint>
 
-#include "lib/menus/dialog.h"
+#include "casement/dialog.h"
 
 // Creates and shows a dialog window in the Dialog Box Window attribute with
 // the double-line frame, an optional centred top title and, with `shadow`,

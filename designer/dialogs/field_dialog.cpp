@@ -15,8 +15,8 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/run_dialog.h"
 #include "designer/dialogs/type_pick_list.h"
-#include "lib/menus/dialog.h"
-#include "lib/menus/menu.h"
+#include "casement/dialog.h"
+#include "casement/menu.h"
 
 namespace {
 

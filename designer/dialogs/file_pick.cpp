@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "designer/core/settings.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 #include "platform/files.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "designer/dialogs/parameter_texts.h"
 #include "designer/dialogs/run_dialog.h"
 #include "designer/dialogs/resize_window.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 ParameterEdit gParameterEdit;
 

@@ -15,7 +15,7 @@
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/run_dialog.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "designer/dialogs/memo_dialog.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/run_dialog.h"
-#include "lib/menus/dialog.h"
+#include "casement/dialog.h"
 
 namespace {
 

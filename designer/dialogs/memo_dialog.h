@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "designer/core/memo_window.h"
-#include "lib/menus/dialog.h"
+#include "casement/dialog.h"
 
 struct FormObject;
 

@@ -20,7 +20,7 @@
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/dialogs/resize_window.h"
 #include "designer/dialogs/run_dialog.h"
-#include "lib/menus/dialog.h"
+#include "casement/dialog.h"
 
 namespace {
 

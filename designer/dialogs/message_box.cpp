@@ -7,7 +7,7 @@
 #include "designer/core/messages.h"
 #include "designer/core/settings.h"
 #include "designer/dialogs/run_dialog.h"
-#include "lib/menus/dialog.h"
+#include "casement/dialog.h"
 
 namespace {
 

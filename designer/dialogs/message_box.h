@@ -2,7 +2,7 @@
 // asked before a definition in progress is dropped, the two creation-error
 // reports, and the switch to the dialog colours of the customisation.
 #pragma once
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 // Creates the message window (7 rows by 36 columns in attribute 5, not made
 // current) that the OK box uses for the whole run, and keeps its handle.

@@ -2,7 +2,7 @@
 // shadow and reordering the fields.
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/core/menu_items.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 namespace {
 

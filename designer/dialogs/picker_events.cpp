@@ -4,7 +4,7 @@
 #include "designer/core/editor_state.h"
 #include "designer/core/test_form_hooks.h"
 #include "designer/core/ticks.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 constexpr int kDemoPauseTicks = 6;

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 constexpr int kPickerWindowAttr = 2;
 constexpr int kPickerFrameAttr = 4;

@@ -15,7 +15,7 @@
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/dialogs/parameter_texts.h"
 #include "designer/dialogs/run_dialog.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // Resizing a form's or a memo's logical window, with the designer's
 // reports, and giving its cleared cells a new clear character.
 #pragma once
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 // Gives a library window a new logical size; -1 rows or columns means the
 // screen's. 0, KZ_BADARG (size refused, message shown) or KZ_NOMEMORY.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "designer/core/scoped_value.h"
-#include "lib/menus/dialog.h"
+#include "casement/dialog.h"
 
 // The customisation's dialog colours for data entry while it lives.
 class DialogColours {

@@ -9,7 +9,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/dialogs/run_dialog.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 namespace {
 

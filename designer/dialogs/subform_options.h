@@ -5,7 +5,7 @@
 #pragma once
 #include <cstdint>
 
-#include "lib/menus/dialog.h"
+#include "casement/dialog.h"
 
 class DialogParts;
 struct FlagBox;

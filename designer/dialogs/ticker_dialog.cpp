@@ -15,7 +15,7 @@
 #include "designer/dialogs/field_kind_texts.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/run_dialog.h"
-#include "lib/menus/dialog.h"
+#include "casement/dialog.h"
 
 TickerWork& Ticker() {
   static TickerWork w;

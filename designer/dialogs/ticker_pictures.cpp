@@ -13,8 +13,8 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/run_dialog.h"
 #include "designer/dialogs/ticker_dialog.h"
-#include "lib/entry/special_fields.h"
-#include "lib/menus/dialog.h"
+#include "casement/special_fields.h"
+#include "casement/dialog.h"
 
 const char* TickerWidthProblem(int max_width, int screen_width, bool manual) {
   if (max_width == 0 || screen_width == 0) return manual ? kTickerWidthsMissingManual : kTickerWidthsMissingRepeat;

@@ -6,8 +6,8 @@
 #include "designer/core/designer_hooks.h"
 #include "designer/core/field_types.h"
 #include "designer/core/test_form_hooks.h"
-#include "lib/entry/transaction.h"
-#include "lib/menus/menu.h"
+#include "casement/transaction.h"
+#include "casement/menu.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include "designer/editor/background.h"
 #include "designer/editor/edit_work.h"
 #include "designer/editor/editor_commands.h"
-#include "lib/input/input.h"
-#include "lib/menus/menu.h"
+#include "casement/input.h"
+#include "casement/menu.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include "designer/core/editor_state.h"
 #include "designer/editor/background.h"
 #include "designer/editor/edit_work.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 BackgroundWork& Background() {
   static BackgroundWork b;

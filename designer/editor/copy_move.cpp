@@ -8,7 +8,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/edit_work.h"
 #include "designer/editor/object_commands.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 namespace {
 

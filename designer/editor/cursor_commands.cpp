@@ -5,8 +5,8 @@
 #include "designer/core/menu_items.h"
 #include "designer/editor/background.h"
 #include "designer/editor/edit_work.h"
-#include "lib/input/input.h"
-#include "lib/menus/menu.h"
+#include "casement/input.h"
+#include "casement/menu.h"
 
 namespace {
 

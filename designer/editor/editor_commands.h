@@ -4,7 +4,7 @@
 #include <cstdint>
 
 #include "designer/core/settings.h"
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 // Handlers of the editing commands (cursor movement, scrolling, object
 // operations, test); null for commands the editor does not offer yet.

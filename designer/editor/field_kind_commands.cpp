@@ -4,7 +4,7 @@
 #include "designer/core/menu_items.h"
 #include "designer/editor/edit_work.h"
 #include "designer/editor/editor_commands.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/background.h"
 #include "designer/editor/background_texts.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "designer/editor/background.h"
 #include "designer/editor/background_texts.h"
 #include "designer/editor/edit_work.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/edit_work.h"
 #include "designer/editor/scrap_texts.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 namespace {
 

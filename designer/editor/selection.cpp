@@ -7,7 +7,7 @@
 #include "designer/core/messages.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/edit_work.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "designer/core/settings.h"
 #include "designer/editor/edit_work.h"
 #include "designer/editor/subform_edit.h"
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 namespace {
 

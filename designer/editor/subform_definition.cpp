@@ -12,7 +12,7 @@
 #include "designer/dialogs/subform_dialogs.h"
 #include "designer/editor/edit_work.h"
 #include "designer/editor/editor_commands.h"
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/subform_dialogs.h"
 #include "designer/editor/edit_work.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

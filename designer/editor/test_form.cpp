@@ -10,7 +10,7 @@
 #include "designer/core/messages.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/test_form_internal.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 namespace {
 

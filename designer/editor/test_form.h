@@ -4,7 +4,7 @@
 
 #include "designer/core/field_types.h"
 #include "designer/core/test_form_hooks.h"
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 
 struct MenuItem;
 

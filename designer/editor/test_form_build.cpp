@@ -9,7 +9,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/test_form.h"
 #include "designer/editor/test_form_internal.h"
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "designer/core/form_objects.h"
-#include "lib/entry/entry.h"
+#include "casement/entry.h"
 
 // Marks a binding that owns its buffer.
 constexpr uint16_t kOwnedBuffer = 189;

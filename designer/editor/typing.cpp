@@ -11,7 +11,7 @@
 #include "designer/editor/edit_work.h"
 #include "designer/editor/editor_commands.h"
 #include "designer/editor/field_completion.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

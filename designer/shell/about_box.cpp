@@ -3,9 +3,9 @@
 #include "designer/core/ticks.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_texts.h"
-#include "lib/input/input.h"
-#include "lib/menus/menu.h"
-#include "lib/screen/screen.h"
+#include "casement/input.h"
+#include "casement/menu.h"
+#include "casement/screen.h"
 
 namespace {
 

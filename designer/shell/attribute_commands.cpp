@@ -15,7 +15,7 @@
 #include "designer/core/menu_items.h"
 #include "designer/core/messages.h"
 #include "designer/shell/slots.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 namespace {
 

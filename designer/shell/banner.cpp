@@ -2,7 +2,7 @@
 #include "designer/shell/shell_texts.h"
 #include "designer/shell/startup.h"
 #include "designer/core/ticks.h"
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 void ShowBanner() {
 

@@ -5,7 +5,7 @@
 #include "designer/dialogs/customize_dialog.h"
 #include "designer/shell/command_providers.h"
 #include "designer/shell/designer_screen.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 int CustomizeCommand(MenuItem* item) {
   if (item && (item->flags & MI_PROTECTED)) return 0;

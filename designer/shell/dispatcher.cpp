@@ -10,8 +10,8 @@
 #include "designer/shell/save_commands.h"
 #include "designer/core/messages.h"
 #include "designer/core/test_form_hooks.h"
-#include "lib/input/input.h"
-#include "lib/menus/menu.h"
+#include "casement/input.h"
+#include "casement/menu.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The current form as the resource file writer takes it: the reader's
 // inverse, record by record.
 #pragma once
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 
 // The current form's window as the form itself will look (its own place,
 // size, view, frame, titles and shadow, not the designer's edit view),

@@ -4,7 +4,7 @@
 #include "designer/core/editor_state.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_topics.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <new>
 
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 #include "platform/files.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include "designer/shell/help.h"
 #include "designer/shell/help_topics.h"
 #include "designer/core/settings.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 namespace {
 

@@ -11,8 +11,8 @@
 #include "designer/shell/help_topics.h"
 #include "designer/core/messages.h"
 #include "designer/shell/startup.h"
-#include "lib/input/input.h"
-#include "lib/screen/screen.h"
+#include "casement/input.h"
+#include "casement/screen.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "designer/shell/dispatcher.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/shell/menu_tree.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "designer/shell/menu_tree.h"
 #include "designer/core/messages.h"
 #include "designer/core/test_form_hooks.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include "designer/core/menu_items.h"
 #include "designer/core/messages.h"
 #include "designer/shell/slots.h"
-#include "lib/entry/window_file.h"
-#include "lib/menus/menu.h"
+#include "casement/window_file.h"
+#include "casement/menu.h"
 
 namespace {
 

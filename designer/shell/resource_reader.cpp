@@ -25,7 +25,7 @@
 #include "designer/shell/resource_texts.h"
 #include "designer/shell/slots.h"
 #include "lib/entry/stored_words.h"
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "designer/shell/form_store.h"
 #include "designer/shell/shell_texts.h"
 #include "designer/shell/slots.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 #include "platform/files.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/shell/slots.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

@@ -18,7 +18,7 @@
 #include "designer/shell/menu_bar.h"
 #include "designer/shell/resource_reader.h"
 #include "designer/shell/slots.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 

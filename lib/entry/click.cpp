@@ -1,7 +1,7 @@
 // A mouse click during data entry: which field lies under the pointer.
 #include "lib/entry/entry_internal.h"
 #include "lib/entry/field_kinds.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 int TransactionClick(TransactionRecord* t) {
   const EventRecord& ev = vevent();

@@ -4,7 +4,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 
 namespace {
 

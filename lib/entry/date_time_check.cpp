@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "lib/entry/picture.h"
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 
 namespace {
 

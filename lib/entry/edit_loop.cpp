@@ -1,7 +1,7 @@
 #include "lib/entry/edit_loop.h"
 
 #include "lib/entry/field_kinds.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "lib/entry/picture_editor.h"
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 
 // True when a refusal stands: TO_REFUSED is set and `check` (none, or a
 // non-zero result) confirms it. An unconfirmed refusal is cleared.

@@ -1,7 +1,7 @@
 // What the parts of vread share among themselves (not for applications).
 #pragma once
 #include "lib/entry/picture.h"
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 
 inline bool IsSpecialField(int type) {
   return type == MEMO_FIELD || type == SUBFORM_FIELD || type == CONTROL_GROUP_FIELD;

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "lib/entry/field_kinds.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "lib/entry/entry_internal.h"
 #include "lib/entry/field_kinds.h"
 #include "lib/entry/picture_editor.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 // these routines only, and they call back into vread's shared services (the
 // last block of this file).
 #pragma once
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 
 // --- the control-group kind's routines, as the dialog manager registers them
 struct ControlGroupKind {

@@ -7,7 +7,7 @@
 
 #include "lib/entry/field_kinds.h"
 #include "lib/entry/memo_internal.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 namespace memo {
 

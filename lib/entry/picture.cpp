@@ -2,7 +2,7 @@
 
 #include <cstring>
 
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 
 bool IsInputPosition(char c) { return c != 0 && std::strchr("XA!#9$", c) != nullptr; }
 

@@ -3,7 +3,7 @@
 #include <cctype>
 #include <cstring>
 
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 
 namespace {
 

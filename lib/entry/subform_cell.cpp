@@ -8,7 +8,7 @@
 #include "lib/entry/field_kinds.h"
 #include "lib/entry/picture_editor.h"
 #include "lib/entry/subform_internal.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace sub {
 

@@ -4,7 +4,7 @@
 
 #include "lib/entry/stored_words.h"
 
-#include "lib/entry/special_fields.h"
+#include "casement/special_fields.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <string>
 
 #include "lib/entry/picture.h"
-#include "lib/entry/special_fields.h"
+#include "casement/special_fields.h"
 
 namespace sub {
 

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <string>
 
-#include "lib/entry/window_file.h"
+#include "casement/window_file.h"
 #include "platform/files.h"
 
 namespace {

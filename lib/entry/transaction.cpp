@@ -2,7 +2,7 @@
 #include <cstring>
 #include <new>
 
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 
 namespace {
 

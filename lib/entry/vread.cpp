@@ -3,7 +3,7 @@
 #include "lib/entry/entry_internal.h"
 #include "lib/entry/field_kinds.h"
 #include "lib/entry/vread_internal.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

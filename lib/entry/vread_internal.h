@@ -1,6 +1,6 @@
 // The steps of vread, shared by its files.
 #pragma once
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 
 // 0, or -103 when memory ran out (the caller undoes what was done).
 int PrepareFields(TransactionRecord* t);

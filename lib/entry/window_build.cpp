@@ -2,7 +2,7 @@
 #include <cstring>
 #include <new>
 
-#include "lib/entry/window_record.h"
+#include "casement/window_record.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // vreadwindow: window files (and plain text files) into windows.
-#include "lib/entry/window_file.h"
+#include "casement/window_file.h"
 
 #include <cstring>
 #include <new>
 #include <vector>
 
-#include "lib/entry/window_record.h"
+#include "casement/window_record.h"
 #include "platform/files.h"
 
 namespace {

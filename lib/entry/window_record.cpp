@@ -1,4 +1,4 @@
-#include "lib/entry/window_record.h"
+#include "casement/window_record.h"
 
 #include <cstring>
 

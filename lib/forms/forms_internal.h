@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/forms/forms.h"
-#include "lib/resource/resource.h"
+#include "casement/forms.h"
+#include "casement/resource.h"
 
 namespace forms {
 

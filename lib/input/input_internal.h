@@ -1,7 +1,7 @@
 // Shared by the input files: break requests, mouse readings and the line
 // breaks of pastes.
 #pragma once
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace input_detail {
 

@@ -2,7 +2,7 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "platform/key_tables.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <cstring>
 #include <new>
 
-#include "lib/menus/dialog.h"
+#include "casement/dialog.h"
 #include "lib/menus/menu_internal.h"
 
 namespace {

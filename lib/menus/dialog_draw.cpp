@@ -5,7 +5,7 @@
 #include <cstring>
 
 #include "lib/entry/field_kinds.h"
-#include "lib/menus/dialog.h"
+#include "casement/dialog.h"
 
 namespace {
 

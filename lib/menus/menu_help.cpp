@@ -1,6 +1,6 @@
 // The help key inside a run: the item's help routine, the menu's, or the
 // item's help window file.
-#include "lib/entry/window_file.h"
+#include "casement/window_file.h"
 #include "lib/menus/menu_internal.h"
 
 namespace mnu {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 
 namespace mnu {
 

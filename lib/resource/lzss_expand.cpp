@@ -1,4 +1,4 @@
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 
 LzssExpander::LzssExpander() {
   // The compressor primes the same ring, so early references may reach

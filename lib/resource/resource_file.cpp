@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lib/entry/stored_words.h"
-#include "lib/entry/window_file.h"
+#include "casement/window_file.h"
 #include "lib/resource/resource_internal.h"
 #include "platform/files.h"
 

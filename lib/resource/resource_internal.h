@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 
 struct ResourceInput {
   int file = -1;

@@ -1,7 +1,7 @@
 // The one rule by which a form's name becomes the file it is read from.
 #include <string>
 
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 #include "platform/files.h"
 
 std::string ResourceFileName(const char* name, const char* extension) {

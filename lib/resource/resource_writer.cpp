@@ -1,6 +1,6 @@
 // Encoding a form into a resource file, record by record in the order and
 // layout the reader takes them.
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 
 #include <cstring>
 

@@ -3,7 +3,7 @@
 // applications' ReadTransaction alike).
 #include <cstring>
 
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 
 void TakeStoredSubform(SubformRecord* s, const StoredSubform& h, const char* frame) {
   SetSubformColors(s, h.window_attr, h.frame_attr, h.normal_attr, h.selected_field_attr, h.selected_line_attr,

@@ -1,4 +1,4 @@
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 
 #include <cstdio>
 #include <string>

@@ -1,4 +1,4 @@
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 const char SINGLEFRAME[] = "\xC4\xB3\xDA\xBF\xD9\xC0\xC2\xB4\xC1\xC3\xC5";
 const char DOUBLEFRAME[] = "\xCD\xBA\xC9\xBB\xBC\xC8\xCB\xB9\xCA\xCC\xCE";

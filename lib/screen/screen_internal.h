@@ -1,6 +1,6 @@
 // Shared inside lib/screen only: the drawing, marking and cursor machinery.
 #pragma once
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 namespace scr {
 

@@ -11,8 +11,8 @@
 #include "designer/shell/dispatcher.h"
 #include "designer/core/editor_state.h"
 #include "designer/shell/slots.h"
-#include "lib/input/input.h"
-#include "lib/screen/screen.h"
+#include "casement/input.h"
+#include "casement/screen.h"
 #include "tests/attributes/attribute_fixture.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include "designer/core/editor_state.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/shell/slots.h"
-#include "lib/entry/transaction.h"
-#include "lib/input/input.h"
-#include "lib/menus/menu.h"
-#include "lib/screen/screen.h"
+#include "casement/transaction.h"
+#include "casement/input.h"
+#include "casement/menu.h"
+#include "casement/screen.h"
 
 std::string Squeezed(const std::string& s) {
   std::string out;

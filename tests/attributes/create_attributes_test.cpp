@@ -7,8 +7,8 @@
 
 #include "designer/dialogs/attribute_name_dialog.h"
 #include "designer/core/editor_state.h"
-#include "lib/input/input.h"
-#include "lib/screen/screen.h"
+#include "casement/input.h"
+#include "casement/screen.h"
 #include "tests/attributes/attribute_fixture.h"
 
 namespace {

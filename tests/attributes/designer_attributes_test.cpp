@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 
 namespace {

@@ -8,7 +8,7 @@
 
 #include "designer/dialogs/attribute_grid.h"
 #include "designer/dialogs/colour_picker.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

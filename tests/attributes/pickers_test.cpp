@@ -9,8 +9,8 @@
 #include "designer/dialogs/choose_attribute.h"
 #include "designer/dialogs/colour_picker.h"
 #include "designer/core/editor_state.h"
-#include "lib/input/input.h"
-#include "lib/screen/screen.h"
+#include "casement/input.h"
+#include "casement/screen.h"
 #include "tests/attributes/attribute_fixture.h"
 
 namespace {

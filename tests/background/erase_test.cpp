@@ -7,7 +7,7 @@
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/core/messages.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/editor_fixture.h"
 
 namespace {

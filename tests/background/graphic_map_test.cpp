@@ -6,7 +6,7 @@
 #include <string>
 
 #include "designer/core/graphic_map.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 namespace {
 

@@ -10,8 +10,8 @@
 #include "designer/shell/commands.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
-#include "lib/input/input.h"
-#include "lib/menus/menu.h"
+#include "casement/input.h"
+#include "casement/menu.h"
 #include "tests/support/editor_fixture.h"
 
 namespace {

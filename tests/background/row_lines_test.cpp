@@ -6,7 +6,7 @@
 #include "designer/shell/commands.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/editor_fixture.h"
 
 namespace {

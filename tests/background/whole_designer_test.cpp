@@ -2,7 +2,7 @@
 // designer: the dispatcher, the menu bar, the palette and the screen.
 #include <gtest/gtest.h>
 
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "designer/demo/demo_screens.h"
 #include "designer/demo/demo_state.h"
 #include "designer/shell/designer_screen.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/designer_fixture.h"
 
 namespace {

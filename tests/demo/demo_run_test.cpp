@@ -13,7 +13,7 @@
 #include "designer/demo/demo_state.h"
 #include "designer/demo/sample_program.h"
 #include "designer/shell/menu_bar.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/demo/demo_watch.h"
 #include "tests/support/designer_run.h"
 

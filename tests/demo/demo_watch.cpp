@@ -5,7 +5,7 @@
 #include <unistd.h>
 
 #include "designer/core/editor_state.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/source_tree.h"

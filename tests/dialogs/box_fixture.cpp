@@ -2,8 +2,8 @@
 
 #include "designer/dialogs/message_box.h"
 #include "designer/core/settings.h"
-#include "lib/entry/transaction.h"
-#include "lib/input/input.h"
+#include "casement/transaction.h"
+#include "casement/input.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 // the standard button actions.
 #include <gtest/gtest.h>
 
-#include "lib/entry/entry.h"
-#include "lib/menus/dialog.h"
+#include "casement/entry.h"
+#include "casement/dialog.h"
 #include "tests/dialogs/sample_dialog.h"
 #include "tests/support/headless_fixture.h"
 

@@ -1,7 +1,7 @@
 #include "tests/dialogs/sample_dialog.h"
 
-#include "lib/entry/entry.h"
-#include "lib/input/input.h"
+#include "casement/entry.h"
+#include "casement/input.h"
 
 void SampleDialog::SetUp() {
   HeadlessTest::SetUp();

@@ -6,8 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/entry/transaction.h"
-#include "lib/menus/dialog.h"
+#include "casement/transaction.h"
+#include "casement/dialog.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/test_keys.h"
 

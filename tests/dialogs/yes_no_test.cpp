@@ -5,7 +5,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/core/messages.h"
 #include "designer/core/settings.h"
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 #include "tests/dialogs/box_fixture.h"
 
 namespace {

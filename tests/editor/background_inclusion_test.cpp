@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "designer/core/editor_state.h"
-#include "lib/input/input.h"
-#include "lib/menus/menu.h"
+#include "casement/input.h"
+#include "casement/menu.h"
 #include "tests/support/editor_fixture.h"
 
 namespace {

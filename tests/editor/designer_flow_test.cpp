@@ -2,7 +2,7 @@
 // pair selected, moved, copied and deleted through the command keys.
 #include <gtest/gtest.h>
 
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 
 namespace {

@@ -5,8 +5,8 @@
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/core/messages.h"
-#include "lib/input/input.h"
-#include "lib/menus/menu.h"
+#include "casement/input.h"
+#include "casement/menu.h"
 #include "tests/support/editor_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/shell/designer_screen.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/editor_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "designer/shell/menu_bar.h"
 #include "designer/dialogs/resize_window.h"
 #include "designer/shell/slots.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/editor_fixture.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "lib/entry/conversions.h"
 #include "lib/entry/date_time_check.h"
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 #include "tests/entry/blank_positions.h"
 
 namespace {

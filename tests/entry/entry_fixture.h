@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/entry/entry.h"
+#include "casement/entry.h"
 #include "tests/support/headless_fixture.h"
 
 class EntryTest : public HeadlessTest {

@@ -1,6 +1,6 @@
 // The field editor inside vread: cursor placement, help, other keys, the
 // escape routine, refusal checks and hook keys that end a field.
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/entry/entry_fixture.h"
 
 namespace {

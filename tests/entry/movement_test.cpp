@@ -1,6 +1,6 @@
 // Moving between fields: rows, pages, columns, first and last, jump marks,
 // the view's top and bottom, and hook keys.
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/entry/entry_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include "lib/entry/conversions.h"
 #include "lib/entry/picture_editor.h"
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 #include "tests/entry/blank_positions.h"
 
 namespace {

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "lib/entry/picture.h"
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 
 namespace {
 

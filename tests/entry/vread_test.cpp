@@ -2,7 +2,7 @@
 // and hooks, leaving refusals, Use External and display.
 #include <cstring>
 
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/entry/entry_fixture.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "designer/dialogs/memo_dialog.h"
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/shell/designer_screen.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/fieldkinds/fieldkinds_fixture.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The whole designer: a memo and a ticker defined through their modes and
 // dialogs, then tested with Alt T, typed into, and left with Esc.
 #include "designer/core/form_objects.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/test_keys.h"

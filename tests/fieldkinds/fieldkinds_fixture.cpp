@@ -1,7 +1,7 @@
 #include "tests/fieldkinds/fieldkinds_fixture.h"
 
 #include "designer/core/editor_state.h"
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 bool Met(const std::vector<std::string>& boxes, const char* message) {
   for (const std::string& b : boxes)

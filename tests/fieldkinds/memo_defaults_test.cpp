@@ -8,7 +8,7 @@
 #include "designer/dialogs/memo_dialog.h"
 #include "designer/core/param_records.h"
 #include "designer/core/settings.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/fieldkinds/fieldkinds_fixture.h"
 #include "tests/support/test_keys.h"
 

@@ -10,7 +10,7 @@
 #include "designer/editor/object_commands.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/core/messages.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/fieldkinds/fieldkinds_fixture.h"
 #include "tests/support/test_keys.h"
 

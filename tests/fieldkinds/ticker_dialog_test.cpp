@@ -10,8 +10,8 @@
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/dispatcher.h"
 #include "designer/core/messages.h"
-#include "lib/entry/transaction.h"
-#include "lib/input/input.h"
+#include "casement/transaction.h"
+#include "casement/input.h"
 #include "tests/fieldkinds/fieldkinds_fixture.h"
 #include "tests/support/test_keys.h"
 

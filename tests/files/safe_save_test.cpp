@@ -13,7 +13,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 #include "platform/files.h"
 #include "tests/support/file_size_limit.h"
 

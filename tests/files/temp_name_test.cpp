@@ -10,7 +10,7 @@
 #include <optional>
 #include <string>
 
-#include "lib/entry/window_file.h"
+#include "casement/window_file.h"
 #include "platform/files.h"
 
 namespace fs = std::filesystem;

@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "lib/entry/window_file.h"
-#include "lib/entry/window_record.h"
+#include "casement/window_file.h"
+#include "casement/window_record.h"
 #include "tests/support/window_writer.h"
 #include "tests/support/headless_fixture.h"
 

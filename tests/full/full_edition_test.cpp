@@ -12,8 +12,8 @@
 #include <fstream>
 #include <iterator>
 
-#include "lib/entry/window_file.h"
-#include "lib/input/input.h"
+#include "casement/window_file.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/file_size_limit.h"
 #include "tests/support/headless_fixture.h"

@@ -3,8 +3,8 @@
 
 #include "designer/core/editor_state.h"
 #include "designer/shell/help.h"
-#include "lib/input/input.h"
-#include "lib/menus/menu.h"
+#include "casement/input.h"
+#include "casement/menu.h"
 #include "tests/help/help_fixture.h"
 
 namespace {

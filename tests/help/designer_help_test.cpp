@@ -9,7 +9,7 @@
 #include <string>
 
 #include "designer/shell/startup.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "designer/shell/help.h"
 #include "designer/core/settings.h"
 #include "designer/shell/startup.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 const char kTestHelpFile[] =
     "Main_field\n"

@@ -10,7 +10,7 @@
 #include "designer/shell/help.h"
 #include "designer/shell/help_texts.h"
 #include "designer/shell/startup.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/help/help_fixture.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Input tests run over the headless backend with a fresh input state.
 #pragma once
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/headless_fixture.h"
 
 class InputTest : public HeadlessTest {

@@ -2,7 +2,7 @@
 #include <set>
 #include <string>
 
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "platform/key_decoder.h"
 #include "tests/input/input_fixture.h"
 

@@ -9,8 +9,8 @@
 #include <string>
 #include <vector>
 
-#include "lib/input/input.h"
-#include "lib/menus/menus.h"
+#include "casement/input.h"
+#include "casement/menus.h"
 #include "platform/headless.h"
 
 class CountingHeadless : public plat::Headless {

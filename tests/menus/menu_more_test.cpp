@@ -5,7 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "lib/entry/window_record.h"
+#include "casement/window_record.h"
 #include "tests/menus/menu_fixture.h"
 
 namespace {

@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cmake --install "$BIN_DIR" --prefix "$work/prefix" >"$work/install.log"
-for f in include/casement/kz.h include/casement/kzdata.h include/casement/lib/forms/forms.h \
+for f in include/casement/kz.h include/casement/kzdata.h include/casement/forms.h \
          lib*/libcasement.a lib*/libcasement_platform.a lib*/cmake/Casement/CasementConfig.cmake; do
   compgen -G "$work/prefix/$f" >/dev/null || { echo "FAIL: not installed: $f" >&2; exit 1; }
 done

@@ -12,7 +12,7 @@
 #include "designer/dialogs/customize_dialog.h"
 #include "designer/shell/dispatcher.h"
 #include "designer/shell/slots.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 #include "tests/parameters/keys.h"
 #include "tests/parameters/parameters_fixture.h"
 

@@ -2,7 +2,7 @@
 // Edit menu, and Show Actual Form presenting both.
 #include <gtest/gtest.h>
 
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 
 namespace {

@@ -12,8 +12,8 @@
 #include "designer/core/settings.h"
 #include "designer/dialogs/key_bindings_dialog.h"
 #include "designer/shell/dispatcher.h"
-#include "lib/input/input.h"
-#include "lib/menus/menu.h"
+#include "casement/input.h"
+#include "casement/menu.h"
 #include "tests/parameters/keys.h"
 #include "tests/parameters/parameters_fixture.h"
 

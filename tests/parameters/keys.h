@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <vector>
 
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 constexpr uint16_t kTab = KEY_TAB, kAccept = KEY_CTRL_ENTER, kEsc = KEY_ESC, kEnter = KEY_ENTER,
                    kDown = KEY_DOWN, kSpace = 0x20;

@@ -9,8 +9,8 @@
 #include "designer/core/settings.h"
 #include "designer/shell/slots.h"
 #include "designer/shell/startup.h"
-#include "lib/entry/entry.h"
-#include "lib/input/input.h"
+#include "casement/entry.h"
+#include "casement/input.h"
 
 namespace {
 

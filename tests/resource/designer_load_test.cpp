@@ -8,7 +8,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/resource_writer.h"
 #include "tests/support/designer_run.h"
 

@@ -8,7 +8,7 @@
 
 #include "designer/core/subform_detail.h"
 #include "designer/shell/slots.h"
-#include "lib/entry/window_file.h"
+#include "casement/window_file.h"
 #include "tests/resource/resource_fixture.h"
 #include "tests/support/fuzz_seeds.h"
 #include "tests/support/source_tree.h"

@@ -1,6 +1,6 @@
 // The LZSS expander and packer over whole byte strings.
 #pragma once
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 #include "tests/support/resource_writer.h"
 
 inline Bytes pack(const Bytes& in) { return LzssPack(in.data(), in.size()); }

@@ -8,8 +8,8 @@
 #include <cstring>
 #include <filesystem>
 
-#include "lib/input/input.h"
-#include "lib/kzdata.h"
+#include "casement/input.h"
+#include "casement/kzdata.h"
 #include "tests/support/resource_writer.h"
 #include "tests/support/sample_forms.h"
 #include "tests/support/headless_fixture.h"

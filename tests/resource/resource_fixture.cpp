@@ -10,9 +10,9 @@
 #include "designer/shell/menu_bar.h"
 #include "designer/core/settings.h"
 #include "designer/shell/slots.h"
-#include "lib/entry/transaction.h"
-#include "lib/input/input.h"
-#include "lib/screen/screen.h"
+#include "casement/transaction.h"
+#include "casement/input.h"
+#include "casement/screen.h"
 
 void ResourceTest::SetUp() {
   HeadlessTest::SetUp();

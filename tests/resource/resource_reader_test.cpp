@@ -10,8 +10,8 @@
 #include "designer/core/subform_detail.h"
 #include "designer/core/messages.h"
 #include "lib/entry/stored_words.h"
-#include "lib/resource/resource.h"
-#include "lib/screen/screen.h"
+#include "casement/resource.h"
+#include "casement/screen.h"
 #include "tests/resource/resource_fixture.h"
 #include "tests/support/sample_forms.h"
 

@@ -12,7 +12,7 @@
 #include "designer/core/subform_detail.h"
 #include "designer/core/param_codecs.h"
 #include "designer/shell/slots.h"
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 #include "platform/files.h"
 #include "tests/resource/resource_fixture.h"
 #include "tests/support/sample_forms.h"

@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "lib/resource/resource.h"
+#include "casement/resource.h"
 
 namespace {
 

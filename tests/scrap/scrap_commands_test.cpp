@@ -6,7 +6,7 @@
 #include "designer/editor/scrap_texts.h"
 #include "designer/core/messages.h"
 #include "designer/shell/slots.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/scrap/scrap_fixture.h"
 
 namespace {

@@ -3,7 +3,7 @@
 // and the program quit (shut-down frees the scrap).
 #include <gtest/gtest.h>
 
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include "designer/editor/scrap.h"
 #include "designer/shell/slots.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/scrap/scrap_fixture.h"
 
 namespace {

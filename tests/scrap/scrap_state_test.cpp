@@ -7,8 +7,8 @@
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/shell/slots.h"
-#include "lib/input/input.h"
-#include "lib/menus/menu.h"
+#include "casement/input.h"
+#include "casement/menu.h"
 #include "tests/scrap/scrap_fixture.h"
 
 namespace {

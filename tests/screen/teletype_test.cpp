@@ -1,7 +1,7 @@
 // Teletype output: word wrap, autoscroll, tabs, backspaces and line ends.
 #include <string>
 
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 #include "tests/support/headless_fixture.h"
 
 using TeletypeTest = HeadlessTest;

@@ -1,5 +1,5 @@
 // Video start-up, vsetup's checks and the attribute map.
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 #include "tests/support/headless_fixture.h"
 
 using VideoTest = HeadlessTest;

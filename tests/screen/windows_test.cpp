@@ -1,7 +1,7 @@
 // Windows: handles, placement, frames, titles, shadows and stacking.
 #include <string>
 
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 #include "tests/support/headless_fixture.h"
 
 using WindowsTest = HeadlessTest;

@@ -9,7 +9,7 @@
 
 #include "designer/core/param_codecs.h"
 #include "designer/core/settings.h"
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 // The dispatcher as a table: events and the command or screen they reach.
 #include <gtest/gtest.h>
 
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/core/editor_state.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 #include "tests/support/designer_fixture.h"
 
 namespace {

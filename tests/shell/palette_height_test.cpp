@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/core/editor_state.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 
 namespace {

@@ -14,7 +14,7 @@
 
 #include "designer/core/editor_state.h"
 #include "designer/demo/demo_edition.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/sample_forms.h"

@@ -5,7 +5,7 @@
 #include "designer/core/settings.h"
 #include "designer/dialogs/resize_window.h"
 #include "designer/shell/slots.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
 

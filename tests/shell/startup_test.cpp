@@ -1,7 +1,7 @@
 // The designer from start to quit, over the headless backend.
 #include <gtest/gtest.h>
 
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 
 namespace {

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 
 namespace {

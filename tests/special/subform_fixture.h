@@ -3,7 +3,7 @@
 #pragma once
 #include <string>
 
-#include "lib/entry/entry.h"
+#include "casement/entry.h"
 #include "lib/entry/subform_internal.h"
 #include "tests/support/headless_fixture.h"
 

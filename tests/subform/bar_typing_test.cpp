@@ -6,7 +6,7 @@
 #include "designer/core/editor_state.h"
 #include "designer/core/settings.h"
 #include "designer/editor/edit_work.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/subform/subform_fixture.h"
 
 namespace {

@@ -2,7 +2,7 @@
 // SUBFORM mode, run with Alt T as live data entry, then copied.
 #include "designer/core/form_objects.h"
 #include "designer/core/subform_detail.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/test_keys.h"

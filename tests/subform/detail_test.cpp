@@ -9,7 +9,7 @@
 #include "designer/core/messages.h"
 #include "designer/core/settings.h"
 #include "designer/core/subform_detail.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/subform/subform_fixture.h"
 
 namespace {

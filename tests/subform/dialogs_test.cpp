@@ -11,7 +11,7 @@
 #include "designer/dialogs/subform_texts.h"
 #include "designer/editor/edit_work.h"
 #include "designer/shell/slots.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/parameters/parameter_fields.h"
 #include "tests/subform/subform_fixture.h"
 #include "tests/support/test_keys.h"

@@ -7,7 +7,7 @@
 #include "designer/editor/edit_work.h"
 #include "designer/editor/editor_commands.h"
 #include "designer/editor/subform_texts.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/subform/subform_fixture.h"
 
 namespace {

@@ -14,7 +14,7 @@
 #include "designer/editor/edit_work.h"
 #include "designer/editor/scrap_texts.h"
 #include "designer/shell/resource_reader.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/subform/subform_fixture.h"
 #include "tests/support/resource_writer.h"
 #include "tests/support/sample_forms.h"

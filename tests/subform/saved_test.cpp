@@ -10,8 +10,8 @@
 #include "designer/core/subform_detail.h"
 #include "designer/shell/form_store.h"
 #include "designer/shell/resource_reader.h"
-#include "lib/entry/special_fields.h"
-#include "lib/resource/resource.h"
+#include "casement/special_fields.h"
+#include "casement/resource.h"
 #include "tests/subform/subform_fixture.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "designer/dialogs/subform_dialogs.h"
 #include "designer/editor/edit_work.h"
 #include "designer/shell/dispatcher.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/subform/subform_fixture.h"
 
 namespace {

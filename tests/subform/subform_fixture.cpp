@@ -2,7 +2,7 @@
 
 #include "designer/core/editor_state.h"
 #include "designer/shell/designer_screen.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "tests/support/test_keys.h"
 
 void SubformTest::Queue(const std::string& text) {

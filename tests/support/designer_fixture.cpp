@@ -1,7 +1,7 @@
 #include "tests/support/designer_fixture.h"
 
 #include "designer/shell/startup.h"
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 
 std::string Squeeze(const std::string& s) {
   std::string out;

@@ -10,7 +10,7 @@
 #include "designer/core/editor_state.h"
 #include "designer/demo/demo_edition.h"
 #include "designer/shell/startup.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 #include "platform/key_decoder.h"
 #include "tests/support/library_reset.h"
 #include "tests/support/sample_forms.h"

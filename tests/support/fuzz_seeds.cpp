@@ -9,7 +9,7 @@
 
 #include "designer/core/param_codecs.h"
 #include "designer/core/settings.h"
-#include "lib/entry/transaction.h"
+#include "casement/transaction.h"
 #include "tests/support/sample_forms.h"
 #include "tests/support/window_writer.h"
 #include "tests/support/source_tree.h"

@@ -1,6 +1,6 @@
 #include "tests/support/headless_fixture.h"
 
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 void HeadlessTest::SetUp() {
   ResetLibraryState();

@@ -1,8 +1,8 @@
 #include "tests/support/library_reset.h"
 
-#include "lib/entry/transaction.h"
-#include "lib/input/input.h"
-#include "lib/screen/screen.h"
+#include "casement/transaction.h"
+#include "casement/input.h"
+#include "casement/screen.h"
 
 namespace {
 // The screen record as the program finds it at start, so that every run

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "designer/core/param_records.h"
-#include "lib/entry/special_fields.h"
-#include "lib/entry/window_record.h"
+#include "casement/special_fields.h"
+#include "casement/window_record.h"
 
 using Bytes = std::vector<uint8_t>;
 

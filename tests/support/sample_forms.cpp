@@ -1,6 +1,6 @@
 #include "tests/support/sample_forms.h"
 
-#include "lib/screen/screen.h"
+#include "casement/screen.h"
 
 FieldSpec FieldOf(int number, int row, int col, const std::string& name, const std::string& picture) {
   FieldSpec f;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/entry/window_record.h"
+#include "casement/window_record.h"
 
 struct WindowFixture {
   StoredWindowRecord record;

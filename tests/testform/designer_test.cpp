@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "designer/core/form_objects.h"
-#include "lib/entry/entry.h"
-#include "lib/input/input.h"
+#include "casement/entry.h"
+#include "casement/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/testform/form_fixture.h"

@@ -8,7 +8,7 @@
 #include "designer/shell/menu_bar.h"
 #include "designer/core/settings.h"
 #include "designer/shell/slots.h"
-#include "lib/input/input.h"
+#include "casement/input.h"
 
 std::vector<SeenField> FormTest::fields;
 std::vector<std::string> FormTest::labels;

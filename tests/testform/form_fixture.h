@@ -6,7 +6,7 @@
 
 #include "designer/core/form_objects.h"
 #include "designer/core/subform_detail.h"
-#include "lib/entry/entry.h"
+#include "casement/entry.h"
 #include "tests/support/headless_fixture.h"
 
 // The designer's screen as the user sees it, and its window stacking.

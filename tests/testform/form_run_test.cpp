@@ -7,7 +7,7 @@
 
 #include "designer/editor/test_form.h"
 #include "designer/core/settings.h"
-#include "lib/menus/menu.h"
+#include "casement/menu.h"
 #include "tests/testform/form_fixture.h"
 
 namespace {

@@ -4,6 +4,6 @@
 // in Scrivo (with DATAPTR, struct transdata, LOADALL, WINFROMFILE,
 // MAKEWINVIS and YES).
 #pragma once
-#include "lib/entry/entry.h"
-#include "lib/forms/forms.h"
-#include "lib/resource/resource.h"
+#include "entry.h"
+#include "forms.h"
+#include "resource.h"

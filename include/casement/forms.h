@@ -18,9 +18,9 @@
 #include <string>
 #include <type_traits>
 
-#include "lib/entry/special_fields.h"
-#include "lib/entry/transaction.h"
-#include "lib/screen/screen.h"
+#include "special_fields.h"
+#include "transaction.h"
+#include "screen.h"
 
 // vread's release flag.
 enum : int { NO = 0, YES = 1 };

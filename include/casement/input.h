@@ -7,7 +7,7 @@
 #pragma once
 #include <cstdint>
 
-#include "lib/screen/screen.h"
+#include "screen.h"
 
 // Called while nothing happens: with 0 before the first poll of a
 // vgetevent call, then with 1 at every poll (answer -1 for nothing or a key

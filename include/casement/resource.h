@@ -19,9 +19,9 @@
 #include <string>
 #include <vector>
 
-#include "lib/entry/special_fields.h"
-#include "lib/entry/window_record.h"
-#include "lib/screen/screen.h"
+#include "special_fields.h"
+#include "window_record.h"
+#include "screen.h"
 
 // --- the LZSS expander (lzss_expand.cpp) -------------------------------------
 // A 4096-byte ring, flag bytes read from bit 0 upward, literals on a 1 bit

@@ -2,6 +2,6 @@
 // the mouse and playback, pulldown menus, pick lists and dialog boxes.
 // Data entry and forms designed in Scrivo are in kzdata.h.
 #pragma once
-#include "lib/input/input.h"
-#include "lib/menus/menus.h"
-#include "lib/screen/screen.h"
+#include "input.h"
+#include "menus.h"
+#include "screen.h"

@@ -2,7 +2,7 @@
 #pragma once
 #include <cstddef>
 
-#include "lib/screen/screen.h"
+#include "screen.h"
 
 // Reader modes of vreadwindow.
 enum : int {

@@ -12,8 +12,8 @@
 #pragma once
 #include <cstdint>
 
-#include "lib/input/input.h"
-#include "lib/screen/screen.h"
+#include "input.h"
+#include "screen.h"
 
 struct MenuRecord;
 struct MenuItem;

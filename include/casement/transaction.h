@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/screen/screen.h"
+#include "screen.h"
 
 struct TransactionRecord;
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
-#include "lib/entry/transaction.h"
-#include "lib/screen/screen.h"
+#include "transaction.h"
+#include "screen.h"
 
 // Control kinds.
 enum ControlKind : int16_t { PUSHBUTTON = 1, CHECKBOX = 2, RADIOBUTTON = 3 };

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "lib/entry/transaction.h"
+#include "transaction.h"
 
 struct SubformRecord;
 struct SubformItem;

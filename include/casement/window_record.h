@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <string>
 
-#include "lib/screen/screen.h"
+#include "screen.h"
 
 constexpr size_t kWindowRecordSize = 106;
 // Longest stored title, terminating zero included.
