@@ -1,5 +1,12 @@
 #include "platform/headless.h"
 
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/key_decoder.h"
+
 namespace plat {
 
 Headless::Headless(int rows, int mode)
@@ -11,7 +18,18 @@ Headless::Headless(int rows, int mode)
 }
 
 void Headless::type_text(const std::string& text) {
-  for (unsigned char c : text) keys_.push_back(c);
+  for (unsigned char c : text) keys_.push_back(QueuedKey{c, -1});
+}
+
+void Headless::type_bytes(const std::string& bytes) {
+  KeyDecoder decoder;
+  std::vector<InputEvent> events;
+  decoder.feed(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), events);
+  decoder.timeout(events);
+  for (const InputEvent& e : events) {
+    if (e.kind == InputEvent::kMouse) mouse_queue_.push_back(e.mouse);
+    else keys_.push_back(QueuedKey{e.key, e.shift});
+  }
 }
 
 void Headless::queue_mouse(int row, int col, int buttons, int wheel) {
@@ -67,7 +85,8 @@ uint8_t Headless::char_at(int row, int col) const {
 
 uint16_t Headless::read_key() {
   if (keys_.empty()) return 0;
-  uint16_t k = keys_.front();
+  uint16_t k = keys_.front().key;
+  if (keys_.front().shift >= 0) shift_ = static_cast<uint16_t>(keys_.front().shift);
   keys_.pop_front();
   idle_ticks_ = 0;
   return k;
@@ -75,7 +94,7 @@ uint16_t Headless::read_key() {
 
 bool Headless::push_key(uint16_t key) {
   if (keys_.size() >= 15) return false;
-  keys_.push_front(key);
+  keys_.push_front(QueuedKey{key, -1});
   return true;
 }
 
@@ -102,14 +121,21 @@ void Headless::starve_check() {
     auto feeder = feeder_;
     if (!feeder(*this)) {
       feeder_ = nullptr;
-      throw InputExhausted{};
+      starved();
     }
     if (!keys_.empty() || !mouse_queue_.empty()) return;
   }
   if (++idle_ticks_ > starve_limit_) {
     idle_ticks_ = 0;
-    throw InputExhausted{};
+    starved();
   }
+}
+
+void Headless::starved() {
+  if (!standalone_) throw InputExhausted{};
+  std::fprintf(stderr, "%s: waits for input, and the headless screen has none left to give.\n",
+               program_invocation_short_name);
+  std::exit(1);
 }
 
 void Headless::wait_input() {
@@ -126,7 +152,10 @@ void Headless::wait_tick() {
   starve_check();
 }
 
-void Headless::exit_process(int status) { throw Exited{status}; }
+void Headless::exit_process(int status) {
+  if (standalone_) std::exit(status);
+  throw Exited{status};
+}
 
 Headless& install_headless(int rows, int mode) {
   auto h = std::make_unique<Headless>(rows, mode);
@@ -134,5 +163,7 @@ Headless& install_headless(int rows, int mode) {
   set_backend(std::move(h));
   return ref;
 }
+
+Headless* headless_in_use() { return has_backend() ? dynamic_cast<Headless*>(&backend()) : nullptr; }
 
 }  // namespace plat

@@ -15,8 +15,12 @@ class Headless : public Backend {
   Headless(int rows = 25, int mode = 3);
 
   // --- test controls ---------------------------------------------------
-  void type_key(uint16_t key) { keys_.push_back(key); }
+  void type_key(uint16_t key) { keys_.push_back(QueuedKey{key, -1}); }
   void type_text(const std::string& text);  // each byte a character key
+  // Bytes as a terminal sends them, decoded as an xterm's are: keys with
+  // the modifiers they carry, mouse reports, pastes. They are all there
+  // is to read: a lone Esc at their end is the Esc key.
+  void type_bytes(const std::string& bytes);
   // A reading in cells; wheel: notches turned (-1 up, +1 down) with it.
   void queue_mouse(int row, int col, int buttons, int wheel = 0);
   // Waiting with nothing left to read: after this many ticks the test is
@@ -27,6 +31,11 @@ class Headless : public Backend {
   // (InputExhausted is thrown).
   void set_feeder(std::function<bool(Headless&)> feeder) { feeder_ = std::move(feeder); }
   struct InputExhausted {};
+  // A program's own headless screen rather than a test's: leaving the
+  // program ends the process, and input that runs out while the program
+  // waits for it ends the process with a message and status 1 (a test
+  // gets Exited and InputExhausted thrown instead).
+  void set_standalone(bool on) { standalone_ = on; }
   void set_adapter(int switch_setting) { adapter_ = switch_setting; }
   void set_multitasker(bool on) { multitasker_ = on; }
   void set_mouse(bool present) { mouse_present_ = present; }
@@ -75,7 +84,7 @@ class Headless : public Backend {
   void beep() override { ++beeps_; }
   uint32_t ticks() override { return clock_; }
   bool key_ready() override { return !keys_.empty(); }
-  uint16_t peek_key() override { return keys_.empty() ? 0 : keys_.front(); }
+  uint16_t peek_key() override { return keys_.empty() ? 0 : keys_.front().key; }
   uint16_t read_key() override;
   bool push_key(uint16_t key) override;
   uint16_t shift_state() override { return shift_; }
@@ -96,6 +105,12 @@ class Headless : public Backend {
 
  private:
   void starve_check();
+  [[noreturn]] void starved();
+  // A key and the shift state it was typed with (-1: as set_shift left it).
+  struct QueuedKey {
+    uint16_t key;
+    int shift;
+  };
   int rows_;
   int mode_;
   int adapter_ = 9;
@@ -104,6 +119,7 @@ class Headless : public Backend {
   bool mouse_present_ = true;
   bool mouse_shown_ = false;
   bool break_ = false;
+  bool standalone_ = false;
   uint16_t shift_ = 0;
   int shape_start_ = 6, shape_end_ = 7;
   int cur_row_ = 0, cur_col_ = 0;
@@ -115,12 +131,15 @@ class Headless : public Backend {
   int mode_sets_ = 0;
   std::vector<uint8_t> cells_;  // 80 x 50, character then colour
   std::function<bool(Headless&)> feeder_;
-  std::deque<uint16_t> keys_;
+  std::deque<QueuedKey> keys_;
   std::deque<MouseState> mouse_queue_;
   MouseState mouse_;
 };
 
 // Installs a fresh headless backend and returns it (owned by the platform).
 Headless& install_headless(int rows = 25, int mode = 3);
+// The backend in use when it is a headless one; null otherwise (and when
+// none is installed yet: asking never starts the terminal).
+Headless* headless_in_use();
 
 }  // namespace plat

@@ -8,10 +8,19 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cmake --install "$BIN_DIR" --prefix "$work/prefix" >"$work/install.log"
-for f in include/casement/kz.h include/casement/kzdata.h include/casement/forms.h \
+for f in include/casement/kz.h include/casement/kzdata.h include/casement/forms.h include/casement/headless.h \
          lib*/libcasement.a lib*/libcasement_platform.a lib*/cmake/Casement/CasementConfig.cmake; do
   compgen -G "$work/prefix/$f" >/dev/null || { echo "FAIL: not installed: $f" >&2; exit 1; }
 done
+
+# The headless screen's header is plain C too.
+printf '#include "headless.h"\nint main(void) { return UseHeadlessScreen(25, 1); }\n' >"$work/c_user.c"
+if ! ${CC:-cc} -std=c11 -Wall -Wextra -Werror -pedantic -fsyntax-only -I"$work/prefix/include/casement" \
+       "$work/c_user.c" 2>"$work/c.log"; then
+  cat "$work/c.log" >&2
+  echo "FAIL: headless.h does not compile as C" >&2
+  exit 1
+fi
 
 # A sanitized build installs sanitized libraries: the project links them
 # the same way.
