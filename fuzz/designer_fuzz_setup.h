@@ -10,6 +10,8 @@
 #include "designer/shell/startup.h"
 #include "casement/input.h"
 #include "platform/headless.h"
+#include "designer/core/loop_state.h"
+#include "designer/core/screen_state.h"
 
 inline bool SetUpFuzzDesigner() {
   plat::Headless& h = plat::install_headless();
@@ -20,10 +22,10 @@ inline bool SetUpFuzzDesigner() {
   InstallDesignerHooks();
   ClearSlots();
   if (CreateMessageWindow() <= 0) return false;
-  gEditor.screen_rows = 25;
+  gScreen.screen_rows = 25;
   LoadDefaults(kzscreen.colour != 0, 25);
   if (BuildMenuBar() < 0) return false;
-  vinitevent(EM_SHIFT | EM_MOUSE | EM_CELLS, &gEditor.events);
+  vinitevent(EM_SHIFT | EM_MOUSE | EM_CELLS, &gLoop.events);
   if (CreatePalette() < 0 || CreateStatusBar() < 0) return false;
   return NewForm() == 0;
 }

@@ -9,7 +9,7 @@
 
 // The test's one state record: the hooks a test run reads.
 struct TestFormHooks {
-  // While the demo plays (EditorState::demo_driven) the transaction reads
+  // While the demo plays (MainLoop::demo_driven) the transaction reads
   // its keys through this routine instead of the keyboard; the demo
   // installs its key feeder here. Null: the keyboard even then.
   InputRoutine demo_key_feeder = nullptr;

@@ -1,6 +1,6 @@
 #include "designer/core/ticks.h"
 
-#include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "casement/input.h"
 #include "platform/platform.h"
 
@@ -34,7 +34,7 @@ bool WaitTicksOrKey(int n) {
 }
 
 void WaitForKeyOrButton() {
-  EventRecord& ev = gEditor.events;
+  EventRecord& ev = gLoop.events;
   TakeOtherReadings();
   for (;;) {
     vgetevent(&ev);

@@ -5,7 +5,7 @@
 
 #include <cstring>
 
-#include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/core/test_form_hooks.h"
 #include "designer/core/ticks.h"
 #include "designer/demo/demo_pause.h"
@@ -125,9 +125,9 @@ void InstallDemoKeys() {
 
 int DriveDesigner(int events, int pause_ticks) {
   for (int i = 0; i < events; ++i) {
-    gEditor.demo_driven = true;
+    gLoop.demo_driven = true;
     DispatchEvent();
-    gEditor.demo_driven = false;
+    gLoop.demo_driven = false;
     if (pause_ticks > 0 && Pause(pause_ticks) == kEscResult) return kEscResult;
   }
   return 0;

@@ -1,6 +1,7 @@
 // The script runner: the seventeen scenes in turn, and the clean-up that
 // follows them or the Esc that ends them early.
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/demo/demo_form.h"
 #include "designer/demo/demo_keys.h"
 #include "designer/demo/demo_pause.h"
@@ -29,7 +30,7 @@ void RunSelfRunningDemo() {
 }
 
 void CleanUpDemo() {
-  gEditor.demo_driven = false;
+  gLoop.demo_driven = false;
   StopScript();
   SetTypingDelay(2);
   SetIdleDelay(10);

@@ -1,7 +1,8 @@
 #include "designer/dialogs/choose_attribute.h"
 
-#include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/core/scoped_value.h"
+#include "designer/core/settings.h"
 #include "designer/dialogs/attribute_grid.h"
 #include "designer/dialogs/dialog_support.h"
 
@@ -10,7 +11,7 @@ constexpr int kHelpTopic = 28;
 }
 
 int ChooseAttribute(const char* title, int current_attribute) {
-  ScopedValue<int> topic(gEditor.help_topic, kHelpTopic);
+  ScopedValue<int> topic(gLoop.help_topic, kHelpTopic);
   int attr = current_attribute >= 0 && current_attribute <= kAttributeCount ? current_attribute : 0;
   return AttributeGrid(GRID_ALL, attr, title);
 }

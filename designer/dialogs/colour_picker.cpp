@@ -3,8 +3,9 @@
 #include <cstdio>
 
 #include "designer/core/designer_hooks.h"
-#include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/core/scoped_value.h"
+#include "designer/core/settings.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/picker_events.h"
 #include "casement/input.h"
@@ -65,7 +66,7 @@ int ColourPicker(const char* prompt, int background) {
   }
   int pos = 0;
   {
-    ScopedValue<int> topic(gEditor.help_topic, back_mode ? kBackgroundHelp : kForegroundHelp);
+    ScopedValue<int> topic(gLoop.help_topic, back_mode ? kBackgroundHelp : kForegroundHelp);
     if (prompt) vputs(w, 0, kPromptCol, kPickerWindowAttr, prompt);
     for (int i = 0; i < count; ++i) {
       draw_cursor(w, count, i, false);

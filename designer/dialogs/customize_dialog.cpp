@@ -6,7 +6,7 @@
 #include <string>
 
 #include "designer/core/designer_hooks.h"
-#include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/core/messages.h"
 #include "designer/core/scoped_value.h"
 #include "designer/core/settings.h"
@@ -132,7 +132,7 @@ int set_pressed(Control* c) {
 // says it cannot. Back in the dialog either way.
 int key_bindings_pressed(Control* c) {
   c->state &= static_cast<uint8_t>(~CS_MARKED);
-  if (gEditor.full_edition) up::SetKeyBindings();
+  if (gLoop.full_edition) up::SetKeyBindings();
   else ShowMessageBox(kNotInDemoMessage);
   if (gRun) DrawControlGroup(c->group);
   return 0;

@@ -7,6 +7,7 @@
 
 #include "designer/core/designer_hooks.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/core/form_objects.h"
 #include "designer/core/graphic_map.h"
 #include "designer/core/param_codecs.h"
@@ -120,9 +121,9 @@ int set_pressed(Control* c) {
 int field_attributes_pressed(Control* c) {
   // The button stays the default only while it is pressed.
   c->state &= static_cast<uint8_t>(~CS_MARKED);
-  int topic = gEditor.help_topic;
+  int topic = gLoop.help_topic;
   FieldAttributesDialog();
-  gEditor.help_topic = topic;
+  gLoop.help_topic = topic;
   if (gRun) DrawControlGroup(c->group);
   return 0;
 }
@@ -131,9 +132,9 @@ int field_attributes_pressed(Control* c) {
 template <int (*Dialog)()>
 int defaults_pressed(Control* c) {
   c->state &= static_cast<uint8_t>(~CS_MARKED);
-  int topic = gEditor.help_topic;
+  int topic = gLoop.help_topic;
   Dialog();
-  gEditor.help_topic = topic;
+  gLoop.help_topic = topic;
   if (gRun) DrawControlGroup(c->group);
   return 0;
 }

@@ -1,7 +1,7 @@
 #include "designer/dialogs/picker_events.h"
 
 #include "designer/core/designer_hooks.h"
-#include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/core/test_form_hooks.h"
 #include "designer/core/ticks.h"
 #include "casement/input.h"
@@ -13,7 +13,7 @@ constexpr int kDemoPauseTicks = 6;
 PickerEvent NextPickerEvent() {
   EventRecord* record = nullptr;
   int code = NextDesignerEvent(record);
-  if (gEditor.demo_driven) WaitTicks(kDemoPauseTicks);
+  if (gLoop.demo_driven) WaitTicks(kDemoPauseTicks);
   EventRecord& ev = *record;
   PickerEvent e;
   if (ev.type == EVT_KEY) {
@@ -23,8 +23,8 @@ PickerEvent NextPickerEvent() {
     e.kind = PickerEvent::Mouse;
     e.row = ev.mouse_row;
     e.col = ev.mouse_col;
-    uint16_t before = gEditor.mouse_buttons;
-    gEditor.mouse_buttons = ev.mouse_buttons;
+    uint16_t before = gLoop.mouse_buttons;
+    gLoop.mouse_buttons = ev.mouse_buttons;
     e.left_released = (ev.mouse_changes & MC_BUTTONS) && (before & MB_LEFT) && !(ev.mouse_buttons & MB_LEFT);
   }
   return e;

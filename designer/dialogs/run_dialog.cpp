@@ -1,6 +1,6 @@
 #include "designer/dialogs/run_dialog.h"
 
-#include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/message_box.h"
 
@@ -78,7 +78,7 @@ int RunDialog(int help_topic, const DialogWindowMaker& make_window, const Dialog
       DialogParts parts;
       built = build(parts, w);
       if (built) {
-        ScopedValue<int> topic(gEditor.help_topic, help_topic);
+        ScopedValue<int> topic(gLoop.help_topic, help_topic);
         rc = read_dialog(parts, w);
       } else {
         code = _kzerror;

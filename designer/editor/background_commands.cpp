@@ -2,6 +2,7 @@
 // graphic character set and the clicks on the BKGRND sub-palette.
 #include "designer/core/designer_hooks.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/screen_state.h"
 #include "designer/core/graphic_map.h"
 #include "designer/core/menu_items.h"
 #include "designer/core/settings.h"

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/screen_state.h"
 #include "designer/core/menu_items.h"
 #include "designer/core/ticks.h"
 #include "designer/core/graphic_map.h"
@@ -31,7 +32,7 @@ int DisplayGraphicCommand(MenuItem* item) {
   }
   vclearchar(w, ' ');
   vclear(w);
-  int top = (gEditor.screen_rows - kTableRows - 2) / 2;
+  int top = (gScreen.screen_rows - kTableRows - 2) / 2;
   vlocate(w, top < 1 ? 1 : top + 1, (80 - kTableCols) / 2);
   vframe(w, attr, SINGLEFRAME);
   vtitle(w, TITLE_TOP, CENTERJUST, attr, kKeyCodesTitle);

@@ -4,6 +4,7 @@
 
 #include "designer/core/designer_hooks.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/screen_state.h"
 #include "designer/core/messages.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/edit_work.h"

@@ -11,6 +11,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/test_form_internal.h"
 #include "casement/menu.h"
+#include "designer/core/loop_state.h"
 
 namespace {
 
@@ -142,7 +143,7 @@ void TestCurrentForm() {
   }
   TransactionRecord* t = run.transaction;
   // DEMO HOOK: while the self-running demo plays, its key feeder types.
-  if (gEditor.demo_driven && gTestForm.demo_key_feeder) {
+  if (gLoop.demo_driven && gTestForm.demo_key_feeder) {
     t->input = gTestForm.demo_key_feeder;
     t->input_argument = gTestForm.demo_key_argument;
   }

@@ -11,6 +11,8 @@
 #include "designer/shell/command_providers.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
+#include "designer/core/screen_state.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/core/menu_items.h"
 #include "designer/core/messages.h"
@@ -45,7 +47,7 @@ const ChoiceKind kLineDraw = {&EditorState::linedraw_choice, &FormParameters::cu
                               "   Current LineDraw Attribute   "};
 
 void redraw_choice_panels() {
-  if (!gEditor.tool_palette_shown) return;
+  if (!gScreen.tool_palette_shown) return;
   RedrawSubPalette();
   if (EditWindow()) vpop(EditWindow());
 }
@@ -73,11 +75,11 @@ template <const ChoiceKind& K>
 int set_current(MenuItem* item) {
   if (ItemDisabled(item)) return 0;
   FormParameters& fp = CurrentSlot().form;
-  int saved_topic = gEditor.help_topic;
-  gEditor.help_topic = kSetCurrentHelp;
+  int saved_topic = gLoop.help_topic;
+  gLoop.help_topic = kSetCurrentHelp;
   int attr = fp.*K.current;
   int chosen = AttributeGrid(GRID_ALL, attr >= 0 && attr <= kAttributeCount ? attr : 0, K.set_prompt);
-  gEditor.help_topic = saved_topic;
+  gLoop.help_topic = saved_topic;
   if (chosen > 0) {
     fp.*K.current = static_cast<int16_t>(chosen);
     redraw_choice_panels();
@@ -99,10 +101,10 @@ int create_attributes(MenuItem* item) {
   int foreground = ColourPicker("Select foreground", background);
   if (foreground < 0) return 0;
   bool blinking = AskYesNo(kBlinkingQuestion, 0) == 1;
-  int saved_topic = gEditor.help_topic;
-  gEditor.help_topic = kCreateHelp;
+  int saved_topic = gLoop.help_topic;
+  gLoop.help_topic = kCreateHelp;
   int target = AttributeGrid(GRID_USER_ONLY, kCursorAttr, "  Select attribute to replace   ");
-  gEditor.help_topic = saved_topic;
+  gLoop.help_topic = saved_topic;
   if (target < 0) return 0;
   int colour = background * 16 + foreground + (blinking ? kBlinkBit : 0);
   vsetattr(target, colour);
@@ -115,10 +117,10 @@ int create_attributes(MenuItem* item) {
 
 int show_attributes(MenuItem* item) {
   if (ItemDisabled(item)) return 0;
-  int saved_topic = gEditor.help_topic;
-  gEditor.help_topic = kShowHelp;
+  int saved_topic = gLoop.help_topic;
+  gLoop.help_topic = kShowHelp;
   AttributeGrid(GRID_ALL, kCursorAttr, "  Display logical attributes   ");
-  gEditor.help_topic = saved_topic;
+  gLoop.help_topic = saved_topic;
   return 0;
 }
 

@@ -1,4 +1,4 @@
-#include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/shell/shell_texts.h"
 #include "designer/shell/startup.h"
 #include "designer/core/ticks.h"
@@ -11,8 +11,8 @@ void ShowBanner() {
   vlocate(w, 10, 4);
   vframe(w, 0x0F, DOUBLEFRAME);
   vshadow(w, 0x07, 0xB1, SHADOW_BOTTOMRIGHT);
-  vputs(w, 0, 3, -1, gEditor.full_edition ? kFullBannerTitle : kBannerTitle);
-  vputs(w, 1, 3, -1, gEditor.full_edition ? kFullBannerNotice : kBannerNotice);
+  vputs(w, 0, 3, -1, gLoop.full_edition ? kFullBannerTitle : kBannerTitle);
+  vputs(w, 1, 3, -1, gLoop.full_edition ? kFullBannerNotice : kBannerNotice);
   vshow(w, 1, 0);
   WaitTicksOrKey(40);
   vdelete(w, 0);

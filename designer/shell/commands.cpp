@@ -7,6 +7,8 @@
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
+#include "designer/core/screen_state.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/shell/save_commands.h"
 #include "designer/core/menu_items.h"
@@ -58,27 +60,27 @@ int insert_mode(MenuItem* item) {
 
 int status_bar(MenuItem* item) {
   if (ItemDisabled(item)) return 0;
-  gEditor.status_bar_shown = !gEditor.status_bar_shown;
-  MenuDescriptions(gEditor.menu, gEditor.status_bar_shown ? 1 : 0);
-  gEditor.menu_bar_window = gEditor.menu->bar_window;
-  gEditor.description_window = gEditor.menu->desc_window;
+  gScreen.status_bar_shown = !gScreen.status_bar_shown;
+  MenuDescriptions(gScreen.menu, gScreen.status_bar_shown ? 1 : 0);
+  gScreen.menu_bar_window = gScreen.menu->bar_window;
+  gScreen.description_window = gScreen.menu->desc_window;
   ResizePalette();
   PlaceEditView(true);
-  if (gEditor.status_bar) {
-    if (gEditor.status_bar_shown) vshow(gEditor.status_bar, 1, 0);
-    else if (vrecord(gEditor.status_bar)->options & WO_SHOWN) vshow(gEditor.status_bar, 0, 0);
+  if (gScreen.status_bar) {
+    if (gScreen.status_bar_shown) vshow(gScreen.status_bar, 1, 0);
+    else if (vrecord(gScreen.status_bar)->options & WO_SHOWN) vshow(gScreen.status_bar, 0, 0);
   }
-  if (gEditor.tool_palette_shown) ShowPalette(true);
+  if (gScreen.tool_palette_shown) ShowPalette(true);
   if (EditWindow()) vpop(EditWindow());
   return 0;
 }
 
 int tool_palette(MenuItem* item) {
   if (ItemDisabled(item)) return 0;
-  gEditor.tool_palette_shown = !gEditor.tool_palette_shown;
-  ShowPalette(gEditor.tool_palette_shown);
+  gScreen.tool_palette_shown = !gScreen.tool_palette_shown;
+  ShowPalette(gScreen.tool_palette_shown);
   PlaceEditView(true);
-  if (gEditor.tool_palette_shown) SelectMode(gEditor.mode);
+  if (gScreen.tool_palette_shown) SelectMode(gEditor.mode);
   return 0;
 }
 
@@ -98,7 +100,7 @@ CommandHandler HandlerOf(CommandId c) {
     case CommandId::FileSave:
     case CommandId::FileSaveAs:
     case CommandId::FileSaveWindow:
-    case CommandId::FilePrint: return gEditor.full_edition ? SaveHandlerOf(c) : DemoEditionHandler;
+    case CommandId::FilePrint: return gLoop.full_edition ? SaveHandlerOf(c) : DemoEditionHandler;
     case CommandId::ControlInsertMode: return insert_mode;
     case CommandId::ControlDefinePrompt: return define_mode<PROMPT>;
     case CommandId::ControlDefineField: return define_mode<FIELD>;

@@ -8,6 +8,8 @@
 #include "designer/core/messages.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/editor/subform_edit.h"
+#include "designer/core/screen_state.h"
+#include "casement/input.h"
 
 namespace {
 
@@ -23,7 +25,7 @@ constexpr int kStatusPosCol = 45;
 constexpr int kStatusSlotCol = 62;
 constexpr int kStatusFileCol = 68;
 
-int rows() { return gEditor.screen_rows; }
+int rows() { return gScreen.screen_rows; }
 
 // The one-row box of the ticker and subform sub-palettes.
 void boxed(HWND w, int row, const char* text) {
@@ -55,7 +57,7 @@ void choice_panel(HWND w, int row, const char* header, int current_attr, int def
 }
 
 void fill_sub_palette(int kind) {
-  HWND w = gEditor.sub_palettes[kind];
+  HWND w = gScreen.sub_palettes[kind];
   const FormParameters& fp = CurrentSlot().form;
   int sub = colour(ColourRole::ToolSubtoolWindow);
   int head = colour(ColourRole::ToolHeaderText);
@@ -118,26 +120,26 @@ void fill_sub_palette(int kind) {
 
 
 int CreateStatusBar() {
-  if (gEditor.status_bar) vdelete(gEditor.status_bar, 0);
-  gEditor.status_bar = 0;
+  if (gScreen.status_bar) vdelete(gScreen.status_bar, 0);
+  gScreen.status_bar = 0;
   HWND w = vcreate(1, 80, colour(ColourRole::StatusWindow), 0);
   if (w < 0) {
     ReportWindowError(w);
     return -1;
   }
-  gEditor.status_bar = w;
+  gScreen.status_bar = w;
   vlocate(w, rows() - 1, 0);
   WriteInsertIndicator();
   WriteOperationState();
   RefreshCursorPosition();
   RefreshLockIndicators();
   WriteSlotName();
-  if (gEditor.status_bar_shown) vshow(w, 1, 0);
+  if (gScreen.status_bar_shown) vshow(w, 1, 0);
   return 0;
 }
 
 void RefreshCursorPosition() {
-  HWND sb = gEditor.status_bar;
+  HWND sb = gScreen.status_bar;
   if (!sb) return;
   WindowRecord* e = EditWindow() ? vrecord(EditWindow()) : nullptr;
   char text[32];
@@ -150,10 +152,10 @@ void RefreshCursorPosition() {
 }
 
 void RefreshLockIndicators() {
-  HWND sb = gEditor.status_bar;
+  HWND sb = gScreen.status_bar;
   if (!sb) return;
   uint16_t s = static_cast<uint16_t>(vshiftstate());
-  gEditor.lock_state = s & (SS_CAPS | SS_NUM | SS_SCROLL);
+  gScreen.lock_state = s & (SS_CAPS | SS_NUM | SS_SCROLL);
   int a = colour(ColourRole::StatusWindow);
   vputc(sb, 0, kStatusLockCol, a, (s & SS_CAPS) ? 'C' : ' ');
   vputc(sb, 0, kStatusLockCol + 1, a, (s & SS_NUM) ? 'N' : ' ');
@@ -161,12 +163,12 @@ void RefreshLockIndicators() {
 }
 
 void WriteInsertIndicator() {
-  if (gEditor.status_bar)
-    vputs(gEditor.status_bar, 0, kStatusInsCol, colour(ColourRole::StatusWindow), gEditor.insert_mode ? "Ins" : "   ");
+  if (gScreen.status_bar)
+    vputs(gScreen.status_bar, 0, kStatusInsCol, colour(ColourRole::StatusWindow), gEditor.insert_mode ? "Ins" : "   ");
 }
 
 void WriteOperationState() {
-  if (!gEditor.status_bar) return;
+  if (!gScreen.status_bar) return;
   const char* text = "   ";
   switch (gEditor.op_state) {
     case OP_DEFINE: text = "DEF"; break;
@@ -176,11 +178,11 @@ void WriteOperationState() {
     default: break;
   }
   if (gEditor.state_indicator) text = gEditor.state_indicator;
-  vputs(gEditor.status_bar, 0, kStatusStateCol, colour(ColourRole::StatusWindow), text);
+  vputs(gScreen.status_bar, 0, kStatusStateCol, colour(ColourRole::StatusWindow), text);
 }
 
 void WriteSlotName() {
-  HWND sb = gEditor.status_bar;
+  HWND sb = gScreen.status_bar;
   if (!sb) return;
   static const char* const kSlotNames[kSlotCount] = {"Form1", "Form2", "Form3"};
   vputs(sb, 0, kStatusSlotCol, colour(ColourRole::StatusWindow), kSlotNames[gEditor.current]);
@@ -195,26 +197,26 @@ constexpr int kPaletteHead = 8;  // rows of the main window above the sub-palett
 // The palette reaches the row above the status bar, or the last row while
 // the bar is hidden: its windows are made for the taller shape and show
 // one row less while the bar is up.
-int palette_rows() { return rows() - (gEditor.status_bar_shown ? 4 : 3); }
+int palette_rows() { return rows() - (gScreen.status_bar_shown ? 4 : 3); }
 int sub_palette_rows(int palette) { return palette - kPaletteHead > 0 ? palette - kPaletteHead : 1; }
 
 }  // namespace
 
 int CreatePalette() {
   // Made again (after a colour change), the old windows go first.
-  for (HWND& s : gEditor.sub_palettes) {
+  for (HWND& s : gScreen.sub_palettes) {
     if (s) vdelete(s, 0);
     s = 0;
   }
-  if (gEditor.palette) vdelete(gEditor.palette, 0);
-  gEditor.palette = 0;
+  if (gScreen.palette) vdelete(gScreen.palette, 0);
+  gScreen.palette = 0;
   const int height = rows() - 3;
   HWND p = vcreate(height, kPaletteWidth, colour(ColourRole::ToolWindow), 0);
   if (p < 0) {
     ReportWindowError(p);
     return -1;
   }
-  gEditor.palette = p;
+  gScreen.palette = p;
   vlocate(p, 2, 1);
   vframe(p, colour(ColourRole::ToolFrame), DOUBLEFRAME);
   for (int k = 0; k < kModeCount; ++k) {
@@ -229,7 +231,7 @@ int CreatePalette() {
       return -1;
     }
     vlocate(s, 10, 1);
-    gEditor.sub_palettes[k] = s;
+    gScreen.sub_palettes[k] = s;
   }
   ResizePalette();
   return 0;
@@ -237,42 +239,42 @@ int CreatePalette() {
 
 void ResizePalette() {
   const int height = palette_rows();
-  if (gEditor.palette) vview(gEditor.palette, height, kPaletteWidth, 0, 0);
-  for (HWND s : gEditor.sub_palettes)
+  if (gScreen.palette) vview(gScreen.palette, height, kPaletteWidth, 0, 0);
+  for (HWND s : gScreen.sub_palettes)
     if (s) vview(s, sub_palette_rows(height), kPaletteWidth, 0, 0);
 }
 
 void SelectMode(int kind) {
-  if (gEditor.palette) {
-    vputc(gEditor.palette, gEditor.mode, 1, kMarkerAttr, 0xB1);
-    vputc(gEditor.palette, kind, 1, kMarkerAttr, 0x10);
+  if (gScreen.palette) {
+    vputc(gScreen.palette, gEditor.mode, 1, kMarkerAttr, 0xB1);
+    vputc(gScreen.palette, kind, 1, kMarkerAttr, 0x10);
   }
   gEditor.mode = kind;
-  if (gEditor.tool_palette_shown) RedrawSubPalette();
+  if (gScreen.tool_palette_shown) RedrawSubPalette();
   if (EditWindow()) vpop(EditWindow());
 }
 
 void RedrawSubPalette() {
   for (int k = 0; k < kModeCount; ++k) {
-    HWND s = gEditor.sub_palettes[k];
+    HWND s = gScreen.sub_palettes[k];
     if (s && k != gEditor.mode && (vrecord(s)->options & WO_SHOWN)) vshow(s, 0, 0);
   }
-  HWND s = gEditor.sub_palettes[gEditor.mode];
+  HWND s = gScreen.sub_palettes[gEditor.mode];
   if (!s) return;
   fill_sub_palette(gEditor.mode);
   vshow(s, 1, 0);
 }
 
 void ShowPalette(bool on) {
-  if (!gEditor.palette) return;
+  if (!gScreen.palette) return;
   if (on) {
-    vshow(gEditor.palette, 1, 0);
+    vshow(gScreen.palette, 1, 0);
     RedrawSubPalette();
     return;
   }
-  for (HWND s : gEditor.sub_palettes)
+  for (HWND s : gScreen.sub_palettes)
     if (s && (vrecord(s)->options & WO_SHOWN)) vshow(s, 0, 0);
-  if (vrecord(gEditor.palette)->options & WO_SHOWN) vshow(gEditor.palette, 0, 0);
+  if (vrecord(gScreen.palette)->options & WO_SHOWN) vshow(gScreen.palette, 0, 0);
 }
 
 void ClampEditView() {
@@ -293,8 +295,8 @@ void PlaceEditView(bool show) {
     return;
   }
   const WindowParameters& wp = CurrentSlot().window;
-  int max_w = gEditor.tool_palette_shown ? 64 : 78;
-  int max_h = rows() - (gEditor.status_bar_shown ? 4 : 3);
+  int max_w = gScreen.tool_palette_shown ? 64 : 78;
+  int max_h = rows() - (gScreen.status_bar_shown ? 4 : 3);
   int width = wp.phys_cols < max_w ? wp.phys_cols : max_w;
   int height = wp.phys_rows < max_h ? wp.phys_rows : max_h;
   if (width > e->log_width) width = e->log_width;
@@ -307,7 +309,7 @@ void PlaceEditView(bool show) {
   bool was_shown = e->options & WO_SHOWN;
   if (was_shown) vshow(w, 0, 0);
   vview(w, height, width, vr, vc);
-  vlocate(w, 2, gEditor.tool_palette_shown ? 15 : 1);
+  vlocate(w, 2, gScreen.tool_palette_shown ? 15 : 1);
   vframe(w, colour(ColourRole::EditWindowFrame), DOUBLEFRAME);
   vclearchar(w, ' ');
   vusecursor(w, 1);
@@ -323,12 +325,12 @@ void ApplyColourChanges(const int16_t* before) {
   // (at the end of the menu's run when the change came from a pulldown).
   if (changed(ColourRole::MenuTopBar, kMenuColourRoleCount)) {
     ApplyMenuColours();
-    gEditor.menu_rebuild = true;
+    gScreen.menu_rebuild = true;
     RebuildMarkedMenuLayout();
   }
   // The tool palette and the status bar are made again in their colours;
   // the edit window's frame takes its colour when the view is placed.
-  if (changed(ColourRole::ToolWindow, 4) && CreatePalette() == 0 && gEditor.tool_palette_shown) {
+  if (changed(ColourRole::ToolWindow, 4) && CreatePalette() == 0 && gScreen.tool_palette_shown) {
     ShowPalette(true);
     SelectMode(gEditor.mode);
   }

@@ -6,6 +6,8 @@
 #include "designer/shell/command_providers.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
+#include "designer/core/screen_state.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/shell/save_commands.h"
 #include "designer/core/messages.h"
@@ -46,7 +48,7 @@ uint16_t key_of(CommandId c) { return settings().key(c); }
 
 void open_title(MenuItem* title) {
   if (!title) return;
-  if (MenuItem* remembered = gEditor.menu->current) ClearMenuRequest(remembered);
+  if (MenuItem* remembered = gScreen.menu->current) ClearMenuRequest(remembered);
   SetMenuRequest(title);
   RunDesignerMenu();
 }
@@ -57,11 +59,11 @@ void run_command(CommandId c) {
   MenuItem* item = CommandItem(c);
   if (c == C::FileQuit) {
     if (CommandDisabled(c)) {
-      gEditor.last_key = 0xFFFF;
+      gLoop.last_key = 0xFFFF;
       return;
     }
-    if (ConfirmQuit()) gEditor.quit_confirmed = true;
-    else gEditor.last_key = 0xFFFF;
+    if (ConfirmQuit()) gLoop.quit_confirmed = true;
+    else gLoop.last_key = 0xFFFF;
     return;
   }
   CommandHandler h = HandlerOf(c);
@@ -93,16 +95,16 @@ bool on_edit_window(int row, int col) {
 }
 
 void left_release(int row, int col) {
-  int R = gEditor.screen_rows;
+  int R = gScreen.screen_rows;
   if (row == 0) {
     CommandId t = title_at(col);
     if (t == C::TitleWindow) RefreshSlotLabels();
     open_title(CommandItem(t));
     return;
   }
-  if (gEditor.status_bar_shown && row == R - 1) return;
-  int palette_bottom = gEditor.status_bar_shown ? R - 1 : R;
-  if (gEditor.tool_palette_shown && col > 0 && col < 13 && row > 1 && row < palette_bottom) {
+  if (gScreen.status_bar_shown && row == R - 1) return;
+  int palette_bottom = gScreen.status_bar_shown ? R - 1 : R;
+  if (gScreen.tool_palette_shown && col > 0 && col < 13 && row > 1 && row < palette_bottom) {
     PaletteClick(row, col);
     return;
   }
@@ -126,7 +128,7 @@ int CommandForKey(uint16_t key) {
 }
 
 void DispatchKey(uint16_t key) {
-  gEditor.last_key = key;
+  gLoop.last_key = key;
   if (key == KEY_F1) {
     ShowHelp();
     return;
@@ -144,7 +146,7 @@ void DispatchKey(uint16_t key) {
     }
   }
   if (key == KEY_LEFT || key == KEY_RIGHT || key == KEY_UP || key == KEY_DOWN) {
-    if (MoveCursorKey(key)) gEditor.palette_hit = -1;
+    if (MoveCursorKey(key)) gLoop.palette_hit = -1;
     return;
   }
   if (graphic_set_in_use()) {
@@ -157,7 +159,7 @@ void DispatchKey(uint16_t key) {
     return;
   }
   TypingKey(key);
-  gEditor.palette_hit = 4;
+  gLoop.palette_hit = 4;
 }
 
 void PaletteClick(int row, int) {
@@ -186,8 +188,8 @@ void PaletteClick(int row, int) {
 }
 
 void DispatchEvent() {
-  gEditor.help_topic = 1;
-  gEditor.palette_hit = 0;
+  gLoop.help_topic = 1;
+  gLoop.palette_hit = 0;
   EventRecord* record = nullptr;
   // Only this read takes a paste's line breaks; the designer's other loops
   // on the same record never see them.
@@ -201,12 +203,12 @@ void DispatchEvent() {
   }
   if (ev.type == EVT_KEY) {
     DispatchKey(static_cast<uint16_t>(code));
-    if (gEditor.palette_hit == -1) return;
+    if (gLoop.palette_hit == -1) return;
   } else {
-    gEditor.last_key = static_cast<uint16_t>(code);
+    gLoop.last_key = static_cast<uint16_t>(code);
     if (ev.type == EVT_MOUSE) {
-      uint16_t before = gEditor.mouse_buttons;
-      gEditor.mouse_buttons = ev.mouse_buttons;
+      uint16_t before = gLoop.mouse_buttons;
+      gLoop.mouse_buttons = ev.mouse_buttons;
       if ((ev.mouse_changes & MC_WHEEL) && on_edit_window(ev.mouse_row, ev.mouse_col))
         WheelScroll(EditWindow(), ev.mouse_wheel);
       if ((ev.mouse_changes & MC_BUTTONS) && (before & MB_LEFT) && !(ev.mouse_buttons & MB_LEFT))
@@ -215,9 +217,9 @@ void DispatchEvent() {
       RefreshLockIndicators();
     }
   }
-  if (gEditor.quit_confirmed) return;
+  if (gLoop.quit_confirmed) return;
   RefreshCursorPosition();
-  if (gEditor.palette_hit == 4) KeepCursorVisible();
+  if (gLoop.palette_hit == 4) KeepCursorVisible();
   ApplyFrameScroll();
   if (EditWindow()) vrefresh(EditWindow());
 }

@@ -2,6 +2,8 @@
 // bar's help routine, and the Help menu's two items.
 #include "designer/shell/command_providers.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
+#include "designer/core/screen_state.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_topics.h"
 #include "casement/menu.h"
@@ -11,7 +13,7 @@ namespace {
 // The item highlighted in the deepest open pulldown of the menu bar (a
 // title when no pulldown is open); null while the bar has no highlight.
 MenuItem* bar_highlight() {
-  MenuRecord* m = gEditor.menu;
+  MenuRecord* m = gScreen.menu;
   if (!m || !m->top) return nullptr;
   MenuItem* it = m->top->highlighted;
   while (it && (it->state & MS_OPEN) && it->first_child && it->first_child->group &&
@@ -26,13 +28,13 @@ int topic_of(const MenuItem* it) {
   if (!it || !it->parent) return kNoHelpTopic;
   if (it->first_child) it = it->first_child;
   for (int c = 0; c < kCommandCount; ++c)
-    if (gEditor.items[c] == it) return CommandHelpTopic(static_cast<CommandId>(c));
+    if (gScreen.items[c] == it) return CommandHelpTopic(static_cast<CommandId>(c));
   return kNoHelpTopic;
 }
 
 void choose_and_show() {
-  HelpChoice choice = ChooseHelpTopic(gEditor.help_topic, gEditor.op_state, gEditor.mode);
-  gEditor.help_topic = choice.number;
+  HelpChoice choice = ChooseHelpTopic(gLoop.help_topic, gEditor.op_state, gEditor.mode);
+  gLoop.help_topic = choice.number;
   if (choice.title) SetHelpTitle(choice.title);
   ShowHelpTopic(choice.name, HelpTitle());
 }
@@ -40,13 +42,13 @@ void choose_and_show() {
 }  // namespace
 
 void ShowHelp() {
-  int n = gEditor.help_topic;
+  int n = gLoop.help_topic;
   if (n >= kFirstDialogTopic && n <= kLastDialogTopic) SetHelpTitle(HelpTopicTitle(n));
   choose_and_show();
 }
 
 int MenuHelp(MenuItem*) {
-  int n = gEditor.help_topic;
+  int n = gLoop.help_topic;
   if (n == kFieldDialogTopic || n == kSubformItemDialogTopic) {
     // A type pick list of a dialog: the dialog's own topic.
     SetHelpTitle(HelpTopicTitle(n));
@@ -54,7 +56,7 @@ int MenuHelp(MenuItem*) {
     return 0;
   }
   n = topic_of(bar_highlight());
-  gEditor.help_topic = n;
+  gLoop.help_topic = n;
   SetHelpTitle(n != kNoHelpTopic ? HelpTopicTitle(n) : "");
   choose_and_show();
   return 0;

@@ -1,7 +1,7 @@
 // The help index: a pick list of every mode and command topic.
 #include <cstring>
 
-#include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_topics.h"
 #include "designer/core/settings.h"
@@ -37,9 +37,9 @@ MenuRecord* build_index() {
 int HelpIndexHandler(MenuItem* item) {
   if (item && (item->flags & MI_PROTECTED)) return 0;
   MenuRecord* m = build_index();
-  gEditor.help_topic = kHelpCommandTopic;
+  gLoop.help_topic = kHelpCommandTopic;
   if (!m) return 0;
-  MenuItem* chosen = RunMenu(m, gEditor.events.idle);
+  MenuItem* chosen = RunMenu(m, gLoop.events.idle);
   int index = -1;
   for (int i = 0; chosen && i < kHelpIndexCount; ++i)
     if (std::strcmp(chosen->label, HelpIndexAt(i).title) == 0) index = i;

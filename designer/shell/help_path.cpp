@@ -2,7 +2,7 @@
 
 #include "designer/shell/shell_texts.h"
 #include "designer/shell/startup.h"
-#include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "platform/files.h"
 
 void SetHelpFilePath(const char* program) {
@@ -14,7 +14,7 @@ void SetHelpFilePath(const char* program) {
   dir += kHelpFileName;
   // Kept whole: a name past what the system opens is reported missing,
   // never cut to some other file's name.
-  gEditor.help_path = std::move(dir);
+  gLoop.help_path = std::move(dir);
 }
 
-const char* HelpFilePath() { return gEditor.help_path.c_str(); }
+const char* HelpFilePath() { return gLoop.help_path.c_str(); }

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 
 namespace {
 
@@ -120,7 +121,7 @@ const char* edition_name(const char* name) {
       {"File_open", "Full_file_open"},   {"File_readw", "Full_file_readw"},
       {"Custom_QX", "Full_custom_qx"},   {"Key_bind", "Full_key_bind"},
   };
-  if (gEditor.full_edition)
+  if (gLoop.full_edition)
     for (const auto& pair : kFullEditionTopics)
       if (std::strcmp(name, pair[0]) == 0) return pair[1];
   return name;

@@ -4,6 +4,8 @@
 
 #include "designer/dialogs/message_box.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
+#include "designer/core/screen_state.h"
 #include "designer/editor/editor_commands.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_file.h"
@@ -30,7 +32,7 @@ struct HelpState {
 };
 HelpState help_state;
 
-int screen_rows() { return gEditor.screen_rows > 0 ? gEditor.screen_rows : vrows(); }
+int screen_rows() { return gScreen.screen_rows > 0 ? gScreen.screen_rows : vrows(); }
 
 // `rows` on the screen over a logical window of `text_rows` (when more),
 // which the wheel scrolls.
@@ -48,7 +50,7 @@ HWND create_help_window(int rows, int text_rows) {
 }
 
 void wait_for_dismissal(HWND w) {
-  EventRecord& ev = gEditor.events;
+  EventRecord& ev = gLoop.events;
   TakeOtherReadings();
   for (;;) {
     vgetevent(&ev);

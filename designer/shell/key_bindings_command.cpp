@@ -7,7 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
+#include "designer/core/screen_state.h"
 #include "designer/core/messages.h"
 #include "designer/dialogs/key_bindings_dialog.h"
 #include "designer/dialogs/message_box.h"
@@ -49,16 +50,16 @@ void apply(const uint16_t* keys) {
   for (int c = 0; c < kCommandCount; ++c) {
     if (settings().keys[c] == keys[c]) continue;
     settings().keys[c] = keys[c];
-    MenuItem* item = gEditor.items[c];
+    MenuItem* item = gScreen.items[c];
     if (!item) continue;
     // Titles carry their key on the bar without a name beside it.
     if (is_title(c)) item->key = keys[c];
     else if (SetMenuItemKey(item, keys[c]) != KZSUCCESS) named = false;
   }
-  gEditor.quit_key = settings().key(CommandId::FileQuit);
+  gLoop.quit_key = settings().key(CommandId::FileQuit);
   // The pulldowns are laid out again for the widths of the new names (at
   // the end of the menu's run when the dialog came from a pulldown).
-  gEditor.menu_rebuild = true;
+  gScreen.menu_rebuild = true;
   RebuildMarkedMenuLayout();
   if (!named) ShowMessageBox(kOutOfMemoryMessage);
 }

@@ -7,6 +7,8 @@
 #include "designer/shell/commands.h"
 #include "designer/shell/command_providers.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
+#include "designer/core/screen_state.h"
 #include "designer/shell/menu_tree.h"
 #include "designer/core/messages.h"
 #include "designer/core/test_form_hooks.h"
@@ -42,30 +44,30 @@ bool CommandDisabled(CommandId c) {
 
 void ApplyMenuColours() {
   Settings& s = settings();
-  SetMenuColors(gEditor.menu, s.colour(ColourRole::MenuTopBar), s.colour(ColourRole::MenuWindow),
+  SetMenuColors(gScreen.menu, s.colour(ColourRole::MenuTopBar), s.colour(ColourRole::MenuWindow),
                 s.colour(ColourRole::MenuUnselectedItem), s.colour(ColourRole::MenuSelectedItem),
                 s.colour(ColourRole::MenuProtectedItem), s.colour(ColourRole::MenuDescription),
                 s.colour(ColourRole::MenuXcelerator), s.colour(ColourRole::MenuShadow));
 }
 
 int BuildMenuBar() {
-  for (CommandState& c : gEditor.commands) c = CommandState{};
-  for (CommandState& c : gEditor.openers) c = CommandState{};
-  gEditor.menu_protected = false;
+  for (CommandState& c : gScreen.commands) c = CommandState{};
+  for (CommandState& c : gScreen.openers) c = CommandState{};
+  gScreen.menu_protected = false;
   MenuRecord* m = NewMenu(MENU_BAR);
   if (!m) return -1;
-  gEditor.menu = m;
+  gScreen.menu = m;
   SetMenuFrame(m, SINGLEDOUBLEFRAME);
   m->shadow_char = 0xB1;
   m->shadow_dir = SHADOW_BOTTOMRIGHT;
   m->spacing = 1;
   m->options = static_cast<uint16_t>((m->options | MO_SHADOW | MO_KEYNAMES) & ~MO_MARKER);
-  m->desc_row = static_cast<int16_t>(gEditor.screen_rows - 1);
+  m->desc_row = static_cast<int16_t>(gScreen.screen_rows - 1);
   m->desc_col = 2;
   if (MenuHelpHook help = DesignerMenuHelp()) SetMenuHelp(m, help);
   ApplyMenuColours();
   MenuItem* parents[3] = {nullptr, nullptr, nullptr};
-  gEditor.opener_count = 0;
+  gScreen.opener_count = 0;
   for (int i = 0; i < kMenuTreeSize; ++i) {
     const MenuEntry& e = kMenuTree[i];
     MenuItem* parent = e.level ? parents[e.level - 1] : nullptr;
@@ -82,22 +84,22 @@ int BuildMenuBar() {
     if (e.accelerator == ' ') item->accelerator = ' ';
     parents[e.level] = item;
     if (e.command >= 0) {
-      gEditor.items[e.command] = item;
-      CommandState& ci = gEditor.commands[e.command];
+      gScreen.items[e.command] = item;
+      CommandState& ci = gScreen.commands[e.command];
       ci.accelerator = e.accelerator;
       ci.protect = static_cast<uint8_t>(e.protect);
-    } else if (e.level > 0 && gEditor.opener_count < 16) {
-      CommandState& oi = gEditor.openers[gEditor.opener_count];
+    } else if (e.level > 0 && gScreen.opener_count < 16) {
+      CommandState& oi = gScreen.openers[gScreen.opener_count];
       oi.accelerator = e.accelerator;
       oi.protect = static_cast<uint8_t>(e.protect);
-      gEditor.opener_items[gEditor.opener_count++] = item;
+      gScreen.opener_items[gScreen.opener_count++] = item;
     } else if (e.level == 0) {
       SetMenuItemFlags(item, MI_NOSELECT, 0);  // the ruler
     }
   }
-  if (!gEditor.status_bar_shown) SetMenuItemFlags(CommandItem(CommandId::MiscStatusBar), MI_ALTERNATE, 0);
-  if (!gEditor.tool_palette_shown) SetMenuItemFlags(CommandItem(CommandId::MiscToolPalette), MI_ALTERNATE, 0);
-  MenuDescriptions(m, gEditor.status_bar_shown ? 1 : 0);
+  if (!gScreen.status_bar_shown) SetMenuItemFlags(CommandItem(CommandId::MiscStatusBar), MI_ALTERNATE, 0);
+  if (!gScreen.tool_palette_shown) SetMenuItemFlags(CommandItem(CommandId::MiscToolPalette), MI_ALTERNATE, 0);
+  MenuDescriptions(m, gScreen.status_bar_shown ? 1 : 0);
   // Commands this build does not offer stay protected.
   for (int c = 0; c < kCommandCount; ++c) {
     CommandId id = static_cast<CommandId>(c);
@@ -106,36 +108,36 @@ int BuildMenuBar() {
   }
   RefreshSlotLabels();
   if (LayoutMenu(m) < 0) return -1;
-  gEditor.menu_bar_window = m->bar_window;
-  gEditor.description_window = m->desc_window;
+  gScreen.menu_bar_window = m->bar_window;
+  gScreen.description_window = m->desc_window;
   return 0;
 }
 
 void SetCommandAvailable(CommandId c, bool available) {
-  CommandState& ci = gEditor.commands[static_cast<int>(c)];
+  CommandState& ci = gScreen.commands[static_cast<int>(c)];
   ci.unavailable = !available;
   MenuItem* item = CommandItem(c);
   if (!available) protect_item(item, true, ci.accelerator);
-  else if (!gEditor.menu_protected || protect_of(ci) == Protect::kNever) protect_item(item, false, ci.accelerator);
+  else if (!gScreen.menu_protected || protect_of(ci) == Protect::kNever) protect_item(item, false, ci.accelerator);
 }
 
 void ProtectMenu(bool on) {
-  gEditor.menu_protected = on;
+  gScreen.menu_protected = on;
   bool selecting = gEditor.op_state == OP_SELECT;
   auto applies = [&](Protect p) {
     return p == Protect::kAlways || (p == Protect::kUnlessSelecting && !selecting);
   };
   for (int c = 0; c < kCommandCount; ++c) {
-    CommandState& ci = gEditor.commands[c];
-    MenuItem* item = gEditor.items[c];
+    CommandState& ci = gScreen.commands[c];
+    MenuItem* item = gScreen.items[c];
     if (!item || ci.unavailable) continue;
     if (on && applies(protect_of(ci))) protect_item(item, true, ci.accelerator);
     if (!on && protect_of(ci) != Protect::kNever) protect_item(item, false, ci.accelerator);
   }
-  for (int i = 0; i < gEditor.opener_count; ++i) {
-    const CommandState& oi = gEditor.openers[i];
-    if (on && applies(protect_of(oi))) protect_item(gEditor.opener_items[i], true, oi.accelerator);
-    if (!on && protect_of(oi) != Protect::kNever) protect_item(gEditor.opener_items[i], false, oi.accelerator);
+  for (int i = 0; i < gScreen.opener_count; ++i) {
+    const CommandState& oi = gScreen.openers[i];
+    if (on && applies(protect_of(oi))) protect_item(gScreen.opener_items[i], true, oi.accelerator);
+    if (!on && protect_of(oi) != Protect::kNever) protect_item(gScreen.opener_items[i], false, oi.accelerator);
   }
   // New is offered only while a slot is free.
   if (!on && !slot_free()) protect_item(CommandItem(CommandId::FileNew), true, 'N');
@@ -145,9 +147,9 @@ void RefreshSlotLabels() {
   static const CommandId kSlotCommands[kSlotCount] = {CommandId::WindowForm1, CommandId::WindowForm2,
                                                       CommandId::WindowForm3};
   for (int i = 0; i < kSlotCount; ++i) {
-    char* label = gEditor.slot_labels[i];
+    char* label = gScreen.slot_labels[i];
     const FormSlot& s = gSlots[i];
-    std::memset(label, 0, sizeof gEditor.slot_labels[i]);
+    std::memset(label, 0, sizeof gScreen.slot_labels[i]);
     label[0] = static_cast<char>('A' + i);
     std::memcpy(label + 1, " Form", 5);
     label[6] = static_cast<char>('1' + i);
@@ -159,34 +161,34 @@ void RefreshSlotLabels() {
 }
 
 void ShowMenuBar(bool on) {
-  if (!gEditor.menu_bar_window) return;
-  WindowRecord* r = vrecord(gEditor.menu_bar_window);
+  if (!gScreen.menu_bar_window) return;
+  WindowRecord* r = vrecord(gScreen.menu_bar_window);
   if (!r) return;
-  if (on) vshow(gEditor.menu_bar_window, 1, 0);
-  else if (r->options & WO_SHOWN) vshow(gEditor.menu_bar_window, 0, 0);
+  if (on) vshow(gScreen.menu_bar_window, 1, 0);
+  else if (r->options & WO_SHOWN) vshow(gScreen.menu_bar_window, 0, 0);
 }
 
 void RebuildMarkedMenuLayout() {
-  MenuRecord* m = gEditor.menu;
-  if (!gEditor.menu_rebuild || !m || (m->options & MO_RUNNING)) return;
+  MenuRecord* m = gScreen.menu;
+  if (!gScreen.menu_rebuild || !m || (m->options & MO_RUNNING)) return;
   DropMenuLayout(m);
   SetMenuCurrent(m, m->first);
   LayoutMenu(m);
-  gEditor.menu_bar_window = m->bar_window;
-  gEditor.description_window = m->desc_window;
-  gEditor.menu_rebuild = false;
+  gScreen.menu_bar_window = m->bar_window;
+  gScreen.description_window = m->desc_window;
+  gScreen.menu_rebuild = false;
 }
 
 void RunDesignerMenu() {
-  MenuRecord* m = gEditor.menu;
+  MenuRecord* m = gScreen.menu;
   if (gEditor.current >= 0) RefreshSlotLabels();
   MenuItem* ended = RunMenu(m, DemoMenuIdle());
-  gEditor.last_item = ended;
+  gScreen.last_item = ended;
   RebuildMarkedMenuLayout();
   ShowMenuBar(true);
   if (ended == CommandItem(CommandId::FileQuit) && ConfirmQuit()) {
-    gEditor.quit_confirmed = true;
-    gEditor.last_key = gEditor.quit_key;
+    gLoop.quit_confirmed = true;
+    gLoop.last_key = gLoop.quit_key;
   }
   if (ended) ClearMenuRequest(ended);
   for (MenuItem* t = m->first; t;) {
@@ -203,8 +205,8 @@ void RunDesignerMenu() {
 }
 
 void FreeMenuBar() {
-  if (gEditor.menu) FreeMenu(gEditor.menu);
-  gEditor.menu = nullptr;
-  gEditor.menu_bar_window = gEditor.description_window = 0;
-  for (MenuItem*& i : gEditor.items) i = nullptr;
+  if (gScreen.menu) FreeMenu(gScreen.menu);
+  gScreen.menu = nullptr;
+  gScreen.menu_bar_window = gScreen.description_window = 0;
+  for (MenuItem*& i : gScreen.items) i = nullptr;
 }

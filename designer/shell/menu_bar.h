@@ -1,7 +1,7 @@
 // The designer's menu bar: building it, running it, protecting it while
 // an operation is in progress.
 #pragma once
-#include "designer/core/editor_state.h"
+#include "designer/core/screen_state.h"
 
 struct MenuItem;
 
@@ -11,7 +11,7 @@ void ProtectMenu(bool protect);
 void RefreshSlotLabels();
 void ApplyMenuColours();
 // Lays the bar out again, from the File title, when the menu colours have
-// changed since (gEditor.menu_rebuild); not while the menu runs, whose run
+// changed since (gScreen.menu_rebuild); not while the menu runs, whose run
 // does it when it ends.
 void RebuildMarkedMenuLayout();
 void ShowMenuBar(bool on);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/core/menu_items.h"
 #include "designer/core/messages.h"
 #include "designer/dialogs/file_name_dialog.h"
@@ -197,7 +198,7 @@ CommandHandler SaveHandlerOf(CommandId c) {
 
 bool KeepChangesOfCurrentForm() {
   const FormSlot& s = CurrentSlot();
-  if (!gEditor.full_edition || !s.in_use() || !s.modified) return true;
+  if (!gLoop.full_edition || !s.in_use() || !s.modified) return true;
   char question[96];
   std::snprintf(question, sizeof question, kSaveChangesQuestion, shown_name(s).c_str());
   switch (AskYesNoCancel(question)) {
@@ -208,7 +209,7 @@ bool KeepChangesOfCurrentForm() {
 }
 
 bool KeepChangesOfEveryForm() {
-  if (!gEditor.full_edition) return true;
+  if (!gLoop.full_edition) return true;
   for (int i = 0; i < kSlotCount; ++i) {
     if (!gSlots[i].in_use() || !gSlots[i].modified) continue;
     if (gEditor.current != i) SwitchToForm(i);

@@ -1,5 +1,7 @@
 // Show Actual Form: the form exactly as its window parameters present it.
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
+#include "designer/core/screen_state.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/shell/slots.h"
@@ -46,14 +48,14 @@ void ShowActualForm() {
   int view_row = e->view_row, view_col = e->view_col;
   PlaceEditView(false);
   ShowPalette(false);
-  if (gEditor.status_bar && (vrecord(gEditor.status_bar)->options & WO_SHOWN)) vshow(gEditor.status_bar, 0, 0);
+  if (gScreen.status_bar && (vrecord(gScreen.status_bar)->options & WO_SHOWN)) vshow(gScreen.status_bar, 0, 0);
   ShowMenuBar(false);
   present_as_form(w, s);
   kzscreen.back_char = static_cast<int16_t>(s.form.screen_clear_char & 0xFF);
   vbackattr(s.form.screen_clear_attr);
   vpop(w);
   // The first key or button press ends the show; it is not executed.
-  EventRecord& ev = gEditor.events;
+  EventRecord& ev = gLoop.events;
   TakeOtherReadings();
   for (;;) {
     int code = vgetevent(&ev);
@@ -68,8 +70,8 @@ void ShowActualForm() {
   vviewat(w, view_row, view_col);
   kzscreen.back_char = 0xB0;
   vbackattr(1);
-  if (gEditor.tool_palette_shown) ShowPalette(true);
-  if (gEditor.status_bar_shown && gEditor.status_bar) vshow(gEditor.status_bar, 1, 0);
+  if (gScreen.tool_palette_shown) ShowPalette(true);
+  if (gScreen.status_bar_shown && gScreen.status_bar) vshow(gScreen.status_bar, 1, 0);
   ShowMenuBar(true);
   PlaceEditView(true);
   SelectMode(gEditor.mode);

@@ -5,6 +5,8 @@
 
 #include "designer/core/designer_hooks.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
+#include "designer/core/screen_state.h"
 #include "designer/core/form_objects.h"
 #include "designer/core/messages.h"
 #include "designer/dialogs/message_box.h"
@@ -33,7 +35,7 @@ void apply_video_option(VideoOption v) {
       break;
     case VideoOption::kMono:
       vsetup(0, 2, 253, 1);
-      gEditor.mono = true;
+      gScreen.mono = true;
       break;
     case VideoOption::kColour:
       vsetup(1, 3, 253, vadapter() >= 0 ? 1 : 0);
@@ -78,25 +80,25 @@ void InstallDesignerHooks() {
 void ResetDesigner() {
   InstallDesignerHooks();
   ClearSlots();
-  gEditor = EditorState{};
+  ResetDesignerRecords();
   ResetEditWork();
   ForgetMessageWindow();
 }
 
 int StartDesignerScreen() {
   if (CreateMessageWindow() < 0) return kNoMessageWindow;
-  gEditor.screen_rows = kzscreen.rows > 25 ? kzscreen.rows : 25;
-  LoadDefaults(kzscreen.colour != 0, gEditor.screen_rows);
-  gEditor.status_bar_shown = settings().status_bar_shown != 0;
-  gEditor.tool_palette_shown = settings().tool_palette_shown != 0;
-  gEditor.quit_key = settings().key(CommandId::FileQuit);
+  gScreen.screen_rows = kzscreen.rows > 25 ? kzscreen.rows : 25;
+  LoadDefaults(kzscreen.colour != 0, gScreen.screen_rows);
+  gScreen.status_bar_shown = settings().status_bar_shown != 0;
+  gScreen.tool_palette_shown = settings().tool_palette_shown != 0;
+  gLoop.quit_key = settings().key(CommandId::FileQuit);
   kzscreen.back_char = 0xB0;
   kzscreen.back_attr = 1;
   vbackground();
   if (BuildMenuBar() < 0) return kStartFailed;
-  vinitevent(EM_SHIFT | EM_MOUSE | EM_WHEEL | EM_CELLS, &gEditor.events);
+  vinitevent(EM_SHIFT | EM_MOUSE | EM_WHEEL | EM_CELLS, &gLoop.events);
   if (CreatePalette() < 0 || CreateStatusBar() < 0) return kStartFailed;
-  if (gEditor.tool_palette_shown) ShowPalette(true);
+  if (gScreen.tool_palette_shown) ShowPalette(true);
   if (NewForm() < 0) return kStartFailed;
   SetOperationState(OP_NONE);
   return 0;
@@ -126,7 +128,7 @@ void RunDesigner(int argc, const char* const* argv, const Edition& edition) {
   }
   vbreak(0);
   ResetDesigner();
-  gEditor.full_edition = edition.full;
+  gLoop.full_edition = edition.full;
   apply_video_option(cl.video);
   ShowBanner();
 
@@ -141,7 +143,7 @@ void RunDesigner(int argc, const char* const* argv, const Edition& edition) {
 
   if (edition.opening) edition.opening();
 
-  while (!gEditor.quit_confirmed) DispatchEvent();
+  while (!gLoop.quit_confirmed) DispatchEvent();
   if (edition.closing) edition.closing();
   shut_down();
 }

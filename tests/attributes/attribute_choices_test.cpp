@@ -10,6 +10,7 @@
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/dispatcher.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/shell/slots.h"
 #include "casement/input.h"
 #include "casement/screen.h"
@@ -142,7 +143,7 @@ TEST_F(Choices, SetCurrentStoresTheChoiceAndRedrawsThePanel) {
   RedrawSubPalette();
   int topic = -1;
   WhenWaiting([&](plat::Headless& h) {
-    topic = gEditor.help_topic;
+    topic = gLoop.help_topic;
     EXPECT_EQ(h.text(4, 25, 32), "    Current Atsay Attribute     ");
     EXPECT_EQ(h.colour_at(4, 25), kzscreen.attr_map[3]);
   }, {KEY_RIGHT, KEY_ENTER});  // entry 17

@@ -6,6 +6,7 @@
 #include "designer/shell/commands.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/screen_state.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/shell/slots.h"
 #include "casement/transaction.h"

@@ -7,6 +7,7 @@
 
 #include "designer/dialogs/attribute_name_dialog.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "casement/input.h"
 #include "casement/screen.h"
 #include "tests/attributes/attribute_fixture.h"
@@ -50,7 +51,7 @@ TEST_F(CreateAttributes, Entry20Background1Foreground14BlinkingGives0x9E) {
   WhenWaiting([](plat::Headless& h) {
     EXPECT_EQ(h.text(4, 25, 32), "  Select attribute to replace   ");
     EXPECT_EQ(h.colour_at(4, 25), kzscreen.attr_map[5]);
-    EXPECT_EQ(gEditor.help_topic, 29);
+    EXPECT_EQ(gLoop.help_topic, 29);
   }, {KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_ENTER});
   WhenWaiting([](plat::Headless& h) {
     // The new colour shows at once, before the name is asked.

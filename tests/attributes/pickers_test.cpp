@@ -8,7 +8,7 @@
 #include "designer/dialogs/attribute_grid.h"
 #include "designer/dialogs/choose_attribute.h"
 #include "designer/dialogs/colour_picker.h"
-#include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "casement/input.h"
 #include "casement/screen.h"
 #include "tests/attributes/attribute_fixture.h"
@@ -108,7 +108,7 @@ TEST_F(Pickers, DemoDrivenPausesSixTicksAfterEachEvent) {
   uint32_t start = screen->ticks();
   ASSERT_EQ(AttributeGrid(GRID_ALL, 5, "x"), 3);
   uint32_t plain = screen->ticks() - start;
-  gEditor.demo_driven = true;
+  gLoop.demo_driven = true;
   Keys({KEY_DOWN, KEY_DOWN, KEY_ENTER});
   start = screen->ticks();
   ASSERT_EQ(ColourPicker("p", -1), 2);
@@ -118,14 +118,14 @@ TEST_F(Pickers, DemoDrivenPausesSixTicksAfterEachEvent) {
 TEST_F(Pickers, ChooseAttributeOffersEveryEntryWithHelpTopic28) {
   int topic = -1;
   WhenWaiting([&](plat::Headless& h) {
-    topic = gEditor.help_topic;
+    topic = gLoop.help_topic;
     EXPECT_EQ(h.text(4, 25, 32), "            Menu Bar            ");
     EXPECT_EQ(h.colour_at(4, 25), kzscreen.attr_map[9]);
   }, {KEY_DOWN, KEY_ENTER});
-  gEditor.help_topic = 1;
+  gLoop.help_topic = 1;
   EXPECT_EQ(ChooseAttribute("            Menu Bar            ", 9), 2);
   EXPECT_EQ(topic, 28);
-  EXPECT_EQ(gEditor.help_topic, 1);
+  EXPECT_EQ(gLoop.help_topic, 1);
 }
 
 TEST_F(Pickers, BackgroundPickerShowsEightColoursAndRestoresTheMap) {
@@ -133,7 +133,7 @@ TEST_F(Pickers, BackgroundPickerShowsEightColoursAndRestoresTheMap) {
   for (int i = 0; i <= 64; ++i) before[i] = kzscreen.attr_map[i];
   int topic = -1;
   WhenWaiting([&](plat::Headless& h) {
-    topic = gEditor.help_topic;
+    topic = gLoop.help_topic;
     EXPECT_NE(h.row_text(3).find("<Create Attribute>"), std::string::npos);
     EXPECT_EQ(h.text(4, 26, 17), "Select background");
     for (int i = 0; i < 8; ++i) {
@@ -152,7 +152,7 @@ TEST_F(Pickers, BackgroundPickerShowsEightColoursAndRestoresTheMap) {
 TEST_F(Pickers, ForegroundPickerShowsSixteenOnTheBackground) {
   int topic = -1;
   WhenWaiting([&](plat::Headless& h) {
-    topic = gEditor.help_topic;
+    topic = gLoop.help_topic;
     for (int i = 0; i < 16; ++i) {
       EXPECT_EQ(h.text(5 + i, 28, 12), " FOREGROUND ");
       EXPECT_EQ(h.colour_at(5 + i, 28), 3 * 16 + i) << i;

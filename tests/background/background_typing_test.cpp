@@ -12,6 +12,8 @@
 #include "casement/input.h"
 #include "casement/menu.h"
 #include "tests/support/editor_fixture.h"
+#include "designer/core/loop_state.h"
+#include "designer/core/screen_state.h"
 
 namespace {
 
@@ -176,7 +178,7 @@ TEST_F(GraphicSet, AltKeysTypeGraphicCharactersInsteadOfCommands) {
   EXPECT_EQ(Col(), 7);
   EXPECT_EQ(gEditor.mode, BKGRND);
   EXPECT_TRUE(boxes.empty());
-  EXPECT_FALSE(gEditor.quit_confirmed);
+  EXPECT_FALSE(gLoop.quit_confirmed);
 }
 
 TEST_F(GraphicSet, UntranslatedKeysAreIgnored) {

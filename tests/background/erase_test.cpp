@@ -9,6 +9,7 @@
 #include "designer/core/messages.h"
 #include "casement/input.h"
 #include "tests/support/editor_fixture.h"
+#include "designer/core/screen_state.h"
 
 namespace {
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/core/form_objects.h"
 #include "designer/demo/demo_keys.h"
 #include "designer/demo/demo_screens.h"
@@ -143,7 +144,7 @@ TEST_F(DemoKeysTest, DriveDesignerTypesIntoTheEditor) {
   vgoto(EditWindow(), 3, 4);
   PlayBytes("Hi\r");
   EXPECT_EQ(DriveDesigner(3), 0);
-  EXPECT_FALSE(gEditor.demo_driven);
+  EXPECT_FALSE(gLoop.demo_driven);
   WindowRecord* w = vrecord(EditWindow());
   EXPECT_EQ(w->cell(3, 4)[0], 'H');
   EXPECT_EQ(w->cell(3, 5)[0], 'i');
@@ -158,7 +159,7 @@ TEST_F(DemoKeysTest, EscAtAPauseBetweenEventsStopsTheDriving) {
   screen->type_key(KEY_ESC);
   EXPECT_EQ(DriveDesigner(6, 2), 27);
   EXPECT_EQ(ScriptKeysLeft(), 5);
-  EXPECT_FALSE(gEditor.demo_driven);
+  EXPECT_FALSE(gLoop.demo_driven);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/core/form_objects.h"
 #include "designer/core/settings.h"
 #include "designer/demo/demo_keys.h"
@@ -40,7 +41,7 @@ std::vector<FormObject*> objects_of(int slot) {
 // What the designer must be after the demonstration, whichever way it
 // ended: no window, flag, script or form of the demonstration's.
 void expect_nothing_left(const plat::Headless& h, int forms_in_use) {
-  EXPECT_FALSE(gEditor.demo_driven);
+  EXPECT_FALSE(gLoop.demo_driven);
   EXPECT_FALSE(gDemo.playing);
   EXPECT_EQ(ScriptKeysLeft(), 0);
   EXPECT_EQ(vevent().playback, nullptr);

@@ -4,7 +4,7 @@
 
 #include <unistd.h>
 
-#include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "casement/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
@@ -77,8 +77,8 @@ WatchResult WatchDemo(const std::vector<std::string>& args, const std::vector<Cu
   bool placed = false;
   const std::string beside = (run_dir.dir / "qx.hlp").string();
   h.set_feeder([&](plat::Headless& s) {
-    if (!placed && !gEditor.help_path.empty()) {
-      gEditor.help_path = beside;
+    if (!placed && !gLoop.help_path.empty()) {
+      gLoop.help_path = beside;
       placed = true;
     }
     if (next >= cues.size()) return false;

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/screen_state.h"
 #include "casement/input.h"
 #include "casement/menu.h"
 #include "tests/support/editor_fixture.h"

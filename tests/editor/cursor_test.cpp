@@ -11,6 +11,7 @@
 #include "casement/menu.h"
 #include "casement/input.h"
 #include "tests/support/editor_fixture.h"
+#include "designer/core/screen_state.h"
 
 namespace {
 

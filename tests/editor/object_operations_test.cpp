@@ -8,6 +8,7 @@
 #include "casement/input.h"
 #include "casement/menu.h"
 #include "tests/support/editor_fixture.h"
+#include "designer/core/screen_state.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/shell/help.h"
 #include "casement/input.h"
 #include "casement/menu.h"
@@ -48,7 +49,7 @@ TEST_F(HelpTest, HelpIndexListsTheTopicsAndShowsTheChosenOne) {
                   [] { HelpIndexHandler(nullptr); }))
       << failure;
   EXPECT_EQ(Rows(), before);
-  EXPECT_EQ(gEditor.help_topic, 44);
+  EXPECT_EQ(gLoop.help_topic, 44);
 }
 
 TEST_F(HelpTest, HelpIndexShowsItsListAtItsPlace) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_file.h"
 #include "designer/shell/help_topics.h"
@@ -27,18 +28,18 @@ std::string shipped_file() {
 std::vector<std::string> every_topic() {
   std::vector<std::string> names{"None"};
   for (bool full : {false, true}) {
-    gEditor.full_edition = full;
+    gLoop.full_edition = full;
     for (int n = kFirstDialogTopic; n <= kLastCommandTopic; ++n) names.push_back(HelpTopicName(n));
   }
-  gEditor.full_edition = false;
+  gLoop.full_edition = false;
   for (int m = 0; m < kModeCount; ++m) names.push_back(ModeTopicName(m));
   return names;
 }
 
 TEST(ShippedHelpFile, TheFullEditionHasTextsOfItsOwnForWhatItAdds) {
-  gEditor.full_edition = true;
+  gLoop.full_edition = true;
   EXPECT_STREQ(HelpTopicName(kFirstDialogTopic), "Full_save_form");
-  gEditor.full_edition = false;
+  gLoop.full_edition = false;
   EXPECT_STREQ(HelpTopicName(kFirstDialogTopic), "Save_form");
 }
 

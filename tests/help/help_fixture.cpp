@@ -6,6 +6,8 @@
 
 #include "designer/dialogs/message_box.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
+#include "designer/core/screen_state.h"
 #include "designer/shell/help.h"
 #include "designer/core/settings.h"
 #include "designer/shell/startup.h"
@@ -56,11 +58,11 @@ const char kTestHelpFile[] =
 
 void HelpTest::SetUp() {
   HeadlessTest::SetUp();
-  gEditor = EditorState{};
-  gEditor.screen_rows = 25;
+  ResetDesignerRecords();
+  gScreen.screen_rows = 25;
   LoadDefaults(true, 25);
   ForgetMessageWindow();
-  vinitevent(EM_MOUSE | EM_CELLS, &gEditor.events);
+  vinitevent(EM_MOUSE | EM_CELLS, &gLoop.events);
   screen->set_starve_limit(2000);
   folder = ::testing::TempDir() + "help_test_" + ::testing::UnitTest::GetInstance()->current_test_info()->name();
   std::filesystem::create_directories(folder);

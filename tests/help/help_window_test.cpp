@@ -7,6 +7,7 @@
 
 #include "designer/shell/command_providers.h"
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/shell/help.h"
 #include "designer/shell/help_texts.h"
 #include "designer/shell/startup.h"
@@ -54,7 +55,7 @@ TEST_F(HelpTest, WheelScrollsALongTopic) {
   std::string file = "Scroll\nx\nx\n";
   for (int i = 1; i <= 40; ++i) file += "Line " + std::string(i < 10 ? "0" : "") + std::to_string(i) + "\n";
   UseHelpFile(file.c_str());
-  vinitevent(EM_MOUSE | EM_WHEEL | EM_CELLS, &gEditor.events);
+  vinitevent(EM_MOUSE | EM_WHEEL | EM_CELLS, &gLoop.events);
   std::vector<std::string> before = Rows();
   auto row_shows = [&](int row, const char* text) {
     EXPECT_EQ(screen->text(row, kLeft, 7), text) << "screen row " << row;
@@ -140,14 +141,14 @@ class Situations : public HelpTest, public ::testing::WithParamInterface<Situati
 
 TEST_P(Situations, ShowHelpPicksTheTopic) {
   const SituationCase& c = GetParam();
-  gEditor.help_topic = c.number;
+  gLoop.help_topic = c.number;
   gEditor.op_state = c.op_state;
   gEditor.mode = c.mode;
   auto look = [&] {
     EXPECT_EQ(screen->text(kTop, kLeft + 3, static_cast<int>(std::string(c.title).size())), c.title);
   };
   EXPECT_TRUE(Run({{c.text, {'x'}, {}, look}}, [] { ShowHelp(); })) << failure;
-  EXPECT_EQ(gEditor.help_topic, c.number_after);
+  EXPECT_EQ(gLoop.help_topic, c.number_after);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -159,25 +160,25 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(HelpTest, TheTitleBufferIsEmptiedAfterEachShowing) {
-  gEditor.help_topic = 17;
+  gLoop.help_topic = 17;
   EXPECT_TRUE(Run({{"The field dialog text.", {'x'}}}, [] { ShowHelp(); })) << failure;
   EXPECT_STREQ(HelpTitle(), "");
 }
 
 TEST_F(HelpTest, MenuHelpInAFieldTypeListShowsTheDialogsTopic) {
-  gEditor.help_topic = 17;
+  gLoop.help_topic = 17;
   auto look = [&] { EXPECT_EQ(screen->text(kTop, kLeft + 3, 14), " FIELD DIALOG "); };
   EXPECT_TRUE(Run({{"The field dialog text.", {'x'}, {}, look}}, [] { MenuHelp(nullptr); })) << failure;
 }
 
 TEST_F(HelpTest, MenuHelpWithoutAMenuShowsTopicNone) {
-  gEditor.help_topic = 1;
+  gLoop.help_topic = 1;
   // An empty title: nothing but blanks on the title row.
   auto look = [&] {
     EXPECT_EQ(screen->text(kTop, kLeft, 20).find_first_not_of(std::string(" \0", 2)), std::string::npos);
   };
   EXPECT_TRUE(Run({{"Nothing in particular.", {'x'}, {}, look}}, [] { MenuHelp(nullptr); })) << failure;
-  EXPECT_EQ(gEditor.help_topic, 0);
+  EXPECT_EQ(gLoop.help_topic, 0);
 }
 
 }  // namespace
@@ -187,10 +188,10 @@ namespace {
 // A dialog that hands DialogHelp to the dialog manager gets its own topic
 // on F1, and the topic number stays the dialog's.
 TEST_F(HelpTest, DialogHelpShowsTheTopicTheDialogSet) {
-  gEditor.help_topic = 17;
+  gLoop.help_topic = 17;
   auto look = [&] { EXPECT_EQ(screen->text(kTop, kLeft + 3, 14), " FIELD DIALOG "); };
   EXPECT_TRUE(Run({{"The field dialog text.", {'x'}, {}, look}}, [] { DialogHelp(nullptr); })) << failure;
-  EXPECT_EQ(gEditor.help_topic, 17);
+  EXPECT_EQ(gLoop.help_topic, 17);
 }
 
 }  // namespace

@@ -7,6 +7,8 @@
 #include <string>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
+#include "designer/core/screen_state.h"
 #include "designer/core/messages.h"
 #include "designer/core/settings.h"
 #include "designer/dialogs/customize_dialog.h"
@@ -118,9 +120,9 @@ TEST_F(CustomizeTest, SetShowsTheChoiceAtOnceAndTheMenuBarTakesIt) {
   EXPECT_TRUE(titled);
   EXPECT_EQ(snapshots[2][3].substr(24, 3), "20 ");
   EXPECT_EQ(s().colour(ColourRole::MenuTopBar), 20);
-  EXPECT_EQ(gEditor.menu->top_attr, 20);
+  EXPECT_EQ(gScreen.menu->top_attr, 20);
   EXPECT_EQ(screen->colour_at(0, 2), colour_of(20));  // the "i" of " File "
-  EXPECT_FALSE(gEditor.menu_rebuild);
+  EXPECT_FALSE(gScreen.menu_rebuild);
 }
 
 TEST_F(CustomizeTest, LeavingTheGridWithoutAChoiceKeepsTheNumber) {
@@ -131,7 +133,7 @@ TEST_F(CustomizeTest, LeavingTheGridWithoutAChoiceKeepsTheNumber) {
   ASSERT_EQ(snapshots.size(), 3u);
   EXPECT_EQ(snapshots[2][3].substr(24, 3), "9  ");
   EXPECT_EQ(s().colour(ColourRole::MenuTopBar), 9);
-  EXPECT_EQ(gEditor.menu->top_attr, 9);
+  EXPECT_EQ(gScreen.menu->top_attr, 9);
 }
 
 // From the Misc. pulldown the bar takes the new colour when the menu's run
@@ -146,7 +148,7 @@ TEST_F(CustomizeTest, FromTheMiscPulldownTheBarTakesTheColourAfterTheRun) {
   EXPECT_EQ(s().colour(ColourRole::MenuTopBar), 18);
   EXPECT_EQ(screen->colour_at(0, 2), colour_of(18));
   EXPECT_NE(colour_of(18), colour_of(9));
-  EXPECT_FALSE(gEditor.menu_rebuild);
+  EXPECT_FALSE(gScreen.menu_rebuild);
 }
 
 TEST_F(CustomizeTest, FileCompressedReachesFormsStartedAfterwards) {
@@ -165,7 +167,7 @@ TEST_F(CustomizeTest, SetKeyBindingsSaysSoAndLeavesEveryBindingAsItWas) {
   uint16_t keys[kCommandCount];
   std::memcpy(keys, s().keys, sizeof keys);
   uint16_t item_keys[kCommandCount];
-  for (int c = 0; c < kCommandCount; ++c) item_keys[c] = gEditor.items[c] ? gEditor.items[c]->key : 0;
+  for (int c = 0; c < kCommandCount; ++c) item_keys[c] = gScreen.items[c] ? gScreen.items[c]->key : 0;
   Script({Join({Tabs(kMenuTopBar, kKeyBindings), {kEnter}}), {kEsc}});
   Customize();
   ASSERT_EQ(messages.size(), 1u);
@@ -175,8 +177,8 @@ TEST_F(CustomizeTest, SetKeyBindingsSaysSoAndLeavesEveryBindingAsItWas) {
   EXPECT_NE(snapshots[1][1].find("CUSTOMIZE SCRIVO"), std::string::npos);
   EXPECT_EQ(std::memcmp(keys, s().keys, sizeof keys), 0);
   for (int c = 0; c < kCommandCount; ++c) {
-    if (gEditor.items[c]) {
-      EXPECT_EQ(gEditor.items[c]->key, item_keys[c]) << c;
+    if (gScreen.items[c]) {
+      EXPECT_EQ(gScreen.items[c]->key, item_keys[c]) << c;
     }
   }
 }
@@ -310,7 +312,7 @@ TEST_F(CustomizeTest, AWindowThatCannotBeMadeIsReportedAndNothingOpens) {
   for (HWND h : filler) vdelete(h, 0);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], Collapse(kWindowCreateErrorMessage));
-  EXPECT_EQ(gEditor.help_topic, 1);
+  EXPECT_EQ(gLoop.help_topic, 1);
 }
 
 }  // namespace

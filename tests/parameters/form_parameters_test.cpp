@@ -12,6 +12,7 @@
 #include "tests/parameters/keys.h"
 #include "tests/parameters/parameter_fields.h"
 #include "tests/parameters/parameters_fixture.h"
+#include "designer/core/loop_state.h"
 
 namespace {
 
@@ -216,10 +217,10 @@ int demo_feeder(void*, TransactionRecord*) {
 // While the demo plays, the dialog takes its keys from the demo's feeder.
 TEST_F(ParametersTest, DemoFeedsTheDialogsKeys) {
   demo_keys = {0x0B, '3', '3', KEY_CTRL_ENTER};
-  gEditor.demo_driven = true;
+  gLoop.demo_driven = true;
   gTestForm.demo_key_feeder = demo_feeder;
   int rc = FormParametersDialog(nullptr);
-  gEditor.demo_driven = false;
+  gLoop.demo_driven = false;
   gTestForm = TestFormHooks{};
   EXPECT_EQ(rc, 1);
   EXPECT_EQ(slot().window.log_rows, 33);

@@ -7,7 +7,8 @@
 #include <cstring>
 #include <string>
 
-#include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
+#include "designer/core/screen_state.h"
 #include "designer/core/messages.h"
 #include "designer/core/settings.h"
 #include "designer/dialogs/key_bindings_dialog.h"
@@ -28,7 +29,7 @@ class KeyBindings : public ParametersTest {
  protected:
   void SetUp() override {
     ParametersTest::SetUp();
-    gEditor.full_edition = true;
+    gLoop.full_edition = true;
   }
   void Customize() { DispatchKey(KEY_CTRL_F2); }
   // The list row `i` of the page in snapshot `n`, blanks squeezed.

@@ -11,6 +11,7 @@
 #include "designer/shell/startup.h"
 #include "casement/entry.h"
 #include "casement/input.h"
+#include "designer/core/screen_state.h"
 
 namespace {
 
@@ -40,8 +41,8 @@ void ParametersTest::SetUp() {
   InstallDesignerHooks();
   LoadDefaults(true, 25);
   ClearSlots();
-  gEditor = EditorState{};
-  gEditor.screen_rows = 25;
+  ResetDesignerRecords();
+  gScreen.screen_rows = 25;
   ASSERT_GT(CreateMessageWindow(), 0);
   kzscreen.back_char = 0xB0;
   kzscreen.back_attr = 1;

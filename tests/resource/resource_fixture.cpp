@@ -13,6 +13,8 @@
 #include "casement/transaction.h"
 #include "casement/input.h"
 #include "casement/screen.h"
+#include "designer/core/loop_state.h"
+#include "designer/core/screen_state.h"
 
 void ResourceTest::SetUp() {
   HeadlessTest::SetUp();
@@ -26,14 +28,14 @@ void ResourceTest::SetUp() {
   ::setenv("TEMP", dir.c_str(), 1);
   ResetEntryState();
   ClearSlots();
-  gEditor = EditorState{};
+  ResetDesignerRecords();
   ResetEditWork();
   ForgetMessageWindow();
   ASSERT_GT(CreateMessageWindow(), 0);
-  gEditor.screen_rows = 25;
+  gScreen.screen_rows = 25;
   LoadDefaults(kzscreen.colour != 0, 25);
   ASSERT_EQ(BuildMenuBar(), 0);
-  vinitevent(EM_SHIFT | EM_MOUSE | EM_CELLS, &gEditor.events);
+  vinitevent(EM_SHIFT | EM_MOUSE | EM_CELLS, &gLoop.events);
   ASSERT_GE(CreatePalette(), 0);
   ASSERT_GE(CreateStatusBar(), 0);
   ShowPalette(true);
@@ -57,7 +59,7 @@ void ResourceTest::TearDown() {
     FreeObjectList(s.objects);
     s.objects = nullptr;
   }
-  gEditor = EditorState{};
+  ResetDesignerRecords();
   ForgetMessageWindow();
   ::unsetenv("TEMP");
   std::filesystem::remove_all(dir);

@@ -10,6 +10,7 @@
 #include "designer/core/subform_detail.h"
 #include "designer/core/messages.h"
 #include "lib/entry/stored_words.h"
+#include "casement/input.h"
 #include "casement/resource.h"
 #include "casement/screen.h"
 #include "tests/resource/resource_fixture.h"

@@ -11,6 +11,7 @@
 #include "casement/transaction.h"
 #include "casement/input.h"
 #include "casement/screen.h"
+#include "designer/core/loop_state.h"
 
 void ScrapTest::SetUp() {
   DesignerTest::SetUp();
@@ -30,7 +31,7 @@ void ScrapTest::TearDown() {
 
 void ScrapTest::Press(uint16_t key) {
   DispatchKey(key);
-  if (gEditor.palette_hit == 4) KeepCursorVisible();
+  if (gLoop.palette_hit == 4) KeepCursorVisible();
 }
 
 void ScrapTest::Goto(int row, int col) { vgoto(EditWindow(), row, col); }

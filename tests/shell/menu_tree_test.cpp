@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/screen_state.h"
 #include "casement/menu.h"
 #include "tests/support/designer_fixture.h"
 

@@ -4,16 +4,16 @@
 // (R - 4 and R - 12), at 25 and at 50 rows.
 #include <gtest/gtest.h>
 
-#include "designer/core/editor_state.h"
+#include "designer/core/screen_state.h"
 #include "casement/input.h"
 #include "tests/support/designer_run.h"
 
 namespace {
 
 bool heights_are(plat::Headless& h, int palette, int sub) {
-  WindowRecord* p = vrecord(gEditor.palette);
+  WindowRecord* p = vrecord(gScreen.palette);
   if (!p || p->phys_height != palette) return false;
-  for (HWND s : gEditor.sub_palettes) {
+  for (HWND s : gScreen.sub_palettes) {
     WindowRecord* r = vrecord(s);
     if (!r || r->phys_height != sub) return false;
   }

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/demo/demo_edition.h"
 #include "casement/input.h"
 #include "tests/support/designer_run.h"
@@ -111,7 +112,7 @@ Outcome RunRandom(unsigned seed, int length, const Start& start) {
     out.exit_status = e.status;
     // Quit asks first: an end before all the keys were typed is sound only
     // when the keys answered that question with Yes.
-    out.quit_by_its_keys = out.typed < length && gEditor.quit_confirmed;
+    out.quit_by_its_keys = out.typed < length && gLoop.quit_confirmed;
   } catch (const plat::Headless::InputExhausted&) {
   }
   ResetLibraryState();
@@ -175,7 +176,7 @@ TEST(RandomKeysOutcome, AQuitItsOwnKeysConfirmedIsSeen) {
     RunDemoEdition(1, argv);
   } catch (const plat::Headless::Exited& e) {
     EXPECT_EQ(e.status, 0);
-    confirmed = gEditor.quit_confirmed;
+    confirmed = gLoop.quit_confirmed;
   }
   ResetLibraryState();
   EXPECT_TRUE(confirmed);

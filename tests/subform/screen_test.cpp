@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/dialogs/parameter_texts.h"
 #include "designer/dialogs/subform_dialogs.h"
@@ -25,7 +26,7 @@ class SubformScreen : public SubformTest {
     screen->set_feeder([this, keys](plat::Headless& h) {
       if (!seen_stage.empty()) return false;
       seen_stage = h.text(24, 42, 3);
-      seen_topic = gEditor.help_topic;
+      seen_topic = gLoop.help_topic;
       for (uint16_t k : keys) h.type_key(k);
       return true;
     });

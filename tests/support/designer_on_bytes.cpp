@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "designer/core/editor_state.h"
+#include "designer/core/loop_state.h"
 #include "designer/demo/demo_edition.h"
 #include "designer/shell/startup.h"
 #include "casement/input.h"
@@ -157,7 +158,7 @@ ByteRunOutcome RunDesignerOnBytes(const uint8_t* data, size_t size,
     RunDemoEdition(static_cast<int>(argv.size()), argv.data());
   } catch (const plat::Headless::Exited& e) {
     out.exit_status = e.status;
-    out.quit_by_input = out.delivered < events.size() && !out.out_of_time && gEditor.quit_confirmed;
+    out.quit_by_input = out.delivered < events.size() && !out.out_of_time && gLoop.quit_confirmed;
   } catch (const plat::Headless::InputExhausted&) {
     out.trapped = true;
     ReleaseDesigner();

@@ -10,6 +10,7 @@
 #include "casement/transaction.h"
 #include "casement/input.h"
 #include "casement/screen.h"
+#include "designer/core/loop_state.h"
 
 void EditorTest::SetUp() {
   DesignerTest::SetUp();
@@ -34,7 +35,7 @@ void EditorTest::TearDown() {
 
 void EditorTest::Press(uint16_t key) {
   DispatchKey(key);
-  if (gEditor.palette_hit == 4) KeepCursorVisible();
+  if (gLoop.palette_hit == 4) KeepCursorVisible();
 }
 
 void EditorTest::Type(const std::string& text) {

@@ -9,6 +9,8 @@
 #include "designer/core/settings.h"
 #include "designer/shell/slots.h"
 #include "casement/input.h"
+#include "designer/core/loop_state.h"
+#include "designer/core/screen_state.h"
 
 std::vector<SeenField> FormTest::fields;
 std::vector<std::string> FormTest::labels;
@@ -153,10 +155,10 @@ void FormTest::SetUp() {
   gTestForm = TestFormHooks{};
   LoadDefaults(true, 25);
   ClearSlots();
-  gEditor = EditorState{};
-  gEditor.screen_rows = 25;
-  gEditor.status_bar_shown = settings().status_bar_shown != 0;
-  gEditor.tool_palette_shown = settings().tool_palette_shown != 0;
+  ResetDesignerRecords();
+  gScreen.screen_rows = 25;
+  gScreen.status_bar_shown = settings().status_bar_shown != 0;
+  gScreen.tool_palette_shown = settings().tool_palette_shown != 0;
   ASSERT_GT(CreateMessageWindow(), 0);
   kzscreen.back_char = 0xB0;
   kzscreen.back_attr = 1;
@@ -164,7 +166,7 @@ void FormTest::SetUp() {
   ASSERT_EQ(BuildMenuBar(), 0);
   ASSERT_EQ(CreatePalette(), 0);
   ASSERT_EQ(CreateStatusBar(), 0);
-  if (gEditor.tool_palette_shown) ShowPalette(true);
+  if (gScreen.tool_palette_shown) ShowPalette(true);
   ASSERT_EQ(NewForm(), 0);
   SetOperationState(OP_NONE);
   vgoto(EditWindow(), 3, 7);
@@ -191,10 +193,10 @@ void FormTest::TearDown() {
 }
 
 void FormTest::RunTest() {
-  gEditor.demo_driven = true;
+  gLoop.demo_driven = true;
   gTestForm.demo_key_feeder = feed_keys;
   TestCurrentForm();
-  gEditor.demo_driven = false;
+  gLoop.demo_driven = false;
 }
 
 ScreenPicture FormTest::Picture() const { return picture_of(*screen); }

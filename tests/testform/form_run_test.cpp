@@ -9,6 +9,7 @@
 #include "designer/core/settings.h"
 #include "casement/menu.h"
 #include "tests/testform/form_fixture.h"
+#include "designer/core/loop_state.h"
 
 namespace {
 
@@ -325,7 +326,7 @@ TEST_F(FormTest, DisabledItemDoesNothing) {
   Field(2, 8, "INTEGER", "999");
   MenuItem item{};
   item.flags = MI_PROTECTED;
-  gEditor.demo_driven = true;
+  gLoop.demo_driven = true;
   gTestForm.demo_key_feeder = [](void*, TransactionRecord*) -> int {
     ++FormTest::feeder_calls;
     return KEY_ESC;

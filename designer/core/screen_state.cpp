@@ -1,0 +1,3 @@
+#include "designer/core/screen_state.h"
+
+DesignerScreen gScreen;
