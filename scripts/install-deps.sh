@@ -10,6 +10,8 @@ need g++ g++
 need make make
 case "${1:-test}" in
   test)  need tmux tmux
+         need groff groff-base      # the manual pages' formatter, with its warnings
+         need man man-db
          need_header /usr/include/gtest/gtest.h libgtest-dev ;;
   bench) need_header /usr/include/benchmark/benchmark.h libbenchmark-dev
          need_header /usr/include/ncurses.h libncurses-dev ;;

@@ -121,11 +121,8 @@ void RunDesigner(int argc, const char* const* argv, const Edition& edition) {
   // The command line is read before anything touches the terminal, so
   // that the usage report leaves it as it was.
   CommandLine cl = ParseCommandLine(argc, argv);
-  if (!cl.valid) {
-    std::fputs(edition.full ? kFullUsageText : kUsageText, stdout);
-    std::fflush(stdout);
-    std::exit(0);
-  }
+  if (!cl.valid || cl.request != CommandRequest::kRun)
+    std::exit(AnswerCommandLine(cl, edition.full ? kFullCommandLineTexts : kDemoCommandLineTexts, stdout, stderr));
   vbreak(0);
   ResetDesigner();
   gLoop.full_edition = edition.full;

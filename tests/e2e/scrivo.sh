@@ -12,13 +12,24 @@ APP="$BIN_DIR/scrivo"
 work_folder
 cp "$BIN_DIR/qx.hlp" "$WORK/"
 
-# The same command line as radizo's, with its own name in the usage report.
-start_shell
-run_in_shell "cd '$WORK' && '$APP' /x"
-wait_for "SCRIVO [resource_file] [/M || /C || /H]"
-[ "$(wait_exit)" = 0 ] || fail "the usage report did not end with status 0"
+# The same command line as radizo's, with its own name in the usage report,
+# which goes to standard error with status 2 as a Linux command's does;
+# --help and --version print on standard output with status 0.
+for args in "/x" "/M /C" "a b" "--hlep"; do
+  status=0
+  # shellcheck disable=SC2086
+  err=$(cd "$WORK" && "$APP" $args 2>&1 >"$WORK/usage.out" </dev/null) || status=$?
+  [ "$status" -eq 2 ] || fail "scrivo $args: exit status $status"
+  [[ "$err" == "Invalid command line"*"SCRIVO [resource_file] [/M || /C || /H]"* ]] || fail "scrivo $args: $err"
+  [ -s "$WORK/usage.out" ] && fail "scrivo $args printed on standard output: $(cat "$WORK/usage.out")"
+done
+out=$("$APP" --help 2>/dev/null </dev/null) || fail "scrivo --help: exit status $?"
+[[ "$out" == "Usage: scrivo [resource_file] [/M | /C | /H]"* ]] || fail "scrivo --help printed: $out"
+out=$("$APP" --version 2>/dev/null </dev/null) || fail "scrivo --version: exit status $?"
+[[ "$out" == "scrivo (Scrivo) 2.0"* ]] || fail "scrivo --version printed: $out"
 
-run_in_shell "'$APP'"
+start_shell
+run_in_shell "cd '$WORK' && '$APP'"
 scrivo_to_editor
 send_keys Down Down Right Right
 wait_for "Row:  2,Col:  2"

@@ -9,13 +9,21 @@ APP="$BIN_DIR/radizo"
 
 usage=$'Invalid command line\n\n  RADIZO [resource_file] [/M || /C || /H] \n         /M mono mode\n         /C 25-line color mode\n         /H 43- or 50-line color mode'
 # A name is refused only beyond the platform's path length (4095 here).
-for args in "/x" "/M /C" "a b" "/" "-" "-q" "--help" "$(printf 'n%.0s' {1..4100})"; do
+for args in "/x" "/M /C" "a b" "/" "-" "-q" "--hlep" "--" "$(printf 'n%.0s' {1..4100})"; do
   status=0
   # shellcheck disable=SC2086
   out=$("$APP" $args </dev/null) || status=$?
   [ "$status" -eq 0 ] || fail "radizo $args: exit status $status"
   [ "$out" = "$usage" ] || fail "radizo $args printed: $out"
 done
+# As any Linux command: --help and --version print on standard output and
+# end with status 0, whatever else the line holds.
+for args in "--help" "demo.frm /x --help"; do
+  out=$("$APP" $args 2>/dev/null </dev/null) || fail "radizo $args: exit status $?"
+  [[ "$out" == "Usage: radizo [resource_file] [/M | /C | /H]"* ]] || fail "radizo $args printed: $out"
+done
+out=$("$APP" --version 2>/dev/null </dev/null) || fail "radizo --version: exit status $?"
+[[ "$out" == "radizo (Scrivo) 2.0 Demo"* ]] || fail "radizo --version printed: $out"
 
 # The banner, framed and shadowed; a key ends it and is not seen afterwards.
 start_app "'$APP'"

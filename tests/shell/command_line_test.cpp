@@ -1,7 +1,9 @@
 // The command line: video options, file names and paths, the usage cases.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "designer/shell/command_line.h"
@@ -64,7 +66,8 @@ TEST(CommandLine, OptionsPathsAndUsageCases) {
       // The usage cases.
       {{"/x"}, false, none, ""}, {{"-q"}, false, none, ""}, {{"/1"}, false, none, ""},
       {{"/"}, false, none, ""}, {{"-"}, false, none, ""}, {{""}, false, none, ""},
-      {{"-hx"}, false, none, ""}, {{"--help"}, false, none, ""},
+      {{"-hx"}, false, none, ""}, {{"--"}, false, none, ""}, {{"--Help"}, false, none, ""},
+      {{"--helpx"}, false, none, ""}, {{"---version"}, false, none, ""}, {{"--version=1"}, false, none, ""},
       {{"/M", "/C"}, false, none, ""}, {{"-h", "/h"}, false, none, ""},
       {{"a", "b"}, false, none, ""}, {{"/tmp/a.frm", "b.frm"}, false, none, ""},
   };
@@ -77,6 +80,84 @@ TEST(CommandLine, OptionsPathsAndUsageCases) {
     EXPECT_EQ(cl.video, c.video) << shown;
     EXPECT_EQ(cl.resource_named, !c.file.empty()) << shown;
     EXPECT_EQ(cl.resource_name, c.file) << shown;
+  }
+}
+
+// "--help" and "--version" ask for that alone, wherever they stand and
+// whatever else the line holds; the first of them decides.
+TEST(CommandLine, HelpAndVersionRequests) {
+  const CommandRequest run = CommandRequest::kRun, help = CommandRequest::kHelp, version = CommandRequest::kVersion;
+  const struct {
+    std::vector<std::string> args;
+    CommandRequest request;
+  } cases[] = {
+      {{"--help"}, help}, {{"--version"}, version},
+      {{"demo.frm", "--help"}, help}, {{"/M", "/C", "--version"}, version}, {{"a", "b", "--help"}, help},
+      {{"--version", "--help"}, version}, {{"--help", "--version"}, help},
+      {{"/H"}, run}, {{"-h"}, run}, {{"help"}, run}, {{"./--help"}, run},
+  };
+  for (const auto& c : cases) {
+    std::string shown;
+    for (const std::string& a : c.args) shown += "[" + a + "] ";
+    CommandLine cl = parse(c.args);
+    EXPECT_EQ(cl.request, c.request) << shown;
+    if (c.request != run) {
+      EXPECT_TRUE(cl.valid) << shown;
+      EXPECT_FALSE(cl.resource_named) << shown;
+    }
+  }
+}
+
+// What each edition prints where, and the status it ends with: help and
+// version on standard output with 0; the usage report on standard output
+// with 0 in the demonstration edition, on standard error with 2 in the
+// full edition.
+TEST(CommandLine, EachEditionAnswersWhereALinuxUserLooks) {
+  struct Printed {
+    std::string out, err;
+    int status;
+  };
+  auto answer = [](const std::vector<std::string>& args, const CommandLineTexts& texts) {
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    Printed p{"", "", AnswerCommandLine(parse(args), texts, out, err)};
+    for (auto [file, text] : {std::pair{out, &p.out}, std::pair{err, &p.err}}) {
+      std::rewind(file);
+      for (int c; (c = std::fgetc(file)) != EOF;) *text += static_cast<char>(c);
+      std::fclose(file);
+    }
+    return p;
+  };
+  const struct {
+    const CommandLineTexts* texts;
+    const char* program;
+    const char* usage_line;
+    bool usage_is_error;
+  } editions[] = {
+      {&kDemoCommandLineTexts, "radizo", "  RADIZO [resource_file] [/M || /C || /H] \n", false},
+      {&kFullCommandLineTexts, "scrivo", "  SCRIVO [resource_file] [/M || /C || /H] \n", true},
+  };
+  for (const auto& e : editions) {
+    SCOPED_TRACE(e.program);
+    Printed help = answer({"--help"}, *e.texts);
+    EXPECT_EQ(help.status, 0);
+    EXPECT_EQ(help.err, "");
+    EXPECT_EQ(help.out.rfind(std::string("Usage: ") + e.program + " [resource_file] [/M | /C | /H]\n", 0), 0u)
+        << help.out;
+    for (const char* option : {"/M, -m", "/C, -c", "/H, -h", "--help", "--version"})
+      EXPECT_NE(help.out.find(option), std::string::npos) << option;
+    Printed version = answer({"/x", "--version"}, *e.texts);
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.err, "");
+    EXPECT_EQ(version.out.rfind(std::string(e.program) + " (Scrivo) 2.0", 0), 0u) << version.out;
+    for (const std::vector<std::string>& bad : {std::vector<std::string>{"/x"}, {"/M", "/C"}, {"a", "b"}, {"--hlep"}}) {
+      Printed usage = answer(bad, *e.texts);
+      const std::string& shown = e.usage_is_error ? usage.err : usage.out;
+      EXPECT_EQ(usage.status, e.usage_is_error ? 2 : 0) << bad[0];
+      EXPECT_EQ(shown, e.texts->usage) << bad[0];
+      EXPECT_EQ(e.usage_is_error ? usage.out : usage.err, "") << bad[0];
+      EXPECT_EQ(shown.rfind(std::string("Invalid command line\n\n") + e.usage_line, 0), 0u) << shown;
+    }
   }
 }
 
