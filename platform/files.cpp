@@ -63,6 +63,9 @@ bool is_nul(const std::string& part) { return ::strcasecmp(part.c_str(), "nul") 
 
 // Resolves every part but (optionally) the last case-insensitively.
 std::string resolve(const char* dos_name, bool keep_last) {
+  // A name that exists just as it is written is that file, whatever
+  // backslashes or colon it holds: the real names a folder lists open.
+  if (!keep_last && lexists(dos_name)) return dos_name;
   std::string path = posix_name(dos_name);
   if (!keep_last && lexists(path)) return path;
   std::string root;

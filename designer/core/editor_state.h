@@ -25,7 +25,9 @@ enum OperationState : int { OP_NONE = 0, OP_DEFINE = 1, OP_SELECT = 2, OP_EDIT =
 enum AttributeChoice : int { CHOICE_DEFAULT = 0, CHOICE_CURRENT = 1 };
 
 constexpr int kSlotCount = 3;
-constexpr int kFileNameRoom = 16;
+// The form's file name on the status bar and in the Window pulldown.
+constexpr int kShownFileNameWidth = 12;
+constexpr int kFileNameRoom = kShownFileNameWidth + 4;
 constexpr int kSlotDirectoryRoom = 80;
 extern const char kUnnamed[];  // " *unnamed*  "
 
@@ -33,7 +35,7 @@ struct FormSlot {
   HWND edit_window = 0;  // 0: the slot is free
   FormObject* objects = nullptr;
   FormObject* typing = nullptr;  // object under definition
-  char file_name[kFileNameRoom] = {};
+  char file_name[kFileNameRoom] = {};  // the file's real name as shown, or " *unnamed*  "
   std::string path;  // the file it was loaded from or saved to; "" while unnamed
   char directory[kSlotDirectoryRoom] = {};
   bool modified = false;

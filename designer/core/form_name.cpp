@@ -27,6 +27,11 @@ FormName ReadFormName(const char* given, const char* extension) {
   return name;
 }
 
+std::string FolderPath(const std::string& folder, const std::string& name) {
+  if (folder.empty()) return name;
+  return folder.back() == '/' || folder.back() == '\\' ? folder + name : folder + "/" + name;
+}
+
 namespace {
 
 bool dos_character(char c) {

@@ -28,6 +28,10 @@ struct FormName {
 // invalid.
 FormName ReadFormName(const char* given, const char* extension = kFormExtension);
 
+// The path of `name` in `folder`: joined by one "/", the name alone when
+// the folder is "".
+std::string FolderPath(const std::string& folder, const std::string& name);
+
 // What Save As makes of a typed name: the path to write, or the message
 // that refuses the name.
 struct SaveName {

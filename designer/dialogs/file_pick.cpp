@@ -1,93 +1,84 @@
 #include "designer/dialogs/file_pick.h"
 
-#include <array>
-#include <cctype>
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <new>
 #include <vector>
 
+#include "designer/core/form_name.h"
 #include "designer/core/settings.h"
+#include "designer/core/shown_name.h"
 #include "casement/menu.h"
 #include "platform/files.h"
 
 namespace {
 
 constexpr int kListRow = 3, kListColumn = 23, kListWidth = 16, kListRows = 9;
+// A label stands from the list's third column and keeps two blank ones
+// after it.
+constexpr int kLabelMargin = 4;
 
 int colour(ColourRole r) { return settings().colour(r); }
 
 struct PickList {
   MenuRecord* menu = nullptr;
-  std::vector<std::array<char, kDisplayNameRoom>> labels;
-  std::vector<std::string> names;  // as stored on disk
+  std::vector<std::string> labels;  // the menu keeps pointers to them
+  std::vector<std::string> names;   // as stored on disk
   ~PickList() {
     if (menu) FreeMenu(menu);
   }
 };
 
+int screen_columns() { return kzscreen.columns > 0 ? kzscreen.columns : 80; }
+
 }  // namespace
 
-std::string DisplayFileName(const std::string& name) {
-  size_t dot = name.rfind('.');
-  std::string base = name.substr(0, dot), ext = dot == std::string::npos ? "" : name.substr(dot + 1);
-  if (base.size() > 8) base.resize(8);
-  if (ext.size() > 3) ext.resize(3);
-  std::string out(12, ' ');
-  for (size_t i = 0; i < base.size(); ++i) out[i] = static_cast<char>(std::toupper(static_cast<unsigned char>(base[i])));
-  out[8] = '.';
-  for (size_t i = 0; i < ext.size(); ++i)
-    out[9 + i] = static_cast<char>(std::toupper(static_cast<unsigned char>(ext[i])));
-  return out;
-}
-
-std::string FileNameLeaf(const char* path) {
-  const char* slash = std::strrchr(path, '\\');
-  const char* other = std::strrchr(path, '/');
-  if (other > slash) slash = other;
-  return slash ? slash + 1 : path;
-}
-
 int ChooseFile(char* result, size_t size, const char* mask) {
-  const Settings& st = settings();
-  std::string prefix = std::string(st.default_directory) + "\\";
-  std::string pattern = prefix + mask;
+  std::string folder = settings().default_directory;
   PickList list;
   try {
     plat::DirectorySearch search;
-    for (bool found = search.first(pattern.c_str()); found; found = search.next()) {
-      if (!search.found().regular) continue;  // only a plain file can be read
-      std::array<char, kDisplayNameRoom> label{};
-      std::snprintf(label.data(), label.size(), "%s", DisplayFileName(search.found().name).c_str());
-      list.labels.push_back(label);
-      list.names.push_back(search.found().name);
+    for (bool found = search.first(FolderPath(folder, mask).c_str()); found; found = search.next())
+      if (search.found().regular) list.names.push_back(search.found().name);  // only a plain file can be read
+    if (list.names.empty()) return 0;
+    // As wide as the longest name needs, up to the screen; a longer one is
+    // shortened, and no two look alike.
+    list.menu = NewMenu(MENU_VLIST);
+    if (!list.menu) return -1;
+    int frame_and_shadow = 2 + ((list.menu->options & MO_SHADOW) ? 1 : 0);
+    int widest = screen_columns() - frame_and_shadow;
+    std::vector<std::string> shown;
+    size_t longest = 0;
+    for (const std::string& n : list.names) {
+      shown.push_back(ShownFileName(n));
+      longest = std::max(longest, shown.back().size());
+    }
+    int width = std::clamp(static_cast<int>(longest) + kLabelMargin, kListWidth, widest);
+    list.labels = DistinctShortenedNames(shown, static_cast<size_t>(width - kLabelMargin));
+    SetMenuColors(list.menu, colour(ColourRole::MenuTopBar), colour(ColourRole::MenuWindow),
+                  colour(ColourRole::MenuUnselectedItem), colour(ColourRole::MenuSelectedItem),
+                  colour(ColourRole::MenuProtectedItem), colour(ColourRole::MenuDescription),
+                  colour(ColourRole::MenuXcelerator), colour(ColourRole::MenuShadow));
+    std::vector<MenuItem*> items;
+    for (const std::string& label : list.labels) {
+      MenuItem* it = AddMenuItem(label.c_str(), "", 0, 0, nullptr, list.menu, nullptr);
+      if (!it) return -1;
+      items.push_back(it);
+    }
+    SetMenuPosition(list.menu, kListRow, std::min(kListColumn, screen_columns() - frame_and_shadow - width));
+    SetMenuWidth(list.menu, width);
+    SetMenuRows(list.menu, kListRows);
+    MenuItem* chosen = RunMenu(list.menu, nullptr);
+    for (size_t i = 0; i < items.size(); ++i) {
+      if (items[i] != chosen) continue;
+      std::string path = FolderPath(folder, list.names[i]);
+      if (path.size() + 1 > size) return -1;
+      std::memcpy(result, path.c_str(), path.size() + 1);
+      return 1;
     }
   } catch (const std::bad_alloc&) {
     return -1;
-  }
-  if (list.names.empty()) return 0;
-  list.menu = NewMenu(MENU_VLIST);
-  if (!list.menu) return -1;
-  SetMenuColors(list.menu, colour(ColourRole::MenuTopBar), colour(ColourRole::MenuWindow),
-                colour(ColourRole::MenuUnselectedItem), colour(ColourRole::MenuSelectedItem),
-                colour(ColourRole::MenuProtectedItem), colour(ColourRole::MenuDescription),
-                colour(ColourRole::MenuXcelerator), colour(ColourRole::MenuShadow));
-  std::vector<MenuItem*> items;
-  for (auto& label : list.labels) {
-    MenuItem* it = AddMenuItem(label.data(), "", 0, 0, nullptr, list.menu, nullptr);
-    if (!it) return -1;
-    items.push_back(it);
-  }
-  SetMenuPosition(list.menu, kListRow, kListColumn);
-  SetMenuWidth(list.menu, kListWidth);
-  SetMenuRows(list.menu, kListRows);
-  MenuItem* chosen = RunMenu(list.menu, nullptr);
-  for (size_t i = 0; i < items.size(); ++i) {
-    if (items[i] != chosen) continue;
-    std::string path = prefix + list.names[i];
-    if (path.size() + 1 > size) return -1;
-    std::memcpy(result, path.c_str(), path.size() + 1);
-    return 1;
   }
   return -1;
 }

@@ -42,8 +42,7 @@ int load_form(MenuItem* item) {
   if (chosen == 1 && !KeepChangesOfCurrentForm()) chosen = -1;
   if (chosen == 1) {
     // Looked at only now: Save As may just have named the form.
-    bool named = std::strcmp(s.file_name, kUnnamed) != 0;
-    if (named) {
+    if (!s.path.empty()) {
       vclear(s.edit_window);
       DiscardFormObjects();
     }

@@ -15,7 +15,6 @@
 #include "designer/core/messages.h"
 #include "designer/core/param_codecs.h"
 #include "designer/core/subform_detail.h"
-#include "designer/dialogs/file_pick.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/dialogs/resize_window.h"

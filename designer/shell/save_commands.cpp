@@ -11,9 +11,9 @@
 #include "designer/core/menu_items.h"
 #include "designer/core/messages.h"
 #include "designer/dialogs/file_name_dialog.h"
-#include "designer/dialogs/file_pick.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/core/form_name.h"
+#include "designer/core/shown_name.h"
 #include "designer/shell/form_store.h"
 #include "designer/shell/shell_texts.h"
 #include "designer/shell/slots.h"
@@ -38,13 +38,11 @@ const char* save_failure(int rc) {
   }
 }
 
-// A file's name as messages show it: its display form without the
-// blanks ("DEMO.FRM").
+// A file's name as messages show it: as it is on disk, shortened to fit
+// a row of the message box.
+constexpr size_t kMessageNameWidth = 30;
 std::string shown_file(const std::string& path) {
-  std::string out;
-  for (char c : DisplayFileName(FileNameLeaf(path.c_str())))
-    if (c != ' ') out += c;
-  return out;
+  return ShownLeaf(plat::resolve_name(path.c_str()), kMessageNameWidth);
 }
 
 // The form's file name as messages show it, or its slot's name while it

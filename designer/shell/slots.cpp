@@ -4,13 +4,14 @@
 #include <cstring>
 #include <new>
 
-#include "designer/dialogs/file_pick.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/core/form_objects.h"
+#include "designer/core/shown_name.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/core/messages.h"
 #include "casement/input.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -140,8 +141,10 @@ int CloseForm() {
 void NameCurrentForm(const char* path) {
   FormSlot& s = CurrentSlot();
   bool named = path && *path;
-  s.path = named ? path : "";
-  std::snprintf(s.file_name, sizeof s.file_name, "%s", named ? DisplayFileName(FileNameLeaf(path)).c_str() : kUnnamed);
+  // The name as it is on disk: a name found without regard to case shows
+  // the spelling that was opened.
+  s.path = named ? plat::resolve_name(path) : "";
+  std::snprintf(s.file_name, sizeof s.file_name, "%s", named ? ShownLeaf(s.path, kShownFileNameWidth).c_str() : kUnnamed);
   WriteSlotName();
   RefreshSlotLabels();
 }

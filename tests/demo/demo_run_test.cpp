@@ -230,7 +230,7 @@ std::vector<Cue> the_end() {
       When("Forms kept in resource files, read"),
       // Scene 17: demo.frm in a form of the demonstration's own, and the
       // program that uses it.
-      When("Form2 DEMO    .FRM",
+      When("Form2 demo.frm",
            [](const plat::Headless& h) {
              EXPECT_EQ(gEditor.current, 1);
              // 23 fields, 22 prompts and 3 atsays.
@@ -299,7 +299,7 @@ TEST(SelfRunningDemo, LeavesTheUsersFormAsItWasLoaded) {
   // The user's form is Form1 here: the demonstration's forms stay Form2.
   cues.push_back(When("To exit Scrivo Demo press <ALT>-Q", [](const plat::Headless& h) {
     expect_nothing_left(h, 1);
-    EXPECT_STREQ(gSlots[0].file_name, "USER    .FRM");
+    EXPECT_STREQ(gSlots[0].file_name, "USER.FRM");
     EXPECT_FALSE(gSlots[0].modified);
     std::vector<std::string> now;
     for (FormObject* o : objects_of(0)) now.push_back(o->name);

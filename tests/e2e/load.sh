@@ -16,7 +16,7 @@ cp "$BIN_DIR/qx.hlp" "$WORK/" 2>/dev/null || true
 
 start_app "cd '$WORK' && '$APP' demo.frm"
 # The sample form is in slot A under its name.
-designer_to_editor "Form1 DEMO    .FRM"
+designer_to_editor "Form1 demo.frm"
 wait_for "Name:      XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"
 wait_for "Customer"
 screen_has "Serial No:" || fail "the sample form's prompts are missing"
@@ -28,14 +28,14 @@ send_text "Smith"
 wait_for "Smith"
 send_keys Escape
 wait_gone "Customer Registration"
-wait_for "Form1 DEMO    .FRM"
+wait_for "Form1 demo.frm"
 
 # File > Load (Alt O): the pick list of the directory's resource files.
 send_keys M-o
-wait_for "DEMO    .FRM"
-wait_for "ZOTHER  .FRM"
+wait_for "demo.frm"
+wait_for "zother.frm"
 send_keys Down Enter
-wait_for "Form1 ZOTHER  .FRM"
+wait_for "Form1 zother.frm"
 wait_for "Name:      XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"
 
 designer_quit

@@ -19,7 +19,7 @@ FORM="$FOLDER/customer"
 
 # Started from another directory, so that only the path can find the form.
 start_app "cd / && '$APP' -c '$FORM'"
-designer_to_editor "Form1 CUSTOMER.FRM"
+designer_to_editor "Form1 customer.frm"
 wait_for "Name:      XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"
 screen_has "Serial No:" || fail "the form's prompts are missing"
 designer_quit

@@ -43,7 +43,7 @@ wait_for "Extension: FRM"
 send_text "order"
 send_keys Enter Enter
 wait_gone "Save Form As"
-wait_for "Form1 ORDER   .FRM"
+wait_for "Form1 order.FRM"
 [ -s "$WORK/order.FRM" ] || fail "no order.FRM was written"
 ls "$WORK" | grep -q '\.SAV$' && fail "a temporary file was left behind"
 
@@ -53,16 +53,16 @@ saved="$(cksum < "$WORK/order.FRM")"
 
 # Started again with the file: the form is there, and Alt T runs it.
 run_in_shell "'$APP' order"
-scrivo_to_editor "Form1 ORDER   .FRM"
+scrivo_to_editor "Form1 order.FRM"
 wait_for "Customer: XXXXXXXXXXXX"
 send_keys M-t
-wait_gone "Form1 ORDER   .FRM"
+wait_gone "Form1 order.FRM"
 wait_for "Customer:"
 screen_has "PROMPT" && fail "the tool palette stayed during the test"
 send_text "Smith"
 wait_for "Customer: Smith"
 send_keys Escape
-wait_for "Form1 ORDER   .FRM"
+wait_for "Form1 order.FRM"
 
 # A change, then Quit: scrivo asks whether to save it; Cancel stays.
 send_keys M-7
@@ -71,14 +71,14 @@ wait_for "note"
 send_keys M-q
 wait_for "Are you sure you want to quit?"
 send_keys y
-wait_for "ORDER.FRM has changed."
+wait_for "order.FRM has changed."
 send_keys c
 wait_gone "has changed."
-wait_for "Form1 ORDER   .FRM"
+wait_for "Form1 order.FRM"
 send_keys M-q
 wait_for "Are you sure you want to quit?"
 send_keys y
-wait_for "ORDER.FRM has changed."
+wait_for "order.FRM has changed."
 send_keys n
 [ "$(wait_exit)" = 0 ] || fail "quitting did not end with status 0"
 wait_flag alternate_on 0

@@ -19,22 +19,22 @@ click() { send_keys -l $'\e'"[<0;$1;$2M"; send_keys -l $'\e'"[<0;$1;$2m"; }
 start_app "cd '$WORK' && '$APP'"
 designer_to_editor
 send_keys M-o
-wait_for "F108    .FRM"
+wait_for "F108.FRM"
 screen_has "F109" && fail "the list shows more than its nine rows"
 
 # The list's interior is rows 4 to 12 (zero-based) from column 24.
 wheel 31 9 65
-wait_for "F109    .FRM"
+wait_for "F109.FRM"
 screen_has "F100" && fail "one notch down should scroll the first file away"
 for _ in 1 2 3 4 5 6 7 8 9 10; do wheel 31 9 65; done
-wait_for "F119    .FRM"
+wait_for "F119.FRM"
 wheel 31 9 64
-wait_for "F110    .FRM"
+wait_for "F110.FRM"
 screen_has "F119" && fail "one notch up should scroll the last file away"
 wheel 31 9 65
-wait_for "F119    .FRM"
+wait_for "F119.FRM"
 click 31 13
-wait_for "Form1 F119    .FRM"
+wait_for "Form1 F119.FRM"
 wait_for "Name:      XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX"
 
 # Over the edit window the wheel moves the view three rows a notch: a new

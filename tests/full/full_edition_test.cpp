@@ -94,11 +94,11 @@ TEST_F(FullEdition, SaveAsNamesTheFormAndSaveWritesItAgain) {
       // An unnamed form's Save goes through Save As.
       {"Row:  0,Col: 15", {KEY_ALT_S}},
       {"Save Form As", NameAndOk("order")},
-      {"Form1 ORDER   .FRM", Join({{KEY_ALT_7, KEY_DOWN, KEY_DOWN}, Text("more")})},
+      {"Form1 order.FRM", Join({{KEY_ALT_7, KEY_DOWN, KEY_DOWN}, Text("more")})},
       {"more", {KEY_ALT_S}},
       // The printout takes the form's name.
       {"Row:  2,Col: 19", {KEY_ALT_P}},
-      {"Form printed to ORDER.LST", {KEY_ENTER}},
+      {"Form printed to order.LST", {KEY_ENTER}},
       // Saved: closing asks nothing.
       {"Row:  2,Col: 19", {KEY_ALT_Z}},
       {"Form1  *unnamed*", {}},
@@ -108,7 +108,7 @@ TEST_F(FullEdition, SaveAsNamesTheFormAndSaveWritesItAgain) {
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(Files(), (std::vector<std::string>{"order.FRM", "order.LST"}));
   // Started again with the file, the designer shows what was saved.
-  DesignerRun again = Run({"order"}, {{"Form1 ORDER   .FRM", {}}, {"Name: XXXXXXXX", {}}, {"more", {}}});
+  DesignerRun again = Run({"order"}, {{"Form1 order.FRM", {}}, {"Name: XXXXXXXX", {}}, {"more", {}}});
   EXPECT_EQ(again.failure, "");
 }
 
@@ -117,14 +117,14 @@ TEST_F(FullEdition, ACompressedFormIsSavedCompressed) {
   FormFileSpec demo = DemoFormSpec();
   demo.compressed = true;
   WriteBytes("demo.frm", demo.Build());
-  DesignerRun run = Run({"demo"}, {{"Form1 DEMO    .FRM", {KEY_ALT_V}}, {"Save Form As", NameAndOk("copy")},
-                                   {"Form1 COPY    .FRM", {}}});
+  DesignerRun run = Run({"demo"}, {{"Form1 demo.frm", {KEY_ALT_V}}, {"Save Form As", NameAndOk("copy")},
+                                   {"Form1 copy.FRM", {}}});
   EXPECT_EQ(run.failure, "");
   std::string copy = Read(dir / "copy.FRM");
   ASSERT_GT(copy.size(), 30u);
   EXPECT_EQ(copy[12] & 1, 1);
   EXPECT_LT(copy.size(), Read(dir / "demo.frm").size() * 2);
-  DesignerRun again = Run({"copy"}, {{"Form1 COPY    .FRM", {}}, {"Serial No: XXXXXXXXXXXX", {}}});
+  DesignerRun again = Run({"copy"}, {{"Form1 copy.FRM", {}}, {"Serial No: XXXXXXXXXXXX", {}}});
   EXPECT_EQ(again.failure, "");
 }
 
@@ -147,7 +147,7 @@ TEST_F(FullEdition, SaveAsRefusesEveryBadNameAndAsksBeforeReplacing) {
       {"Form1  *unnamed*", {KEY_ALT_V}},
       {"Save Form As", NameAndOk("old")},
       {"File already exists", {'Y'}},
-      {"Form1 OLD     .FRM", {}},
+      {"Form1 OLD.FRM", {}},
   };
   DesignerRun run = Run({}, steps);
   EXPECT_EQ(run.failure, "");
@@ -188,22 +188,22 @@ bool disk_full_box(plat::Headless& h) {
 
 TEST_F(FullEdition, AFailedSaveLeavesTheOldFileByteForByteAndTheFormChanged) {
   // The saved form, then the disk "fills": no file may grow past 64 bytes.
-  DesignerRun first = Run({}, {{"Form1  *unnamed*", {KEY_ALT_V}}, {"Save Form As", NameAndOk("keep")}, {"KEEP", {}}});
+  DesignerRun first = Run({}, {{"Form1  *unnamed*", {KEY_ALT_V}}, {"Save Form As", NameAndOk("keep")}, {"keep.FRM", {}}});
   ASSERT_EQ(first.failure, "");
   const std::string before = Read(dir / "keep.FRM");
   ASSERT_GT(before.size(), 64u);
   FileSizeLimit full_disk(64);
   ASSERT_TRUE(full_disk.ok());
   std::vector<Step> steps = {
-      {"Form1 KEEP    .FRM", Join({{KEY_ALT_7}, Text("changed")})},
+      {"Form1 keep.FRM", Join({{KEY_ALT_7}, Text("changed")})},
       {"changed", {KEY_ALT_S}},
       {"the disk is full", {KEY_ENTER}, disk_full_box},
       // Still changed: closing asks, and Cancel keeps the form.
-      {"Form1 KEEP    .FRM", {KEY_ALT_Z}},
-      {"KEEP.FRM has changed.", {'C'}},
+      {"Form1 keep.FRM", {KEY_ALT_Z}},
+      {"keep.FRM has changed.", {'C'}},
       {"changed", {KEY_ALT_Q}},
       {"Are you sure you want to quit?", {'Y'}},
-      {"KEEP.FRM has changed.", {'N'}},
+      {"keep.FRM has changed.", {'N'}},
   };
   DesignerRun run = Run({"keep"}, steps, false);
   EXPECT_EQ(run.failure, "");
@@ -249,17 +249,17 @@ TEST_F(FullEdition, LoadAsksBeforeAChangedFormIsReplaced) {
   std::vector<Step> steps = {
       {"Form1  *unnamed*", Join({{KEY_ALT_7}, Text("draft")})},
       {"draft", {KEY_ALT_O}},
-      {"DEMO    .FRM", {KEY_ENTER}},
+      {"demo.frm", {KEY_ENTER}},
       {"Form1 has changed.", {'C'}},
       {"draft", {KEY_ALT_O}, [](plat::Headless& h) { return !ScreenContains(h, "Serial No:"); }},
-      {"DEMO    .FRM", {KEY_ENTER}},
+      {"demo.frm", {KEY_ENTER}},
       {"Form1 has changed.", {'N'}},
       // Loaded, and no longer changed: the next change asks again, under
       // the form's own name, and Yes writes it before it is read again.
-      {"Form1 DEMO    .FRM", Join({{KEY_ALT_7}, std::vector<uint16_t>(18, KEY_DOWN), Text("more")})},
+      {"Form1 demo.frm", Join({{KEY_ALT_7}, std::vector<uint16_t>(18, KEY_DOWN), Text("more")})},
       {"more", {KEY_ALT_O}},
-      {"DEMO    .FRM", {KEY_ENTER}},
-      {"DEMO.FRM has changed.", {'Y'}},
+      {"demo.frm", {KEY_ENTER}},
+      {"demo.frm has changed.", {'Y'}},
       {"Serial No:", {}},
       {"more", {}},
   };
@@ -279,13 +279,13 @@ TEST_F(FullEdition, ReadWindowAsksBeforeAChangedFormIsCleared) {
       {"Save Window File", NameAndOk("panel")},
       {"Row:  0,Col: 15", read_window},
       {"Form1 has changed.", {'C'}},
-      {"Name: XXXXXXXX", read_window, [](plat::Headless& h) { return !ScreenContains(h, "PANEL   .WIN"); }},
+      {"Name: XXXXXXXX", read_window, [](plat::Headless& h) { return !ScreenContains(h, "panel.WIN"); }},
       {"Form1 has changed.", {'Y'}},
       {"Save Form As", NameAndOk("order")},
-      {"PANEL   .WIN", {KEY_ENTER}},
-      {"Form1 ORDER   .FRM", {}},
+      {"panel.WIN", {KEY_ENTER}},
+      {"Form1 order.FRM", {}},
       {"Name: XXXXXXXX", {KEY_ALT_Z}},
-      {"ORDER.FRM has changed.", {'N'}},
+      {"order.FRM has changed.", {'N'}},
   };
   steps.insert(steps.end(), more.begin(), more.end());
   DesignerRun run = Run({}, steps);
@@ -303,7 +303,7 @@ TEST_F(FullEdition, SaveWindowWritesAWindowFileThatReadWindowReadsBack) {
       {"Form1 has changed.", {'N'}},
       // File > Read Window lists it and makes it the form's window.
       {"Form1  *unnamed*", {KEY_ALT_F, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_ENTER}},
-      {"PANEL   .WIN", {KEY_ENTER}},
+      {"panel.WIN", {KEY_ENTER}},
       {"Name: XXXXXXXX", {}},
       {"", {KEY_ALT_Z}},
       {"Form1 has changed.", {'N'}},
@@ -327,7 +327,7 @@ TEST_F(FullEdition, PrintWritesTheFormAsItLooksInUtf8) {
   std::vector<Step> steps = DesignPromptAndField();
   std::vector<Step> more = {
       {"Row:  0,Col: 15", {KEY_ALT_P}},
-      {"Form printed to FORM1.LST", {KEY_ENTER}},
+      {"Form printed to Form1.LST", {KEY_ENTER}},
       {"", {KEY_ALT_Z}},
       {"Form1 has changed.", {'N'}},
   };
@@ -384,8 +384,8 @@ TEST_F(FullEdition, TheDemonstrationEditionKeepsItsOwnAnswers) {
        [](plat::Headless& h) { return !ScreenContains(h, "draft"); }},
       // Load takes a file over a changed form without a question.
       {"again", {KEY_ALT_O}},
-      {"DEMO    .FRM", {KEY_ENTER}},
-      {"Form1 DEMO    .FRM", {}, [](plat::Headless& h) { return !ScreenContains(h, "has changed."); }},
+      {"demo.frm", {KEY_ENTER}},
+      {"Form1 demo.frm", {}, [](plat::Headless& h) { return !ScreenContains(h, "has changed."); }},
   };
   steps.insert(steps.end(), more.begin(), more.end());
   for (const Step& q : QuitSteps()) steps.push_back(q);

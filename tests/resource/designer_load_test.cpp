@@ -48,7 +48,7 @@ class DesignerLoad : public ::testing::Test {
 
 TEST_F(DesignerLoad, CommandLineLoadsTheFormIntoSlotA) {
   WriteBytes("demo.frm", demo());
-  DesignerRun run = Run({"demo"}, {{"Form1 DEMO    .FRM", {}},
+  DesignerRun run = Run({"demo"}, {{"Form1 demo.frm", {}},
                                               {"Name:      XXXXXXXXXX", {}},
                                               {"Serial No: XXXXXXXXXXXX", {}}});
   EXPECT_EQ(run.failure, "");
@@ -65,7 +65,7 @@ TEST_F(DesignerLoad, CommandLineOpensAFormByALongAbsolutePath) {
   std::filesystem::path file = folder / "customer";
   ASSERT_GE(file.string().size(), 200u);
   WriteBytes((file.string() + ".frm").c_str(), demo());
-  DesignerRun run = Run({file.string()}, {{"Form1 CUSTOMER.FRM", {}}, {"Name:      XXXXXXXXXX", {}}});
+  DesignerRun run = Run({file.string()}, {{"Form1 customer.frm", {}}, {"Name:      XXXXXXXXXX", {}}});
   EXPECT_EQ(run.failure, "");
 }
 
@@ -77,8 +77,8 @@ TEST_F(DesignerLoad, FileLoadWorksInALongCurrentDirectory) {
   std::filesystem::current_path(deep);
   WriteBytes("DEMO.FRM", demo());
   DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
-                             {"DEMO    .FRM", {'\r'}},
-                             {"Form1 DEMO    .FRM", {}},
+                             {"DEMO.FRM", {'\r'}},
+                             {"Form1 DEMO.FRM", {}},
                              {"Name:      XXXXXXXXXX", {}}});
   EXPECT_EQ(run.failure, "");
 }
@@ -102,10 +102,10 @@ TEST_F(DesignerLoad, CommandLineFileThatFailsLeavesANewUnnamedForm) {
 
 TEST_F(DesignerLoad, TestFormRunsTheLoadedForm) {
   WriteBytes("demo.frm", demo());
-  DesignerRun run = Run({"demo.frm"}, {{"Form1 DEMO    .FRM", {KEY_ALT_T}},
+  DesignerRun run = Run({"demo.frm"}, {{"Form1 demo.frm", {KEY_ALT_T}},
                                                   {"Customer Registration", {'S', 'm', 'i', 't', 'h'}},
                                                   {"Smith", {KEY_ESC}},
-                                                  {"Form1 DEMO    .FRM", {}}});
+                                                  {"Form1 demo.frm", {}}});
   EXPECT_EQ(run.failure, "");
 }
 
@@ -115,9 +115,9 @@ TEST_F(DesignerLoad, FileLoadListsTheResourceFilesAndLoadsTheChosenOne) {
   WriteBytes("SECOND.FRM", demo());
   WriteBytes("NOTME.WIN", Bytes(10, 0));
   DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
-                                     {"SECOND  .FRM", {}},
-                                     {"DEMO    .FRM", {KEY_DOWN, '\r'}},
-                                     {"Form1 SECOND  .FRM", {}},
+                                     {"SECOND.FRM", {}},
+                                     {"DEMO.FRM", {KEY_DOWN, '\r'}},
+                                     {"Form1 SECOND.FRM", {}},
                                      {"Name:      XXXXXXXXXX", {}}});
   EXPECT_EQ(run.failure, "");
 }
@@ -135,7 +135,7 @@ TEST_F(DesignerLoad, FilePickListIsNineRowsHighWhateverTheFiles) {
     for (const auto& e : std::filesystem::directory_iterator(dir)) std::filesystem::remove(e.path());
     for (int i = 0; i < files; ++i) WriteBytes("F" + std::to_string(100 + i) + ".FRM", demo());
     DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
-                               {"F100    .FRM", {}, pick_list_frame_in_place},
+                               {"F100.FRM", {}, pick_list_frame_in_place},
                                {"", {KEY_ESC}}});
     EXPECT_EQ(run.failure, "") << files << " files";
   }
@@ -148,12 +148,59 @@ TEST_F(DesignerLoad, WheelScrollsTheFilePickList) {
   small.AddAtsay({0, 1, 1, 6, "Chosen"});
   for (int i = 0; i < 20; ++i) WriteBytes("F" + std::to_string(100 + i) + ".FRM", small.Build());
   DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
-                             {"F108    .FRM", {}, nullptr, {{8, 30, 0, 5}}},
-                             {"F113    .FRM", {}, [](plat::Headless& h) { return !ScreenContains(h, "F104"); },
+                             {"F108.FRM", {}, nullptr, {{8, 30, 0, 5}}},
+                             {"F113.FRM", {}, [](plat::Headless& h) { return !ScreenContains(h, "F104"); },
                               {{8, 30, 0, 20}}},
-                             {"F119    .FRM", {}, nullptr, Click(12, 30)},
-                             {"Form1 F119    .FRM", {}},
+                             {"F119.FRM", {}, nullptr, Click(12, 30)},
+                             {"Form1 F119.FRM", {}},
                              {"Chosen", {}}});
+  EXPECT_EQ(run.failure, "");
+}
+
+// Two forms whose names differ only near their end: the list shows both
+// whole, as they are on disk (the extension matched whatever its case),
+// and the status bar and the Window pulldown show the chosen one's name
+// shortened in the middle, so that 2026 and 2027 still tell them apart.
+TEST_F(DesignerLoad, LongNamesAreListedWholeAndShownShortenedInTheirColumns) {
+  FormFileSpec chosen;
+  chosen.AddAtsay({0, 1, 1, 6, "Chosen 2027"});
+  WriteBytes("customer_records_2026.frm", demo());
+  WriteBytes("customer_records_2027.FRM", chosen.Build());
+  DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
+                             {"customer_records_2026.frm", {}},
+                             {"customer_records_2027.FRM", {KEY_DOWN, '\r'}},
+                             {"Form1 custo~27.FRM", {}},
+                             {"Chosen 2027", {KEY_ALT_W}},
+                             {"A Form1  custo~27.FRM", {KEY_ESC, KEY_ESC}},
+                             {"Form1 custo~27.FRM", {}}});
+  EXPECT_EQ(run.failure, "");
+}
+
+// A name longer than the list's 16 columns widens it, and the list moves
+// left so that it stays on the screen; a name wider than the screen is
+// shortened in the middle and still opens its own file.
+bool wide_pick_list(plat::Headless& h) {
+  const int left = 80 - 2 - 64, right = left + 64 + 1;
+  return h.char_at(3, left) == 0xDA && h.char_at(3, right) == 0xBF;
+}
+
+TEST_F(DesignerLoad, TheFilePickListIsAsWideAsItsLongestName) {
+  WriteBytes(std::string(56, 'w') + ".frm", demo());
+  DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
+                             {std::string(56, 'w') + ".frm", {KEY_ESC}, wide_pick_list},
+                             {"Form1  *unnamed*", {}}});
+  EXPECT_EQ(run.failure, "");
+  std::filesystem::remove(std::string(56, 'w') + ".frm");
+  FormFileSpec chosen;
+  chosen.AddAtsay({0, 1, 1, 6, "The second"});
+  const std::string stem(200, 'x');
+  WriteBytes(stem + "1.frm", demo());
+  WriteBytes(stem + "2.frm", chosen.Build());
+  const std::string shown = std::string(36, 'x') + "~" + std::string(32, 'x') + "2.frm";
+  run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
+                 {shown, {KEY_DOWN, '\r'}},
+                 {"The second", {}},
+                 {"Form1 xxxxx~x2.frm", {}}});
   EXPECT_EQ(run.failure, "");
 }
 
@@ -170,9 +217,9 @@ TEST_F(DesignerLoad, LoadingIntoANamedFormReplacesItsObjects) {
   small.AddAtsay({0, 1, 1, 6, "OnlyMe"});
   WriteBytes("SMALL.FRM", small.Build());
   // The demo form is named; loading SMALL over it leaves only SMALL's atsay.
-  DesignerRun run = Run({"demo.frm"}, {{"Form1 DEMO    .FRM", {KEY_ALT_O}},
-                                                  {"SMALL   .FRM", {KEY_DOWN, '\r'}},
-                                                  {"Form1 SMALL   .FRM", {}},
+  DesignerRun run = Run({"demo.frm"}, {{"Form1 DEMO.FRM", {KEY_ALT_O}},
+                                                  {"SMALL.FRM", {KEY_DOWN, '\r'}},
+                                                  {"Form1 SMALL.FRM", {}},
                                                   {"OnlyMe", {}}});
   EXPECT_EQ(run.failure, "");
 }
@@ -192,9 +239,9 @@ Bytes panel_window() {
 TEST_F(DesignerLoad, ReadWindowReplacesTheFormsWindowAndObjects) {
   WriteBytes("DEMO.FRM", demo());
   WriteBytes("PANEL.WIN", panel_window());
-  DesignerRun run = Run({"DEMO.FRM"}, {{"Form1 DEMO    .FRM", {KEY_ALT_F}},
+  DesignerRun run = Run({"DEMO.FRM"}, {{"Form1 DEMO.FRM", {KEY_ALT_F}},
                                         {"Read Window", {'R', 'R'}},
-                                        {"PANEL   .WIN", {'\r'}},
+                                        {"PANEL.WIN", {'\r'}},
                                         {"Hello panel", {}},
                                         // The edit view shows neither the old form nor the title.
                                         {"", {}, [](plat::Headless& h) {
@@ -205,7 +252,7 @@ TEST_F(DesignerLoad, ReadWindowReplacesTheFormsWindowAndObjects) {
 
 TEST_F(DesignerLoad, ReadWindowWithoutWindowFilesSaysSoAndLeavesAnEmptyForm) {
   WriteBytes("DEMO.FRM", demo());
-  DesignerRun run = Run({"DEMO.FRM"}, {{"Form1 DEMO    .FRM", {KEY_ALT_F}},
+  DesignerRun run = Run({"DEMO.FRM"}, {{"Form1 DEMO.FRM", {KEY_ALT_F}},
                                         {"Read Window", {'R', 'R'}},
                                         {"No window files on default", {'\r'}},
                                         {"", {}, [](plat::Headless& h) { return !ScreenContains(h, "Name:"); }}});
@@ -233,7 +280,7 @@ TEST_F(DesignerLoad, DamagedWindowFileKeepsTheEditWindow) {
   WriteBytes("BAD.WIN", bad);
   DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_F}},
                              {"Read Window", {'R', 'R'}},
-                             {"BAD     .WIN", {'\r'}},
+                             {"BAD.WIN", {'\r'}},
                              {"Error reading window file", {'\r'}},
                              {"PROMPT", {'A', 'b', 'c'}},
                              {"Abc", {}}});
@@ -249,8 +296,8 @@ TEST_F(DesignerLoad, LoadWorksAfterClosingOneOfThreeForms) {
                              {"Form3", {KEY_ALT_N, KEY_ALT_Z}},
                              {"Form1", {KEY_ALT_F}},
                              {"Read Window", {'L', 'L'}},  // Load's letter in the File pulldown
-                             {"DEMO    .FRM", {'\r'}},
-                             {"Form1 DEMO    .FRM", {KEY_ALT_N}},
+                             {"DEMO.FRM", {'\r'}},
+                             {"Form1 DEMO.FRM", {KEY_ALT_N}},
                              {"Form3  *unnamed*", {}}});
   EXPECT_EQ(run.failure, "");
 }
@@ -263,8 +310,8 @@ TEST_F(DesignerLoad, LoadingIntoAnUnnamedFormKeepsItsObjects) {
   DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_1}},
                              {"PROMPT", {KEY_DOWN, KEY_DOWN, KEY_DOWN, 'K', 'e', 'e', 'p', '\r'}},
                              {"Keep", {KEY_ALT_O}},
-                             {"SMALL   .FRM", {'\r'}},
-                             {"Form1 SMALL   .FRM", {}},
+                             {"SMALL.FRM", {'\r'}},
+                             {"Form1 SMALL.FRM", {}},
                              {"OnlyMe", {}},
                              {"Keep", {}}});
   EXPECT_EQ(run.failure, "");

@@ -97,6 +97,8 @@ class ReadTransactionTest : public HeadlessTest {
     for (SubformRecord* s : {Remark, Lines})
       if (s) FreeSubform(s);
     HeadlessTest::TearDown();
+    // TEMP would name a folder that is gone for the tests that follow.
+    ::unsetenv("TEMP");
     std::filesystem::remove_all(dir);
   }
 

@@ -381,7 +381,7 @@ std::vector<DesignerScript> DesignerScripts() {
        "Hello world"},
       {"menus_and_help", 0, f(2) + kRight + kRight + kDown + f(1) + kEsc + kEsc + alt('h') + kEnter + kEsc + f(1) + kEsc,
        "Scrivo Help"},
-      {"load_a_form", 0, alt('o') + kDown + kEnter + alt('0') + kEsc, "EVERY"},
+      {"load_a_form", 0, alt('o') + kDown + kEnter + alt('0') + kEsc, "Form1 every.frm"},
       {"mouse", 0, click(0, 2) + click(0, 2) + click(10, 40) + wheel(10, 40, true) + wheel(10, 40, false) +
                        click(3, 78) + "\x1b[<0;30;8M\x1b[<32;40;12M\x1b[<0;40;12m",
        "Create New Form"},

@@ -1,0 +1,118 @@
+#include "designer/core/shown_name.h"
+
+#include <cstdint>
+#include <cstring>
+#include <map>
+
+#include "platform/cp437.h"
+
+namespace {
+
+constexpr char kUnshown = '?';
+
+// The length of a UTF-8 sequence that starts with `lead`, 0 when it is no
+// lead byte.
+size_t sequence_length(unsigned char lead) {
+  if (lead < 0x80) return 1;
+  if (lead >= 0xC2 && lead <= 0xDF) return 2;
+  if (lead >= 0xE0 && lead <= 0xEF) return 3;
+  if (lead >= 0xF0 && lead <= 0xF4) return 4;
+  return 0;
+}
+
+// The first `head` and last `tail` cells of `s` around the marker.
+std::string cut(const std::string& s, size_t head, size_t tail) {
+  return s.substr(0, head) + kShortenMarker + s.substr(s.size() - tail);
+}
+
+// The beginning, the stretch from where `s` first differs from the names
+// it was confused with, and the end, each part between markers.
+std::string cut_around(const std::string& s, size_t differs, size_t width) {
+  if (width < 5) return ShortenedName(s, width);
+  size_t head = (width - 2) / 4, tail = (width - 2) / 3;
+  size_t middle = width - 2 - head - tail;
+  size_t from = differs > 0 ? differs - 1 : 0;
+  if (from < head) from = head;
+  if (from + middle > s.size() - tail) from = s.size() - tail - middle;
+  return s.substr(0, head) + kShortenMarker + s.substr(from, middle) + kShortenMarker + s.substr(s.size() - tail);
+}
+
+size_t common_prefix(const std::string& a, const std::string& b) {
+  size_t n = 0;
+  while (n < a.size() && n < b.size() && a[n] == b[n]) ++n;
+  return n;
+}
+
+}  // namespace
+
+std::string ShownFileName(const std::string& name) {
+  std::string out;
+  for (size_t i = 0; i < name.size();) {
+    auto lead = static_cast<unsigned char>(name[i]);
+    size_t n = sequence_length(lead);
+    bool whole = n > 0 && i + n <= name.size();
+    uint32_t cp = n == 1 ? lead : n == 2 ? lead & 0x1F : n == 3 ? lead & 0x0F : lead & 0x07;
+    for (size_t k = 1; whole && k < n; ++k) {
+      auto next = static_cast<unsigned char>(name[i + k]);
+      if ((next & 0xC0) != 0x80) whole = false;
+      cp = (cp << 6) | (next & 0x3F);
+    }
+    if (!whole) {
+      out += kUnshown;
+      ++i;
+      continue;
+    }
+    int cell = cp < 0x20 || cp == 0x7F ? -1 : plat::cp437_from_unicode(cp);
+    out += cell > 0 ? static_cast<char>(cell) : kUnshown;
+    i += n;
+  }
+  return out;
+}
+
+std::string ShortenedName(const std::string& shown, size_t width) {
+  if (shown.size() <= width) return shown;
+  if (width <= 1) return std::string(width, kShortenMarker);
+  size_t head = (width - 1) / 2;
+  return cut(shown, head, width - 1 - head);
+}
+
+std::vector<std::string> DistinctShortenedNames(const std::vector<std::string>& shown, size_t width) {
+  std::vector<std::string> labels;
+  labels.reserve(shown.size());
+  for (const std::string& s : shown) labels.push_back(ShortenedName(s, width));
+  if (width < 3) return labels;
+  std::map<std::string, int> uses;
+  for (const std::string& l : labels) ++uses[l];
+  for (size_t i = 0; i < shown.size(); ++i) {
+    if (uses[labels[i]] < 2 || shown[i].size() <= width) continue;
+    // Another cut that no other label has, else the place where this name
+    // differs from every name it was confused with.
+    std::string better;
+    for (size_t head = width - 2; head >= 1 && better.empty(); --head) {
+      std::string candidate = cut(shown[i], head, width - 1 - head);
+      if (!uses.count(candidate)) better = candidate;
+    }
+    if (better.empty()) {
+      size_t differs = 0;
+      for (size_t j = 0; j < shown.size(); ++j)
+        if (j != i && labels[j] == labels[i] && shown[j] != shown[i])
+          differs = std::max(differs, common_prefix(shown[i], shown[j]));
+      better = cut_around(shown[i], differs, width);
+    }
+    if (--uses[labels[i]] == 0) uses.erase(labels[i]);
+    labels[i] = better;
+    ++uses[better];
+  }
+  return labels;
+}
+
+std::string FileNameLeaf(const char* path) {
+  const char* slash = std::strrchr(path, '\\');
+  const char* other = std::strrchr(path, '/');
+  if (other > slash) slash = other;
+  return slash ? slash + 1 : path;
+}
+
+std::string ShownLeaf(const std::string& path, size_t width) {
+  return ShortenedName(ShownFileName(FileNameLeaf(path.c_str())), width);
+}
