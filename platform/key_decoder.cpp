@@ -172,7 +172,7 @@ bool KeyDecoder::skip_runaway(uint8_t c) {
 size_t KeyDecoder::decode(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out) {
   uint8_t c = byte_at(buf_, pos);
   if (c == kEsc) return decode_escape(pos, eof, alt, out);
-  if (c >= 0x80) return decode_utf8(pos, eof, alt, out);
+  if (c >= 0x80) return decode_high(pos, eof, alt, out);
   switch (c) {
     case 0x00: emit_key(0x0300, alt | kModCtrl, out); break;  // Ctrl-Space, Ctrl-@
     case 0x08: case 0x7F: emit_named(NamedKey::kBackspace, alt, out); break;
@@ -195,6 +195,8 @@ size_t KeyDecoder::decode(size_t pos, bool eof, unsigned alt, std::vector<InputE
 size_t KeyDecoder::decode_escape(size_t pos, bool eof, unsigned alt,
                                  std::vector<InputEvent>& out) {
   size_t n = buf_.size();
+  size_t described = decode_key_string(pos, eof, alt, out);
+  if (described != kNoKeyString) return described;
   if (pos + 1 >= n) {
     if (!eof) return 0;
     emit_named(NamedKey::kEsc, alt, out);
@@ -218,7 +220,7 @@ size_t KeyDecoder::decode_escape(size_t pos, bool eof, unsigned alt,
     return 1;
   }
   if (next >= 0x80) {
-    size_t used = decode_utf8(pos + 1, eof, kModAlt, out);
+    size_t used = decode_high(pos + 1, eof, kModAlt, out);
     return used ? used + 1 : 0;
   }
   size_t used = decode(pos + 1, eof, kModAlt, out);
@@ -334,7 +336,7 @@ void KeyDecoder::csi_key(char final, const Params& p, unsigned alt, std::vector<
       if (final == '^') mods = alt | kModCtrl;
       if (final == '@') mods = alt | kModCtrl | kModShift;
       bool shifted = false;
-      NamedKey k = tilde_key(num, family_ == TermFamily::kLinux, shifted);
+      NamedKey k = tilde_key(num, family_, shifted);
       if (k != NamedKey::kNone) emit_named(k, mods | (shifted ? unsigned{kModShift} : 0u), out);
       return;
     }
@@ -440,16 +442,63 @@ size_t KeyDecoder::decode_utf8(size_t pos, bool eof, unsigned alt, std::vector<I
   if (len == 0) return 0;
   if (len < 0) {
     // Not UTF-8: a terminal that sends Alt as the eighth bit.
-    uint8_t low = byte_at(buf_, pos) & 0x7F;
-    if (low >= 0x20 && low < 0x7F) {
-      uint8_t s = alt_scan(low);
-      if (s) emit_key(static_cast<uint16_t>(s << 8), kModAlt, out);
-    }
+    emit_eight_bit(byte_at(buf_, pos), alt, out);
     return 1;
   }
   uint8_t ch = cp437_byte(cp);
-  if (ch) emit_key(ch, alt, out);
+  if (ch) {
+    emit_key(ch, alt, out);
+    return static_cast<size_t>(len);
+  }
+  // Alt keys sent as the eighth bit and read together can look like UTF-8
+  // of a character nobody types here (Alt-a Alt-1 Alt-2 is E1 B1 B2):
+  // when every byte is an Alt key, they are those keys.
+  bool all_alt = true;
+  for (int i = 0; i < len && all_alt; ++i) {
+    uint8_t low = byte_at(buf_, pos + static_cast<size_t>(i)) & 0x7F;
+    all_alt = low >= 0x20 && low < 0x7F && alt_scan(low) != 0;
+  }
+  if (all_alt)
+    for (int i = 0; i < len; ++i) emit_eight_bit(byte_at(buf_, pos + static_cast<size_t>(i)), alt, out);
   return static_cast<size_t>(len);
+}
+
+size_t KeyDecoder::decode_high(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out) {
+  if (!eight_bit_) return decode_utf8(pos, eof, alt, out);
+  emit_eight_bit(byte_at(buf_, pos), alt, out);
+  return 1;
+}
+
+void KeyDecoder::emit_eight_bit(uint8_t byte, unsigned alt, std::vector<InputEvent>& out) {
+  if (eight_bit_) {
+    uint8_t ch = (*eight_bit_)[byte & 0x7F];
+    if (ch) {
+      emit_key(ch, alt, out);
+      return;
+    }
+  }
+  uint8_t low = byte & 0x7F;
+  if (low >= 0x20 && low < 0x7F) {
+    uint8_t s = alt_scan(low);
+    if (s) emit_key(static_cast<uint16_t>(s << 8), kModAlt, out);
+  }
+}
+
+size_t KeyDecoder::decode_key_string(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out) {
+  std::string_view have(buf_.data() + pos, buf_.size() - pos);
+  const KeyString* best = nullptr;
+  bool may_grow = false;
+  for (const KeyString& k : key_strings_) {
+    if (have.size() >= k.bytes.size()) {
+      if (have.compare(0, k.bytes.size(), k.bytes) == 0 && (!best || k.bytes.size() > best->bytes.size())) best = &k;
+    } else if (k.bytes.compare(0, have.size(), have) == 0) {
+      may_grow = true;  // the rest of this one may still come
+    }
+  }
+  if (may_grow && !eof) return 0;
+  if (!best) return kNoKeyString;
+  emit_key(best->key, best->mods | alt, out);
+  return best->bytes.size();
 }
 
 size_t KeyDecoder::decode_paste(size_t pos, std::vector<InputEvent>& out) {
@@ -475,6 +524,11 @@ size_t KeyDecoder::decode_paste(size_t pos, std::vector<InputEvent>& out) {
   if (c < 0x20 || c == 0x7F) return 1;  // control characters are never commands
   if (c < 0x80) {
     emit_key(char_key_code(c, 0), 0, out);
+    return 1;
+  }
+  if (eight_bit_) {
+    uint8_t ch = (*eight_bit_)[c & 0x7F];
+    if (ch) emit_key(ch, 0, out);
     return 1;
   }
   uint32_t cp = 0;
@@ -563,19 +617,6 @@ void KeyDecoder::wheel_event(int code, int col, int row, std::vector<InputEvent>
   if (button != 64 && button != 65) return;
   mouse_event(0, false, false, col, row, out);
   out.back().mouse.wheel = button == 64 ? -1 : 1;
-}
-
-std::string input_modes_on(bool mouse) {
-  // modifyOtherKeys level 2, then kitty's disambiguation pushed on its
-  // stack; terminals that know neither ignore both. Bracketed paste lets a
-  // paste be told from typing.
-  std::string s = "\x1b[>4;2m\x1b[>1u\x1b[?2004h";
-  if (mouse) s += "\x1b[?1003h\x1b[?1006h";
-  return s;
-}
-
-std::string input_modes_off() {
-  return "\x1b[?1006l\x1b[?1003l\x1b[?1002l\x1b[?2004l\x1b[<u\x1b[>4;0m";
 }
 
 }  // namespace plat

@@ -1,11 +1,14 @@
 // Turns the bytes a terminal sends into PC key codes and mouse readings.
 // No I/O: bytes in, events out, so it is tested by tables and fuzzed.
 #pragma once
+#include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "platform/key_tables.h"
 #include "platform/platform.h"
 
 namespace plat {
@@ -17,9 +20,6 @@ struct InputEvent {
   MouseState mouse;    // for kMouse: position in pixels (cell x 8), buttons
 };
 
-// Terminals that number a few keys their own way: the Linux console and
-// rxvt disagree on which "CSI n ~" is which shifted function key.
-enum class TermFamily { kXterm, kRxvt, kLinux };
 // The family of a TERM value (null or unknown: xterm and compatibles).
 TermFamily family_from_term(const char* term);
 
@@ -27,6 +27,14 @@ class KeyDecoder {
  public:
   explicit KeyDecoder(TermFamily family = TermFamily::kXterm) : family_(family) {}
   void set_family(TermFamily family) { family_ = family; }
+  // The key strings of the terminal's description: read as the keys they
+  // are before the grammar every terminal shares.
+  void set_key_strings(std::vector<KeyString> keys) { key_strings_ = std::move(keys); }
+  // Bytes 80h..FFh are characters of an 8-bit character set (the locale's,
+  // when it is not UTF-8): the CP437 byte of each, 0 where the set has no
+  // character CP437 shows, which makes it an Alt key (the eighth bit).
+  using EightBitInput = std::array<uint8_t, 128>;
+  void set_eight_bit_input(const EightBitInput& table) { eight_bit_ = table; }
 
   // Decodes as much of the bytes as forms complete keys; an incomplete
   // sequence waits for more bytes or for timeout().
@@ -52,6 +60,14 @@ class KeyDecoder {
   size_t decode_csi(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out);
   size_t decode_ss3(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out);
   size_t decode_utf8(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out);
+  // A byte of 80h or above: UTF-8, or a character of the 8-bit set.
+  size_t decode_high(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out);
+  // A key string of the description at pos: the bytes it took; 0 while one
+  // may still be arriving; kNoKeyString when none is there.
+  size_t decode_key_string(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out);
+  static constexpr size_t kNoKeyString = static_cast<size_t>(-1);
+  // An 8-bit byte as the character typed, or as an Alt key.
+  void emit_eight_bit(uint8_t byte, unsigned alt, std::vector<InputEvent>& out);
   size_t decode_x10_mouse(size_t pos, bool eof, std::vector<InputEvent>& out);
   // Inside a paste: text only, never a command.
   size_t decode_paste(size_t pos, std::vector<InputEvent>& out);
@@ -74,12 +90,8 @@ class KeyDecoder {
   bool paste_ = false;     // between the start and end markers of a paste
   bool paste_cr_ = false;  // the paste's last byte was CR (CR LF is one break)
   TermFamily family_;
+  std::vector<KeyString> key_strings_;
+  std::optional<EightBitInput> eight_bit_;  // none: the terminal speaks UTF-8
 };
-
-// Sequences that switch the terminal's reporting of keys and mouse on and
-// off again (modifyOtherKeys, kitty disambiguation, SGR mouse, bracketed
-// paste).
-std::string input_modes_on(bool mouse);
-std::string input_modes_off();
 
 }  // namespace plat

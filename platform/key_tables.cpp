@@ -125,7 +125,7 @@ uint16_t char_key_code(uint8_t ch, unsigned mods) {
       case ']': case '}': return 0x1D;
       case '6': case '^': return 0x1E;
       case '-': case '_': return 0x1F;
-      case '2': case '@': return 0x0300;  // the PC's Ctrl-2, character 0
+      case '2': case '@': case ' ': return 0x0300;  // the PC's Ctrl-2 and Ctrl-Space, character 0
       case '*': return 0x9600;
       case '+': return 0x9000;
       default: return ch;
@@ -134,7 +134,7 @@ uint16_t char_key_code(uint8_t ch, unsigned mods) {
   return ch;
 }
 
-NamedKey tilde_key(int n, bool linux_console, bool& shift) {
+NamedKey tilde_key(int n, TermFamily family, bool& shift) {
   shift = false;
   switch (n) {
     case 1: case 7: return NamedKey::kHome;
@@ -159,10 +159,12 @@ NamedKey tilde_key(int n, bool linux_console, bool& shift) {
   }
   // F13..F20: the Linux console's Shift F1..F8, rxvt's Shift F3..F10.
   static constexpr int kHigh[] = {25, 26, 28, 29, 31, 32, 33, 34};
+  constexpr int kMenuKey = 29;
+  if (n == kMenuKey && family == TermFamily::kXterm) return NamedKey::kNone;
   for (int i = 0; i < 8; ++i) {
     if (kHigh[i] != n) continue;
     shift = true;
-    int f = linux_console ? i : i + 2;
+    int f = family == TermFamily::kLinux ? i : i + 2;
     return static_cast<NamedKey>(static_cast<int>(NamedKey::kF1) + f);
   }
   return NamedKey::kNone;

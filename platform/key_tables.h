@@ -4,6 +4,7 @@
 // here.
 #pragma once
 #include <cstdint>
+#include <string>
 
 namespace plat {
 
@@ -15,8 +16,19 @@ enum class NamedKey : uint8_t {
   kTab, kEnter, kEsc, kBackspace, kPadStar, kPadPlus, kPrtSc, kBegin,
 };
 
+// Terminals that number a few keys their own way: the Linux console and
+// rxvt disagree on which "CSI n ~" is which shifted function key.
+enum class TermFamily { kXterm, kRxvt, kLinux };
+
 // Modifiers as the decoder sees them (the xterm parameter minus 1).
 enum : unsigned { kModShift = 1, kModAlt = 2, kModCtrl = 4 };
+
+// A key string of a terminal's description and the PC key it is.
+struct KeyString {
+  std::string bytes;
+  uint16_t key = 0;   // PC key code; 0: a key the PC lacks, read and dropped
+  unsigned mods = 0;  // kMod bits it is sent with
+};
 
 // PC key code of a named key with the modifiers (kMod bits); 0 when the PC
 // has no code for that combination. Alt wins over Ctrl, Ctrl over Shift.
@@ -35,8 +47,9 @@ uint8_t alt_scan_char(uint8_t scan);
 
 // The key a "CSI n ~" number names (VT220, xterm, rxvt, Linux console).
 // Numbers 25..34 name shifted function keys, numbered differently by the
-// Linux console and rxvt; `shift` is set for those.
-NamedKey tilde_key(int n, bool linux_console, bool& shift);
+// Linux console and rxvt; `shift` is set for those. Where 29 is the Menu
+// key (xterm and the terminals like it), it names none: the PC lacks it.
+NamedKey tilde_key(int n, TermFamily family, bool& shift);
 
 // The key a kitty key number names: the functional keys (57344 and up)
 // and the codes 9, 13, 27, 127. A keypad key that types a character gives

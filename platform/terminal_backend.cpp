@@ -11,11 +11,13 @@
 #include <string>
 #include <vector>
 
+#include "platform/glyph_encoding.h"
 #include "platform/key_decoder.h"
 #include "platform/key_tables.h"
 #include "platform/platform.h"
 #include "platform/size_notice.h"
 #include "platform/terminal_io.h"
+#include "platform/terminal_modes.h"
 #include "platform/terminal_renderer.h"
 #include "platform/terminal_traits.h"
 
@@ -35,7 +37,7 @@ using Clock = std::chrono::steady_clock;
 
 class TerminalBackend : public Backend {
  public:
-  TerminalBackend();
+  explicit TerminalBackend(TerminalTraits traits);
   ~TerminalBackend() override { tty::leave(); }
 
   int video_mode() override { return mode_; }
@@ -119,14 +121,20 @@ class TerminalBackend : public Backend {
   Clock::time_point start_ = Clock::now();
 };
 
-TerminalBackend::TerminalBackend() : cells_(static_cast<size_t>(kScreenCols) * kScreenMaxRows) {
-  traits_ = traits_from_environment();
+TerminalBackend::TerminalBackend(TerminalTraits traits)
+    : traits_(std::move(traits)), cells_(static_cast<size_t>(kScreenCols) * kScreenMaxRows) {
   mode_ = traits_.colour ? 3 : 7;
   tty::size(term_rows_, term_cols_);
   decoder_.set_family(family_from_term(std::getenv("TERM")));
+  decoder_.set_key_strings(traits_.description.keys);
+  // Text goes out, and is read, in the locale's character set.
+  GlyphEncoding glyphs = GlyphEncoding::for_charset(locale_codeset(), traits_.description);
+  if (glyphs.eight_bit_input()) decoder_.set_eight_bit_input(*glyphs.eight_bit_input());
+  renderer_.set_glyph_encoding(glyphs);
   renderer_.set_bright_is_bold(traits_.linux_console);
   renderer_.set_palette(traits_.palette);
-  tty::enter(input_modes_on(traits_.mouse), input_modes_off(), traits_.linux_console);
+  TerminalModes modes = terminal_modes(traits_, glyphs.uses_line_drawing());
+  tty::enter(modes.start, modes.leave);
   check_size();
 }
 
@@ -264,6 +272,8 @@ void TerminalBackend::take_events(std::vector<InputEvent>& events) {
     if (e.kind == InputEvent::kMouse) {
       if (paused()) continue;  // typed blind at the size notice: dropped
       MouseState m = e.mouse;
+      // A terminal wider than the screen reports columns past it.
+      if (m.x > (kScreenCols - 1) * 8) m.x = (kScreenCols - 1) * 8;
       if (m.y < min_y_) m.y = min_y_;
       if (m.y > max_y_) m.y = max_y_;
       if (mouse_queue_.size() < kQueueLimit) mouse_queue_.push_back(m);
@@ -442,12 +452,13 @@ std::unique_ptr<Backend> make_terminal_backend() {
   }
   // A terminal that cannot place its cursor would show the screen's escape
   // sequences as text.
-  if (!traits_from_environment().addressable) {
+  TerminalTraits traits = traits_from_environment();
+  if (!traits.addressable) {
     std::fprintf(stderr, "%s: needs a terminal that can place its cursor, and TERM is dumb.\n",
                  program_invocation_short_name);
     std::exit(1);
   }
-  return std::make_unique<TerminalBackend>();
+  return std::make_unique<TerminalBackend>(std::move(traits));
 }
 
 }  // namespace plat

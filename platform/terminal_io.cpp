@@ -205,18 +205,9 @@ bool open_terminal() {
   return true;
 }
 
-void enter(std::string_view input_modes_on, std::string_view input_modes_off, bool clear_on_leave) {
-  std::string on = "\x1b[?1049h";  // alternate screen
-  on += input_modes_on;
-  // CAN first: a frame cut short by a signal may have left a sequence open.
-  // Then the whole screen as scrolling region again, in case a frame was cut
-  // inside a scroll.
-  std::string off = "\x18\x1b[r\x1b[m\x1b[0 q\x1b[?25h";
-  if (clear_on_leave) off += "\x1b[H\x1b[2J";
-  off += input_modes_off;
-  off += "\x1b[?1049l";
-  store(g.enter_seq, sizeof g.enter_seq, g.enter_len, on);
-  store(g.leave_seq, sizeof g.leave_seq, g.leave_len, off);
+void enter(std::string_view start, std::string_view leave) {
+  store(g.enter_seq, sizeof g.enter_seq, g.enter_len, start);
+  store(g.leave_seq, sizeof g.leave_seq, g.leave_len, leave);
   if (!g.saved_valid && ::tcgetattr(g.in, &g.saved) == 0) g.saved_valid = true;
   install_handlers();
   g.closed = 0;

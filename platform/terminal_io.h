@@ -14,11 +14,10 @@ namespace plat::tty {
 // False when the process has no terminal at all.
 bool open_terminal();
 
-// Saves the terminal's settings, switches to raw mode and the alternate
-// screen with the given input modes, and installs the signal handlers and
-// the exit hook that put everything back. clear_on_leave: the terminal has
-// no alternate screen (the Linux console), so leaving clears the screen.
-void enter(std::string_view input_modes_on, std::string_view input_modes_off, bool clear_on_leave);
+// Saves the terminal's settings, switches to raw mode, sends `start` (the
+// program's modes: terminal_modes), and installs the signal handlers and
+// the exit hook that send `leave` and put the settings back.
+void enter(std::string_view start, std::string_view leave);
 // Raw mode and the alternate screen again, after a suspension.
 void reenter();
 // Puts the terminal back as it was found, for good. Safe to call twice.

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "platform/cp437.h"
 
 namespace plat {
 
@@ -82,9 +81,15 @@ void TerminalRenderer::set_palette(Palette palette) {
   invalidate();
 }
 
+void TerminalRenderer::set_glyph_encoding(const GlyphEncoding& glyphs) {
+  glyphs_ = glyphs;
+  invalidate();
+}
+
 void TerminalRenderer::invalidate() {
   valid_ = false;
   pen_ = -1;  // whoever wrote meanwhile may have left any pen
+  acs_ = -1;  // or character set
 }
 
 void TerminalRenderer::clear_screen(const Frame& f, std::string& out) {
@@ -117,12 +122,13 @@ void TerminalRenderer::move_to(int row, int col, Pen next_pen, std::string& out)
   if (row == cur_row_ && cur_col_ >= 0 && col > cur_col_ && col - cur_col_ <= kMaxGap) {
     std::string gap;
     int pen = pen_;
+    int acs = acs_;
     const uint32_t* cells = &shown_[static_cast<size_t>(row) * shown_cols_];
     for (int c = cur_col_; c < col; ++c) {
       Pen p = static_cast<Pen>(cells[c] >> 8);
       append_sgr(pen, p, gap, sgr_);
       pen = p;
-      gap += cp437_utf8(static_cast<uint8_t>(cells[c] & 0xFF));
+      glyphs_.append(static_cast<uint8_t>(cells[c] & 0xFF), acs, gap);
     }
     std::string after_gap, after_move;
     append_sgr(pen, next_pen, after_gap, sgr_);
@@ -130,6 +136,7 @@ void TerminalRenderer::move_to(int row, int col, Pen next_pen, std::string& out)
     if (gap.size() + after_gap.size() < best.size() + after_move.size()) {
       out += gap;
       pen_ = pen;
+      acs_ = acs;
       cur_col_ = col;
       return;
     }
@@ -144,7 +151,7 @@ void TerminalRenderer::put(int row, int col, uint32_t k, std::string& out) {
   move_to(row, col, pen, out);
   append_sgr(pen_, pen, out, sgr_);
   pen_ = pen;
-  out += cp437_utf8(static_cast<uint8_t>(k & 0xFF));
+  glyphs_.append(static_cast<uint8_t>(k & 0xFF), acs_, out);
   shown_[static_cast<size_t>(row) * shown_cols_ + col] = k;
   cur_col_ = col + 1 >= term_cols_ ? -1 : col + 1;
 }
@@ -255,6 +262,7 @@ void TerminalRenderer::render(const Frame& f, std::string& out) {
   for (size_t i = 0; i < order.size(); ++i) order[i] = static_cast<int>(i);
   if (runs_.size() < 2 || runs_.size() > kMaxOrdered) {
     paint(order, f, want_cursor, out);
+    glyphs_.end(acs_, out);  // what others write is never in line drawing
     return;
   }
   // A few runs (a key typed, a cursor moved): the order matters. Painting
@@ -289,15 +297,16 @@ void TerminalRenderer::render(const Frame& f, std::string& out) {
     for (const Run& run : runs_)
       for (int c = run.first; c <= run.last; ++c) shown_[static_cast<size_t>(run.row) * f.cols + c] = old_cells[k++];
   };
-  const int pen0 = pen_, row0 = cur_row_, col0 = cur_col_, on0 = cursor_on_, style0 = cursor_style_;
+  const int pen0 = pen_, row0 = cur_row_, col0 = cur_col_, on0 = cursor_on_, style0 = cursor_style_, acs0 = acs_;
   std::string best;
   int best_pen = 0, best_row = 0, best_col = 0, best_on = 0, best_style = 0;
   bool first = true;
   for (const std::vector<int>& o : orders) {
     restore_cells();
-    pen_ = pen0, cur_row_ = row0, cur_col_ = col0, cursor_on_ = on0, cursor_style_ = style0;
+    pen_ = pen0, cur_row_ = row0, cur_col_ = col0, cursor_on_ = on0, cursor_style_ = style0, acs_ = acs0;
     std::string trial;
     paint(o, f, want_cursor, trial);
+    glyphs_.end(acs_, trial);
     if (first || trial.size() < best.size()) {
       best = std::move(trial);
       best_pen = pen_, best_row = cur_row_, best_col = cur_col_, best_on = cursor_on_, best_style = cursor_style_;
@@ -306,6 +315,7 @@ void TerminalRenderer::render(const Frame& f, std::string& out) {
   }
   // Every order leaves the same cells; only the pen and cursor differ.
   pen_ = best_pen, cur_row_ = best_row, cur_col_ = best_col, cursor_on_ = best_on, cursor_style_ = best_style;
+  acs_ = 0;
   out += best;
 }
 

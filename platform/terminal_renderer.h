@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/glyph_encoding.h"
 #include "platform/terminal_style.h"
 
 namespace plat {
@@ -36,6 +37,8 @@ class TerminalRenderer {
   void set_bright_is_bold(bool on) { sgr_.bright_is_bold = on; }
   // How colours are sent; the next render repaints in them.
   void set_palette(Palette palette);
+  // How characters are sent (UTF-8 unless set); the next render repaints.
+  void set_glyph_encoding(const GlyphEncoding& glyphs);
   // Forgets what the terminal shows (start, resume, resize, a foreign
   // write): the next render clears the screen and paints every cell.
   void invalidate();
@@ -78,6 +81,8 @@ class TerminalRenderer {
   int cur_col_ = -1;   // -1 unknown (also after the last column)
   int cursor_on_ = -1; // cursor shown: 1, hidden: 0, unknown: -1
   int cursor_style_ = -1;
+  GlyphEncoding glyphs_;
+  int acs_ = -1;       // the terminal's line-drawing set: on 1, off 0, unknown -1
 };
 
 // The DECSCUSR style for a PC cursor shape (scan lines start..end): a thin

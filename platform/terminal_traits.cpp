@@ -21,33 +21,80 @@ bool mono_term(std::string_view t) {
   return ends_with(t, "-mono") || ends_with(t, "-m") || t == "ansi-mono";
 }
 
-Palette palette_of(std::string_view term, std::string_view colorterm, std::string_view wanted) {
+Palette palette_of(bool many_colours, std::string_view colorterm, std::string_view wanted) {
   bool true_colour = colorterm == "truecolor" || colorterm == "24bit";
   if (true_colour && wanted == "pc") return Palette::kPcTrueColour;
-  if (true_colour || ends_with(term, "256color")) return Palette::kBrown256;
+  if (true_colour || many_colours) return Palette::kBrown256;
   return Palette::kAnsi16;
+}
+
+// Which keyboard reports each terminal knows, by its name.
+KeyboardModes keyboard_modes_of(std::string_view t, bool in_tmux) {
+  KeyboardModes m;
+  for (std::string_view kitty_like : {"xterm-kitty", "kitty", "alacritty", "foot", "wezterm", "xterm-ghostty",
+                                      "ghostty"}) {
+    if (starts_with(t, kitty_like)) {
+      m.kitty_keys = true;
+      return m;
+    }
+  }
+  // tmux passes modifyOtherKeys on (its extended-keys), whatever TERM it sets.
+  if (in_tmux || starts_with(t, "tmux")) {
+    m.modify_other_keys = true;
+  } else if (t == "xterm" || starts_with(t, "xterm-")) {
+    m.modify_other_keys = true;
+    m.meta_sends_escape = true;
+  }
+  return m;
 }
 
 }  // namespace
 
-TerminalTraits traits_from_env(const char* term, const char* no_color, const char* no_mouse,
-                               const char* colorterm, const char* palette) {
-  std::string_view t = term ? term : "";
+TerminalTraits traits_for(const TerminalEnvironment& env, const TerminalDescription& d) {
+  std::string_view t = env.term ? env.term : "";
   TerminalTraits traits;
-  traits.addressable = t != "dumb";
+  traits.description = d;
   traits.linux_console = t == "linux" || starts_with(t, "linux-");
-  traits.colour = !mono_term(t) && !(no_color && *no_color);
-  traits.mouse = !no_mouse && !traits.linux_console && !t.empty() && t != "dumb" && t != "unknown" &&
-                 !starts_with(t, "vt");
+  bool wants_no_colour = env.no_color && *env.no_color;
+  bool unknown = t.empty() || t == "dumb" || t == "unknown";
+  if (d.from_database) {
+    traits.addressable = d.addressable;
+    traits.colour = d.colours >= 8 && !wants_no_colour;
+    traits.mouse = d.mouse && !env.no_mouse && !traits.linux_console;
+  } else {
+    traits.addressable = t != "dumb";
+    traits.colour = !mono_term(t) && !wants_no_colour;
+    traits.mouse = !env.no_mouse && !traits.linux_console && !unknown && !starts_with(t, "vt");
+  }
+  traits.keyboard = keyboard_modes_of(t, env.tmux && *env.tmux);
   // The console shows bright colours as bold and has its own 16: it stays on them.
-  if (traits.colour && !traits.linux_console)
-    traits.palette = palette_of(t, colorterm ? colorterm : "", palette ? palette : "");
+  if (traits.colour && !traits.linux_console) {
+    bool many = d.from_database ? d.colours >= 256 || d.direct_colour : ends_with(t, "256color");
+    traits.palette = palette_of(many, env.colorterm ? env.colorterm : "", env.palette ? env.palette : "");
+  }
   return traits;
 }
 
+TerminalTraits traits_from_env(const char* term, const char* no_color, const char* no_mouse,
+                               const char* colorterm, const char* palette) {
+  TerminalEnvironment env;
+  env.term = term;
+  env.no_color = no_color;
+  env.no_mouse = no_mouse;
+  env.colorterm = colorterm;
+  env.palette = palette;
+  return traits_for(env, built_in_xterm_description());
+}
+
 TerminalTraits traits_from_environment() {
-  return traits_from_env(std::getenv("TERM"), std::getenv("NO_COLOR"), std::getenv("SCRIVO_NOMOUSE"),
-                         std::getenv("COLORTERM"), std::getenv("SCRIVO_PALETTE"));
+  TerminalEnvironment env;
+  env.term = std::getenv("TERM");
+  env.no_color = std::getenv("NO_COLOR");
+  env.no_mouse = std::getenv("SCRIVO_NOMOUSE");
+  env.colorterm = std::getenv("COLORTERM");
+  env.palette = std::getenv("SCRIVO_PALETTE");
+  env.tmux = std::getenv("TMUX");
+  return traits_for(env, terminal_description(env.term));
 }
 
 }  // namespace plat

@@ -12,7 +12,10 @@ case "${1:-test}" in
   test)  need tmux tmux
          need groff groff-base      # the manual pages' formatter, with its warnings
          need man man-db
-         need_header /usr/include/gtest/gtest.h libgtest-dev ;;
+         need_header /usr/include/gtest/gtest.h libgtest-dev
+         # The descriptions of the terminals the key tests try (st, kitty,
+         # alacritty, putty...); the base set has only a few.
+         need_header /usr/share/terminfo/s/st-256color ncurses-term ;;
   bench) need_header /usr/include/benchmark/benchmark.h libbenchmark-dev
          need_header /usr/include/ncurses.h libncurses-dev ;;
   fuzz)  need clang++ clang

@@ -323,20 +323,6 @@ TEST(KeyDecoder, APasteHasNoEscapeTimeout) {
   EXPECT_EQ(d.buffered(), 0u);
 }
 
-TEST(KeyDecoder, ModesOnAndOff) {
-  std::string on = plat::input_modes_on(true);
-  EXPECT_NE(on.find("\x1b[>4;2m"), std::string::npos);
-  EXPECT_NE(on.find("\x1b[>1u"), std::string::npos);
-  EXPECT_NE(on.find("\x1b[?1006h"), std::string::npos);
-  EXPECT_NE(plat::input_modes_on(false).find("\x1b[?2004h"), std::string::npos);
-  EXPECT_EQ(plat::input_modes_on(false).find("\x1b[?100"), std::string::npos);
-  std::string off = plat::input_modes_off();
-  EXPECT_NE(off.find("\x1b[<u"), std::string::npos);
-  EXPECT_NE(off.find("\x1b[?2004l"), std::string::npos);
-  EXPECT_NE(off.find("\x1b[?1006l"), std::string::npos);
-  EXPECT_NE(off.find("\x1b[>4;0m"), std::string::npos);
-}
-
 TEST(KeyDecoder, FamilyFromTerm) {
   EXPECT_EQ(plat::family_from_term("linux"), TermFamily::kLinux);
   EXPECT_EQ(plat::family_from_term("rxvt-unicode-256color"), TermFamily::kRxvt);

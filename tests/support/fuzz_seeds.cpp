@@ -8,9 +8,11 @@
 #include <iterator>
 
 #include "designer/core/param_codecs.h"
+#include "platform/terminfo.h"
 #include "designer/core/settings.h"
 #include "casement/transaction.h"
 #include "tests/support/sample_forms.h"
+#include "tests/support/terminfo_writer.h"
 #include "tests/support/window_writer.h"
 #include "tests/support/source_tree.h"
 
@@ -162,6 +164,28 @@ std::vector<FuzzSeed> key_decoder_seeds() {
     Bytes b{static_cast<uint8_t>(g.family), static_cast<uint8_t>(known++)};
     b.insert(b.end(), g.bytes.begin(), g.bytes.end());
     out.push_back({g.name, b});
+  }
+  return out;
+}
+
+// --- terminal descriptions ---------------------------------------------------------
+
+// Entries of both number formats with every kind of capability, one without
+// extended capabilities, and the descriptions the system has of the
+// terminals the program knows best.
+std::vector<FuzzSeed> terminfo_seeds() {
+  std::vector<FuzzSeed> out = {{"sample_legacy", TerminfoEntryBytes(SampleTerminfoSpec(false))},
+                               {"sample_wide", TerminfoEntryBytes(SampleTerminfoSpec(true))}};
+  TerminfoSpec plain = SampleTerminfoSpec(false);
+  plain.ext_flags.clear();
+  plain.ext_numbers.clear();
+  plain.ext_texts.clear();
+  plain.ext_cancelled.clear();
+  out.push_back({"sample_standard_only", TerminfoEntryBytes(plain)});
+  for (const char* term : {"xterm-256color", "linux", "st-256color", "rxvt-unicode-256color", "putty-256color",
+                           "kitty", "vt220"}) {
+    std::string bytes = plat::read_terminfo_entry(term, plat::terminfo_folders(nullptr, nullptr, nullptr));
+    if (!bytes.empty()) out.push_back({term, bytes_of(bytes)});
   }
   return out;
 }
@@ -424,6 +448,7 @@ std::vector<FuzzTargetSeeds> AllFuzzSeeds() {
   out.push_back({"read_transaction_fuzz", transactions});
   out.push_back({"window_file_fuzz", WindowFileSeeds()});
   out.push_back({"key_decoder_fuzz", key_decoder_seeds()});
+  out.push_back({"terminfo_fuzz", terminfo_seeds()});
   out.push_back({"help_file_fuzz", help_file_seeds()});
   out.push_back({"picture_editor_fuzz", picture_editor_seeds()});
   out.push_back({"param_codecs_fuzz", param_codec_seeds()});
