@@ -13,7 +13,6 @@ struct MainLoop {
   EventRecord events;  // the designer's own event record
   uint16_t last_key = 0;
   uint16_t mouse_buttons = 0;  // buttons at the last mouse event
-  int palette_hit = 0;
   bool quit_confirmed = false;
   uint16_t quit_key = 0x1000;  // Alt Q, the Quit binding
   int help_topic = 1;          // what F1 shows now

@@ -127,40 +127,48 @@ int CommandForKey(uint16_t key) {
   return -1;
 }
 
-void DispatchKey(uint16_t key) {
+AfterKey DispatchKey(uint16_t key) {
   gLoop.last_key = key;
   if (key == KEY_F1) {
     ShowHelp();
-    return;
+    return AfterKey::Handled;
   }
   if (!graphic_set_in_use()) {
     if (key == KEY_F2) {
       RunDesignerMenu();
-      return;
+      return AfterKey::Handled;
     }
     for (CommandId t : kTitles) {
       if (key == key_of(t)) {
         open_title(CommandItem(t));
-        return;
+        return AfterKey::Handled;
       }
     }
   }
-  if (key == KEY_LEFT || key == KEY_RIGHT || key == KEY_UP || key == KEY_DOWN) {
-    if (MoveCursorKey(key)) gLoop.palette_hit = -1;
-    return;
-  }
+  if (key == KEY_LEFT || key == KEY_RIGHT || key == KEY_UP || key == KEY_DOWN)
+    return MoveCursorKey(key) ? AfterKey::Moved : AfterKey::Handled;
   if (graphic_set_in_use()) {
     GraphicSetKey(key);
-    return;
+    return AfterKey::Handled;
   }
   int c = CommandForKey(key);
   if (c >= 0) {
     run_command(static_cast<CommandId>(c));
-    return;
+    return AfterKey::Handled;
   }
   TypingKey(key);
-  gLoop.palette_hit = 4;
+  return AfterKey::Typed;
 }
+
+void FinishEvent(AfterKey after) {
+  if (after == AfterKey::Moved || gLoop.quit_confirmed) return;
+  RefreshCursorPosition();
+  if (after == AfterKey::Typed) KeepCursorVisible();
+  ApplyFrameScroll();
+  if (EditWindow()) vrefresh(EditWindow());
+}
+
+void HandleKey(uint16_t key) { FinishEvent(DispatchKey(key)); }
 
 void PaletteClick(int row, int) {
   bool busy = gEditor.op_state == OP_DEFINE || gEditor.op_state == OP_SELECT || gEditor.op_state == OP_EDIT;
@@ -189,7 +197,6 @@ void PaletteClick(int row, int) {
 
 void DispatchEvent() {
   gLoop.help_topic = 1;
-  gLoop.palette_hit = 0;
   EventRecord* record = nullptr;
   // Only this read takes a paste's line breaks; the designer's other loops
   // on the same record never see them.
@@ -202,24 +209,19 @@ void DispatchEvent() {
     return;
   }
   if (ev.type == EVT_KEY) {
-    DispatchKey(static_cast<uint16_t>(code));
-    if (gLoop.palette_hit == -1) return;
-  } else {
-    gLoop.last_key = static_cast<uint16_t>(code);
-    if (ev.type == EVT_MOUSE) {
-      uint16_t before = gLoop.mouse_buttons;
-      gLoop.mouse_buttons = ev.mouse_buttons;
-      if ((ev.mouse_changes & MC_WHEEL) && on_edit_window(ev.mouse_row, ev.mouse_col))
-        WheelScroll(EditWindow(), ev.mouse_wheel);
-      if ((ev.mouse_changes & MC_BUTTONS) && (before & MB_LEFT) && !(ev.mouse_buttons & MB_LEFT))
-        left_release(ev.mouse_row, ev.mouse_col);
-    } else {
-      RefreshLockIndicators();
-    }
+    HandleKey(static_cast<uint16_t>(code));
+    return;
   }
-  if (gLoop.quit_confirmed) return;
-  RefreshCursorPosition();
-  if (gLoop.palette_hit == 4) KeepCursorVisible();
-  ApplyFrameScroll();
-  if (EditWindow()) vrefresh(EditWindow());
+  gLoop.last_key = static_cast<uint16_t>(code);
+  if (ev.type == EVT_MOUSE) {
+    uint16_t before = gLoop.mouse_buttons;
+    gLoop.mouse_buttons = ev.mouse_buttons;
+    if ((ev.mouse_changes & MC_WHEEL) && on_edit_window(ev.mouse_row, ev.mouse_col))
+      WheelScroll(EditWindow(), ev.mouse_wheel);
+    if ((ev.mouse_changes & MC_BUTTONS) && (before & MB_LEFT) && !(ev.mouse_buttons & MB_LEFT))
+      left_release(ev.mouse_row, ev.mouse_col);
+  } else {
+    RefreshLockIndicators();
+  }
+  FinishEvent(AfterKey::Handled);
 }

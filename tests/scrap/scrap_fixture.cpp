@@ -30,8 +30,7 @@ void ScrapTest::TearDown() {
 }
 
 void ScrapTest::Press(uint16_t key) {
-  DispatchKey(key);
-  if (gLoop.palette_hit == 4) KeepCursorVisible();
+  HandleKey(key);
 }
 
 void ScrapTest::Goto(int row, int col) { vgoto(EditWindow(), row, col); }

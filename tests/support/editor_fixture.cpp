@@ -34,8 +34,7 @@ void EditorTest::TearDown() {
 }
 
 void EditorTest::Press(uint16_t key) {
-  DispatchKey(key);
-  if (gLoop.palette_hit == 4) KeepCursorVisible();
+  HandleKey(key);
 }
 
 void EditorTest::Type(const std::string& text) {
