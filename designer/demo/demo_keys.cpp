@@ -47,7 +47,30 @@ void clear_pending_string() {
   ev.mask &= static_cast<uint16_t>(~EM_CODES);
 }
 
+// The waits after and before each scripted key, left out once Esc is held:
+// the script's remaining steps are then done at once.
+void script_wait(int ticks) {
+  if (gDemo.held_key != KEY_ESC) WaitTicks(ticks);
+}
+
+// One key for the event reader to give (the held one, when the script has
+// run out and the designer waits for the user).
+uint16_t gHeldEntry[2] = {};
+
 }  // namespace
+
+void HoldUsersKeys() {
+  while (vkeyready()) {
+    uint16_t key = static_cast<uint16_t>(vgetkey());
+    if (!gDemo.held_key || key == KEY_ESC) gDemo.held_key = key;
+  }
+}
+
+uint16_t TakeHeldKey() {
+  uint16_t key = gDemo.held_key;
+  gDemo.held_key = 0;
+  return key;
+}
 
 void PlayBytes(const char* keys) {
   std::memset(gDemo.bytes, 0, sizeof gDemo.bytes);
@@ -77,6 +100,8 @@ void StopScript() {
   clear_pending_string();
 }
 
+void ForgetHeldKey() { gDemo.held_key = 0; }
+
 int ScriptKeysLeft() {
   int n = 0;
   while (key_at(gDemo.position + n)) ++n;
@@ -89,28 +114,39 @@ void SetIdleDelay(int ticks) { gDemo.idle_delay = ticks; }
 int FeedDemoKey(void*, TransactionRecord*) {
   EventRecord& ev = vevent();
   if (!kzinput.event_ready) vinitevent(vmouse() ? EM_LIBRARY_MOUSE : EM_LIBRARY_NOMOUSE, &ev);
+  HoldUsersKeys();
   const uint16_t scripted = key_at(gDemo.position);
   point_pending_string(ev);
+  if (!scripted && gDemo.held_key) {
+    // The script has run out with the designer waiting: the user's key is
+    // the next event.
+    gHeldEntry[0] = TakeHeldKey();
+    ev.mask |= EM_CODES;
+    ev.playback = gHeldEntry;
+  }
   int code = vwaitevent(nullptr);
   // One key per read: the rest of the script waits for the next reader,
   // whichever it is.
   clear_pending_string();
   if (!scripted) return code;
   ++gDemo.position;
-  if (scripted == KEY_ENTER || scripted == KEY_ESC) WaitTicks(kAfterEnterTicks);
-  else if (scripted == KEY_DOWN) WaitTicks(kAfterDownTicks);
-  else WaitTicks(gDemo.typing_delay);
+  if (scripted == KEY_ENTER || scripted == KEY_ESC) script_wait(kAfterEnterTicks);
+  else if (scripted == KEY_DOWN) script_wait(kAfterDownTicks);
+  else script_wait(gDemo.typing_delay);
   return code;
 }
 
 int DemoIdle(int phase) {
   if (phase == IDLE_START) {
-    WaitTicks(gDemo.idle_delay);
+    script_wait(gDemo.idle_delay);
     gDemo.idle_waited = true;
     return -1;
   }
   if (phase != IDLE_POLL || !gDemo.idle_waited) return -1;
   gDemo.idle_waited = false;
+  // What the user typed during the wait is the demonstration's, not the
+  // menu's.
+  HoldUsersKeys();
   uint16_t key = key_at(gDemo.position);
   if (!key) return -1;
   ++gDemo.position;
@@ -125,10 +161,12 @@ void InstallDemoKeys() {
 
 int DriveDesigner(int events, int pause_ticks) {
   for (int i = 0; i < events; ++i) {
+    // A held Esc ends the run between two events, as a pause would.
+    if (gDemo.held_key == KEY_ESC) return kEscResult;
     gLoop.demo_driven = true;
     DispatchEvent();
     gLoop.demo_driven = false;
     if (pause_ticks > 0 && Pause(pause_ticks) == kEscResult) return kEscResult;
   }
-  return 0;
+  return gDemo.held_key == KEY_ESC ? kEscResult : 0;
 }

@@ -18,6 +18,18 @@ struct KeyRun {
   int count = 1;
 };
 
+// A key the user presses while the script plays is the demonstration's, not
+// the designer's: given to a dialog or menu in the middle of the script, it
+// would leave the script's later keys landing where the script never meant
+// them (a field dialog waiting for good). The feeder and the idle hook take
+// it before each scripted key and keep it for the next pause (Pause), Esc
+// winning over any other; with Esc kept, the script's remaining steps go on
+// without their waits, so that the demonstration ends at once.
+void HoldUsersKeys();
+// The kept key (0 none), forgotten as it is taken.
+uint16_t TakeHeldKey();
+void ForgetHeldKey();
+
 // Makes the next keys come from a byte script (the text is copied, at most
 // 127 characters) or a word script (the runs are spelled out). The position
 // starts at the first key.
@@ -48,5 +60,6 @@ void InstallDemoKeys();
 
 // Runs `events` passes of the designer's event dispatcher with the demo
 // flag set, each reading a scripted key. Between the events, a pause of
-// `pause_ticks` (none for 0); its result (27 for Esc) ends the run early.
+// `pause_ticks` (none for 0); its result (27 for Esc) ends the run early,
+// and so does an Esc the user pressed meanwhile (27).
 int DriveDesigner(int events, int pause_ticks = 0);

@@ -1,6 +1,7 @@
 #include "designer/demo/demo_pause.h"
 
 #include "designer/core/ticks.h"
+#include "designer/demo/demo_keys.h"
 #include "casement/input.h"
 
 namespace {
@@ -17,8 +18,10 @@ void show_paused(bool on) {
 int Pause(int ticks) {
   bool paused = false;
   for (int t = 0;; ++t) {
-    if (vkeyready()) {
-      int key = vgetkey();
+    // A key kept from the script's last steps comes first.
+    int key = TakeHeldKey();
+    if (!key && vkeyready()) key = vgetkey();
+    if (key) {
       if (key == kEscResult) {
         show_paused(false);
         return kEscResult;

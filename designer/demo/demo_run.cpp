@@ -32,6 +32,7 @@ void RunSelfRunningDemo() {
 void CleanUpDemo() {
   gLoop.demo_driven = false;
   StopScript();
+  ForgetHeldKey();
   SetTypingDelay(2);
   SetIdleDelay(10);
   for (HWND* w : {&gDemo.label, &gDemo.strip, &gDemo.panel, &gDemo.features, &gDemo.code, &gDemo.memo,

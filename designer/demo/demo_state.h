@@ -30,6 +30,9 @@ struct DemoState {
   int typing_delay = 2;
   int idle_delay = 10;
   bool idle_waited = false;  // the idle hook waited and may give a key
+  // A key the user pressed while the script was playing, kept for the
+  // next pause (0 none); Esc wins over any other.
+  uint16_t held_key = 0;
   // The form slot of the demonstration's own (-1 none) and what the run
   // changes of the designer, so that the clean-up can put it back.
   int slot = -1;
