@@ -271,6 +271,7 @@ int MemoSession::Run() {
   if (shape_start >= 0) vcursorshape(shape_start, shape_end);
   ShowFieldPrompt(t_, index_, false);
   if (f_.flags & FF_ZOOM) DrawMemoField(t_, index_);
+  else DrawFieldText(t_, index_, RestingRole(f_));
   vshow(h_, 0, 0);
   return result;
 }

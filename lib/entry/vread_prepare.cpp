@@ -59,7 +59,14 @@ PictureInfo FieldPictureInfo(const TransactionRecord* t, int index) {
 
 void DrawFieldText(TransactionRecord* t, int index, EntryRole role) {
   const FieldRecord& f = t->fields[index];
-  if (!f.text || IsSpecialField(f.type)) return;
+  if (!f.text) return;
+  if (f.type == MEMO_FIELD) {
+    // A memo's text ("<F9 for notes>") is its hint on the form; with Zoom
+    // the memo itself stands there instead.
+    if (!(f.flags & FF_ZOOM)) vputs(t->window, f.row, f.field_col, EntryAttribute(t, f, role), f.text);
+    return;
+  }
+  if (IsSpecialField(f.type)) return;
   const PictureInfo p = FieldPictureInfo(t, index);
   const std::string text(f.text, strnlen(f.text, p.inputs));
   const std::string shown = DisplayForm(p, text, f.flags & FF_NOECHO, static_cast<char>(t->no_echo));

@@ -215,7 +215,11 @@ std::vector<Cue> the_tour() {
       // Scene 15: Test Form runs the form without the designer's windows.
       Cue{"Test Form",
           [](const plat::Headless& h) { return !OnScreen(h, " File ") && OnScreen(h, "Phone:(   )   -"); },
-          [](const plat::Headless& h) { EXPECT_TRUE(OnScreen(h, "Customer:")); }},
+          [](const plat::Headless& h) {
+            EXPECT_TRUE(OnScreen(h, "Customer:"));
+            // The memo's text stands where the memo is, as in the edit window.
+            EXPECT_TRUE(OnScreen(h, "Notes..."));
+          }},
   };
 }
 

@@ -23,6 +23,73 @@ class MemoEntry : public SpecialFieldTest {
   HWND memo = 0;
 };
 
+// The memo's text is its hint on the form: written where the memo stands
+// like any field text, in the field attribute, the protected one without
+// Edit Enable, the alternates with Alt Attribute; Zoom draws the memo
+// there instead, and without Print Fields nothing is written.
+struct MemoTextCase {
+  const char* name;
+  uint16_t set, clear;   // field flags
+  bool print_fields;
+  int role;              // EntryRole of the text, -1 not shown
+  bool alternate;
+};
+
+class MemoDisplayText : public MemoEntry, public ::testing::WithParamInterface<MemoTextCase> {};
+
+TEST_P(MemoDisplayText, StandsWhereTheMemoIs) {
+  const MemoTextCase& c = GetParam();
+  vclearchar(window, '.');
+  vclear(window);
+  memo = vcreate(3, 10, 2, 0);
+  DefineField(t, 0, MEMO_FIELD, 5, 0, "Memo", 6, 14, "<F9 for notes>", vrecord(memo), 0);
+  // Skipped, the memo never opens: vread draws the form and is done.
+  t->fields[0].flags = static_cast<uint16_t>((t->fields[0].flags | c.set | FF_SKIP) & ~c.clear);
+  if (!c.print_fields) t->options &= static_cast<uint16_t>(~TO_PRINTFIELDS);
+  EXPECT_EQ(vread(t, window, 0), 0);
+  WindowRecord* w = vrecord(window);
+  std::string text;
+  for (int col = 6; col < 20; ++col) text += static_cast<char>(w->cell(5, col)[0]);
+  if (c.role < 0) {
+    EXPECT_NE(text, "<F9 for notes>");
+    return;
+  }
+  EXPECT_EQ(text, "<F9 for notes>");
+  const EntryAttributes a;
+  EXPECT_EQ(w->cell(5, 6)[1], c.alternate ? a.alternate[c.role] : a.normal[c.role]);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, MemoDisplayText,
+    ::testing::Values(MemoTextCase{"Plain", 0, 0, true, EA_FIELD, false},
+                      MemoTextCase{"AltAttribute", FF_ALTATTR, 0, true, EA_FIELD, true},
+                      MemoTextCase{"Protected", 0, FF_EDIT, true, EA_PROTECTED, false},
+                      MemoTextCase{"ProtectedAlt", FF_ALTATTR, FF_EDIT, true, EA_PROTECTED, true},
+                      MemoTextCase{"Zoom", FF_ZOOM, 0, true, -1, false},
+                      MemoTextCase{"NoPrintFields", 0, 0, false, -1, false}),
+    [](const ::testing::TestParamInfo<MemoTextCase>& i) { return std::string(i.param.name); });
+
+// Left, the memo shows its text again, whatever was drawn over it while it
+// ran.
+TEST_F(MemoEntry, ItsTextComesBackWhenTheMemoIsLeft) {
+  memo = vcreate(3, 10, 2, 0);
+  DefineField(t, 0, MEMO_FIELD, 5, 0, "Memo", 6, 5, "notes", vrecord(memo), 0);
+  char other[6] = "";
+  DefineField(t, 1, STRING, 7, 0, "Other", 6, 5, nullptr, other, 0);
+  t->field_valid_hook = [](TransactionRecord* tr) {
+    if (tr->current_field == 0) vputs(tr->window, 5, 6, 1, "xxxxx");
+    return 0;
+  };
+  screen->type_key(0x09);  // Tab out of the memo
+  screen->type_key(kFinish);
+  EXPECT_EQ(vread(t, window, 0), 0);
+  WindowRecord* w = vrecord(window);
+  std::string text;
+  for (int col = 6; col < 11; ++col) text += static_cast<char>(w->cell(5, col)[0]);
+  EXPECT_EQ(text, "notes");
+  EXPECT_EQ(w->cell(5, 6)[1], EntryAttributes{}.normal[EA_FIELD]);
+}
+
 TEST_F(MemoEntry, TypedTextStaysInTheMemoWindow) {
   MakeMemo(3);
   screen->type_text("hello");
