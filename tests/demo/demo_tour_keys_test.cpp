@@ -116,7 +116,7 @@ TEST_P(EscDuringTheTour, LeavesTheUsersFormAlone) {
     for (FormObject* o : objects_in(0)) now.push_back(o->name);
     EXPECT_EQ(now, names);
     EXPECT_EQ(now.size(), 48u);
-    EXPECT_STREQ(gSlots[0].file_name, "USER    .FRM");
+    EXPECT_STREQ(gSlots[0].file_name, "USER.FRM");
     EXPECT_FALSE(gSlots[0].modified);
   }));
   for (const Cue& c : WelcomeAndQuit()) cues.push_back(c);
