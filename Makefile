@@ -5,8 +5,10 @@ ASAN_BUILD ?= $(BUILD)-asan
 JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 30
 PREFIX     ?= /usr/local
+# What `make install` installs, and so builds.
+INSTALLED_TARGETS = casement casement_shared
 
-.PHONY: all run run-scrivo build install test test-plain test-asan deps bench fuzz clean
+.PHONY: all run run-scrivo build install examples test test-plain test-asan deps bench fuzz clean
 
 all: build
 
@@ -27,10 +29,20 @@ run-scrivo:
 	@cmake --build $(BUILD) -j $(JOBS) --target full_edition
 	./$(BUILD)/scrivo $(ARGS)
 
-# Casement for applications: the headers, the static libraries and the
-# CMake package (find_package(Casement), Casement::casement) under PREFIX.
-install: build
+# Casement for applications under PREFIX: the headers, the static and
+# shared libraries, the pkg-config file, the CMake package
+# (find_package(Casement), Casement::casement) and the manual pages. It
+# builds only what it installs.
+install:
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target $(INSTALLED_TARGETS)
 	cmake --install $(BUILD) --prefix $(PREFIX)
+
+# The example programs (keytest, customer, menus, sample_app, and the
+# guide's examples as guide_*), in $(BUILD).
+examples:
+	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+	@cmake --build $(BUILD) -j $(JOBS) --target examples
 
 # Installs what the tests need and is missing, then runs every test twice:
 # once plain and once under AddressSanitizer and UndefinedBehaviorSanitizer.

@@ -12,6 +12,7 @@ case "${1:-test}" in
   test)  need tmux tmux
          need groff groff-base      # the manual pages' formatter, with its warnings
          need man man-db
+         need pkg-config pkgconf      # the package test builds a project with it
          need_header /usr/include/gtest/gtest.h libgtest-dev
          # The descriptions of the terminals the key tests try (st, kitty,
          # alacritty, putty...); the base set has only a few.

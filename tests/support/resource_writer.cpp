@@ -1,5 +1,6 @@
 #include "tests/support/resource_writer.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 
@@ -57,8 +58,9 @@ void PutWindow(Bytes& out, StoredWindowRecord r, const std::string titles[4], co
 Bytes WindowFileBytes(StoredWindowRecord r, const std::string titles[4], const Bytes& image) {
   Bytes body;
   PutWindow(body, r, titles, image);
-  Bytes out(body.begin(), body.begin() + kWindowRecordSize);
-  out.resize(256, 0);
+  // The record at the start of a 256-byte description.
+  Bytes out(256, 0);
+  std::copy(body.begin(), body.begin() + kWindowRecordSize, out.begin());
   out.insert(out.end(), body.begin() + kWindowRecordSize, body.end());
   return out;
 }
