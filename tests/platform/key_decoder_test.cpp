@@ -106,7 +106,11 @@ TEST(KeyDecoder, XtermFunctionAndCursorKeys) {
       {"\x1b[27;5;9~", 0x9400}, {"\x1b[27;2;9~", 0x0F00}, {"\x1b[27;5;13~", 0x0A},
       {"\x1b[27;5;97~", 0x01}, {"\x1b[27;5;42~", 0x9600}, {"\x1b[27;5;43~", 0x9000},
       {"\x1b[27;6;65~", 0x01}, {"\x1b[27;2;65~", 'A'},
+      {"\x1b[27;5;32~", 0x0300}, {"\x1b[32;5u", 0x0300},  // Ctrl-Space, the PC's character 0
   });
+  // The Menu key: the PC has none, so it is not read as Shift-F6.
+  EXPECT_TRUE(decode("\x1b[29~").empty());
+  EXPECT_EQ(keys(decode("\x1b[29~", TermFamily::kRxvt)), std::vector<uint16_t>{0x5900});
 }
 
 TEST(KeyDecoder, KittyKeys) {
@@ -323,6 +327,26 @@ TEST(KeyDecoder, APasteHasNoEscapeTimeout) {
   EXPECT_EQ(d.buffered(), 0u);
 }
 
+// In a locale of an 8-bit set the bytes 80h and up are its characters;
+// one the set has and CP437 lacks is the eighth bit of an Alt key.
+TEST(KeyDecoder, EightBitCharacterSet) {
+  KeyDecoder::EightBitInput latin1{};
+  latin1[0xE9 - 0x80] = 0x82;  // é
+  latin1[0xA3 - 0x80] = 0x9C;  // £
+  KeyDecoder d;
+  d.set_eight_bit_input(latin1);
+  std::vector<InputEvent> out;
+  const std::string typed = "\xe9\xa3\xe1\x1b\xe9";
+  d.feed(reinterpret_cast<const uint8_t*>(typed.data()), typed.size(), out);
+  d.timeout(out);
+  EXPECT_EQ(keys(out), (std::vector<uint16_t>{0x82, 0x9C, 0x1E00, 0x82}));
+  // A paste keeps the set's characters and drops the others.
+  out.clear();
+  const std::string paste = "\x1b[200~\xe9\xe1\x1b[201~";
+  d.feed(reinterpret_cast<const uint8_t*>(paste.data()), paste.size(), out);
+  EXPECT_EQ(keys(out), (std::vector<uint16_t>{0x82}));
+}
+
 TEST(KeyDecoder, FamilyFromTerm) {
   EXPECT_EQ(plat::family_from_term("linux"), TermFamily::kLinux);
   EXPECT_EQ(plat::family_from_term("rxvt-unicode-256color"), TermFamily::kRxvt);
@@ -344,6 +368,11 @@ TEST(KeyDecoder, OlderAndRarerForms) {
   });
   // The eighth bit followed by a real character: Alt key, then the character.
   EXPECT_EQ(keys(decode("\xe1x")), (std::vector<uint16_t>{0x1E00, 'x'}));
+  // Three eighth-bit Alt keys in one read look like the UTF-8 of a
+  // character CP437 lacks (Alt-a Alt-1 Alt-2): they are the three keys.
+  EXPECT_EQ(keys(decode("\xe1\xb1\xb2")), (std::vector<uint16_t>{0x1E00, 0x7800, 0x7900}));
+  // Real UTF-8 of a character CP437 has stays that character.
+  EXPECT_EQ(keys(decode("\xe2\x94\x80")), (std::vector<uint16_t>{0xC4}));
   // Alt-[ and Alt-O followed by another key are not taken for sequences.
   EXPECT_EQ(keys(decode("\x1b[\x1b[A")), (std::vector<uint16_t>{0x1A00, 0x4800}));
   EXPECT_EQ(keys(decode("\x1bO\r")), (std::vector<uint16_t>{0x1800, 0x0D}));
