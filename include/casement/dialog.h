@@ -30,9 +30,11 @@ struct Control;
 struct ControlGroup;
 
 // Actions are called with the control after it was pressed; a push
-// button's action returns the key the pressing produces (0 = none).
-using ControlAction = int (*)(Control*);
-using ControlHelpRoutine = int (*)(Control*);
+// button's action returns the key the pressing produces (0 = none). Each
+// is a Routine (routine.h): a function, a lambda with its captures, or a C
+// function with its context.
+using ControlAction = Routine<int(Control*)>;
+using ControlHelpRoutine = Routine<int(Control*)>;
 
 struct ControlGroup {
   Control* first = nullptr;    // the group's first control set

@@ -7,12 +7,16 @@
 #pragma once
 #include <cstdint>
 
+#include "routine.h"
 #include "screen.h"
 
 // Called while nothing happens: with 0 before the first poll of a
 // vgetevent call, then with 1 at every poll (answer -1 for nothing or a key
-// code to deliver), and with 2 when the call ends.
-using IdleFunction = int (*)(int phase);
+// code to deliver), and with 2 when the call ends. A Routine (routine.h):
+// a function, a lambda with its captures, or a C function with its context.
+using IdleFunction = Routine<int(int phase)>;
+// Called on a break request while checking is off (vbreakhandler).
+using BreakRoutine = Routine<void()>;
 
 // Phases an idle function is called with.
 enum : int { IDLE_START = 0, IDLE_POLL = 1, IDLE_END = 2 };
@@ -92,8 +96,8 @@ struct InputState {
   int8_t enhanced = -1;         // vgetevent's keyboard decision (-1 undecided)
   int8_t simple_enhanced = -1;  // the simple key calls' decision
   int8_t break_mode = -1;       // Ctrl-Break checking: -1 never set, 0 off, 1 on
-  void (*break_handler)() = nullptr;      // installed by vbreakhandler
-  void (*old_break_handler)() = nullptr;  // what vbreakrestore puts back
+  BreakRoutine break_handler;      // installed by vbreakhandler
+  BreakRoutine old_break_handler;  // what vbreakrestore puts back
   uint8_t mouse_presence = 0xFF;  // 0FFh untested, 1 found, 0 none (retested)
   bool mouse_shown = false;
   int mouse_x = 0, mouse_y = 0, mouse_buttons = 0;  // last reading taken (pixels)
@@ -131,7 +135,7 @@ char* vkeyname(int key);
 // setting; other values: -1.
 int vbreak(int mode);
 // Installs the routine called on a break request while checking is off.
-int vbreakhandler(void (*routine)());
+int vbreakhandler(BreakRoutine routine);
 int vbreakrestore();
 
 // --- mouse ------------------------------------------------------------------

@@ -19,9 +19,11 @@ struct MenuRecord;
 struct MenuItem;
 struct MenuGroup;
 
-// Routines an application plugs into a menu. Each is called with the item.
-using MenuHandler = int (*)(MenuItem* item);
-using MenuHelpRoutine = int (*)(MenuItem* item);
+// Routines an application plugs into a menu. Each is called with the item,
+// and is a Routine (routine.h): a function, a lambda with its captures, or
+// a C function with its context.
+using MenuHandler = Routine<int(MenuItem* item)>;
+using MenuHelpRoutine = Routine<int(MenuItem* item)>;
 // The idle routine of a run goes into the menu's event record.
 using MenuIdleRoutine = IdleFunction;
 

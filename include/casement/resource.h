@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "routine.h"
 #include "special_fields.h"
 #include "window_record.h"
 #include "screen.h"
@@ -205,6 +206,27 @@ struct ResourceSink {
   virtual int Image(const std::vector<uint8_t>& image) = 0;
 };
 
+// A sink made of routines (routine.h), one per part of the file: a lambda
+// holding what the application builds, or a C function with its context.
+// A part whose routine is empty is read, checked and passed over.
+struct ResourceRoutines final : ResourceSink {
+  Routine<int(const StoredWindowRecord& r)> window;
+  Routine<int(const StoredWindowRecord& r, const std::string* titles)> titles;  // four
+  Routine<int(const uint8_t* block, bool compressed)> parameters;
+  Routine<int(ResourceField& f)> field;
+  Routine<int(const ResourceAtsay& a)> atsay;
+  Routine<int(ResourceSubform& s)> subform;
+  Routine<int(const std::vector<uint8_t>& image)> image;
+
+  int Window(const StoredWindowRecord& r) override { return window ? window(r) : RES_OK; }
+  int Titles(const StoredWindowRecord& r, const std::string t[4]) override { return titles ? titles(r, t) : RES_OK; }
+  int Parameters(const uint8_t* b, bool c) override { return parameters ? parameters(b, c) : RES_OK; }
+  int Field(ResourceField& f) override { return field ? field(f) : RES_OK; }
+  int Atsay(const ResourceAtsay& a) override { return atsay ? atsay(a) : RES_OK; }
+  int Subform(ResourceSubform& s) override { return subform ? subform(s) : RES_OK; }
+  int Image(const std::vector<uint8_t>& i) override { return image ? image(i) : RES_OK; }
+};
+
 // The extension resource files have when their name gives none.
 inline constexpr char kResourceExtension[] = "FRM";
 // The path a form's name opens: the name as given, with "." and the
@@ -287,12 +309,12 @@ enum SaveResult : int {
 };
 
 // The file services a save goes through: the platform's, unless a test
-// puts a failing one in their place.
+// puts a failing one in their place (routines, routine.h).
 struct SaveServices {
-  int (*create_new)(const char* name, bool* existed);
-  long (*write)(int handle, const void* data, size_t size);
-  int (*sync)(int handle);
-  int (*replace)(const char* from, const char* to);
+  Routine<int(const char* name, bool* existed)> create_new;
+  Routine<long(int handle, const void* data, size_t size)> write;
+  Routine<int(int handle)> sync;
+  Routine<int(const char* from, const char* to)> replace;
 };
 const SaveServices& PlatformSaveServices();
 

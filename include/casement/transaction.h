@@ -10,20 +10,22 @@
 #include <string>
 #include <vector>
 
+#include "routine.h"
 #include "screen.h"
 
 struct TransactionRecord;
 
-// --- routine references ----------------------------------------------------
+// --- routines ----------------------------------------------------------------
 // Checks and hooks are called with the transaction; a null routine means
-// the documented default.
-using TransactionRoutine = int (*)(TransactionRecord*);
+// the documented default. Each is a Routine (routine.h): a plain function,
+// a lambda that captures what it needs, or a C function with its context.
+using TransactionRoutine = Routine<int(TransactionRecord*)>;
 // The input routine returns a key code or an event type (-15 mouse).
-using InputRoutine = int (*)(void* argument, TransactionRecord*);
+using InputRoutine = Routine<int(void* argument, TransactionRecord*)>;
 // Called for an extended key the field editor has no use for.
-using OtherKeyRoutine = int (*)(TransactionRecord*, int key);
+using OtherKeyRoutine = Routine<int(TransactionRecord*, int key)>;
 // Hook-key routines are called with (transaction, window).
-using HookRoutine = int (*)(TransactionRecord*, int window);
+using HookRoutine = Routine<int(TransactionRecord*, int window)>;
 
 // --- field type codes ------------------------------------------------------
 enum FieldType : int16_t {

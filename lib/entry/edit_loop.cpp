@@ -38,11 +38,14 @@ bool ActionOf(int key, EditAction& action, char& ch) {
   return true;
 }
 
-void OtherKey(TransactionRecord* t, int key) { (t->other_key ? t->other_key : StandardOtherKey)(t, key); }
+void OtherKey(TransactionRecord* t, int key) {
+  if (t->other_key) t->other_key(t, key);
+  else StandardOtherKey(t, key);
+}
 
 }  // namespace
 
-bool RefusalConfirmed(TransactionRecord* t, TransactionRoutine check) {
+bool RefusalConfirmed(TransactionRecord* t, const TransactionRoutine& check) {
   if (!(t->options & TO_REFUSED)) return false;
   if (!check || check(t) != 0) return true;
   t->options &= static_cast<uint16_t>(~TO_REFUSED);

@@ -12,7 +12,7 @@
 
 // True when a refusal stands: TO_REFUSED is set and `check` (none, or a
 // non-zero result) confirms it. An unconfirmed refusal is cleared.
-bool RefusalConfirmed(TransactionRecord* t, TransactionRoutine check);
+bool RefusalConfirmed(TransactionRecord* t, const TransactionRoutine& check);
 
 class EditLoop {
  public:

@@ -39,7 +39,7 @@ int StandardOtherKey(TransactionRecord*, int) {
 }
 
 int StandardInput(void* argument, TransactionRecord*) {
-  return vwaitevent(reinterpret_cast<IdleFunction>(argument));
+  return vwaitevent(reinterpret_cast<IdleFunction::Plain>(argument));
 }
 
 int HookKeyIndex(int key) {
@@ -55,7 +55,7 @@ int ReadTransactionKey(TransactionRecord* t) {
     key = t->pending_key;
     t->pending_key = 0;
   } else {
-    key = (t->input ? t->input : StandardInput)(t->input_argument, t);
+    key = t->input ? t->input(t->input_argument, t) : StandardInput(t->input_argument, t);
   }
   const int hook = HookKeyIndex(key);
   if (hook >= 0 && kzentry.hooks[hook].substitute) key = kzentry.hooks[hook].substitute;

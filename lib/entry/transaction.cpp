@@ -47,10 +47,10 @@ TransactionRecord* NewTransaction(int fields, int labels, TransactionRoutine ent
   }
   t->last_field = static_cast<int16_t>(fields - 1);
   t->last_label = static_cast<int16_t>(labels - 1);
-  t->entry_check = entry_check;
-  t->field_validation = field_validation;
-  t->accept_check = accept_check;
-  t->help = help;
+  t->entry_check = std::move(entry_check);
+  t->field_validation = std::move(field_validation);
+  t->accept_check = std::move(accept_check);
+  t->help = std::move(help);
   t->other_key = StandardOtherKey;
   t->escape = StandardEscape;
   t->input = StandardInput;

@@ -180,7 +180,7 @@ int vpastebreaks(int on) {
 int vwaitevent(IdleFunction idle) {
   EventRecord* ev = &kzinput.event;
   ready_library_record();
-  ev->idle = idle;
+  ev->idle = std::move(idle);
   vmouseshow(1);
   int r;
   do {

@@ -76,14 +76,14 @@ int vbreak(int mode) {
   }
 }
 
-int vbreakhandler(void (*routine)()) {
-  kzinput.old_break_handler = kzinput.break_handler;
-  kzinput.break_handler = routine;
+int vbreakhandler(BreakRoutine routine) {
+  kzinput.old_break_handler = std::move(kzinput.break_handler);
+  kzinput.break_handler = std::move(routine);
   return KZSUCCESS;
 }
 
 int vbreakrestore() {
-  kzinput.break_handler = kzinput.old_break_handler;
+  kzinput.break_handler = std::move(kzinput.old_break_handler);
   kzinput.old_break_handler = nullptr;
   return KZSUCCESS;
 }

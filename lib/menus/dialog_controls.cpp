@@ -75,7 +75,7 @@ Control* AddControl(const char* label, int accelerator, int cursor_offset, int k
   c->group = group;
   c->label = label;
   c->accelerator = static_cast<uint8_t>(accelerator);
-  c->action = action;
+  c->action = std::move(action);
   c->kind = static_cast<int16_t>(kind);
   c->row = static_cast<int16_t>(row);
   c->col = static_cast<int16_t>(col);
@@ -121,7 +121,7 @@ ControlGroup* NewControl(TransactionRecord* t, int index, const char* label, int
                          ControlAction action) {
   ControlGroup* g = NewControlGroup(t, index);
   if (!g) return nullptr;
-  if (!AddControl(label, accelerator, cursor_offset, kind, row, col, nullptr, g, value, action)) {
+  if (!AddControl(label, accelerator, cursor_offset, kind, row, col, nullptr, g, value, std::move(action))) {
     int code = _kzerror;
     // Leave nothing bound to the released group.
     t->fields[index] = FieldRecord{};
@@ -153,7 +153,7 @@ int FreeControlGroup(ControlGroup* group) {
 
 int SetTransactionHelp(TransactionRecord* t, TransactionRoutine help) {
   if (!t) return mnu::fail(KZ_BADARG);
-  t->help = help;
+  t->help = std::move(help);
   return KZSUCCESS;
 }
 

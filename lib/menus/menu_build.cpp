@@ -89,7 +89,7 @@ MenuRecord* NewMenu(int kind) {
 
 int SetMenuHelp(MenuRecord* menu, MenuHelpRoutine help) {
   if (!menu) return fail(KZ_BADARG);
-  menu->help = help;
+  menu->help = std::move(help);
   return KZSUCCESS;
 }
 
@@ -110,7 +110,7 @@ MenuItem* AddMenuItem(const char* label, const char* description, int accelerato
   it->description = description;
   it->accelerator = static_cast<uint8_t>(accelerator);
   it->key = static_cast<uint16_t>(key);
-  it->handler = handler;
+  it->handler = std::move(handler);
   it->level = parent ? static_cast<int16_t>(parent->level + 1) : 0;
   it->flags = MI_STAYOPEN | MI_REDRAW | MI_ENDRUN;
   if (!build_key_name(it)) {
@@ -211,7 +211,7 @@ int SetMenuItemKey(MenuItem* item, int key) {
 
 int SetMenuItemHelp(MenuItem* item, MenuHelpRoutine help, const char* help_file) {
   if (!item) return fail(KZ_BADARG);
-  item->help = help;
+  item->help = std::move(help);
   item->help_file = help_file;
   return KZSUCCESS;
 }

@@ -301,7 +301,7 @@ MenuItem* RunMenu(MenuRecord* menu, MenuIdleRoutine idle) {
   EventRecord* ev = menu->event ? menu->event : &menu->own_event;
   bool mouse = (menu->options & MO_MOUSE) != 0;
   vinitevent(mouse ? EM_LIBRARY_MOUSE | EM_WHEEL : EM_LIBRARY_NOMOUSE, ev);
-  ev->idle = idle;
+  ev->idle = std::move(idle);
   menu->options |= MO_RUNNING;
   int rc = LayoutMenu(menu);
   if (rc < 0) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The guide's examples run as docs/casement.md says: stored keys type a
-# form by themselves; a dialog, a form of typed fields and the special
-# fields take typed keys; what each prints goes to a file while the screen
-# shows the program.
+# form by themselves; a dialog, a form of typed fields, checks holding
+# their data and the special fields take typed keys; what each prints goes
+# to a file while the screen shows the program.
 set -euo pipefail
 source "$(dirname "$0")/lib.sh"
 work_folder
@@ -46,6 +46,17 @@ send_text "1234.5"; send_keys Tab
 wait_for "1,234.50"
 send_text "12"; send_keys C-j
 finished typed_fields "Due=02/29/92" "Amount=1234.50" "Copies=12"
+
+run field_checks
+wait_for "Reference:"
+send_keys Tab
+send_text "20"; send_keys Tab      # more than the stock: the lambda's check keeps the cursor
+send_keys C-k
+send_text "5"; send_keys C-j       # no reference yet: the C check holds the entry
+wait_for "  5"
+send_keys BTab
+send_text "ab12"; send_keys C-j
+finished field_checks "Reference=AB12" "Quantity=5" "Refused=1"
 
 run special_fields
 wait_for "Subject:"
