@@ -8,7 +8,7 @@ PREFIX     ?= /usr/local
 # What `make install` installs, and so builds.
 INSTALLED_TARGETS = casement casement_shared
 
-.PHONY: all run run-scrivo build install examples test test-plain test-asan deps bench fuzz clean
+.PHONY: all run run-scrivo build install examples test test-plain test-asan deps docs bench fuzz clean
 
 all: build
 
@@ -57,6 +57,13 @@ test-plain:
 	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSCRIVO_TESTS=ON >/dev/null
 	@cmake --build $(TEST_BUILD) -j $(JOBS)
 	cd $(TEST_BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The documentation's pictures of the screen, drawn again by the programs
+# they show; the test docs_pictures fails when one is stale.
+docs:
+	@cmake -S . -B $(TEST_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSCRIVO_TESTS=ON >/dev/null
+	@cmake --build $(TEST_BUILD) -j $(JOBS) --target screen_pictures
+	./$(TEST_BUILD)/screen_pictures --write docs/pictures
 
 test-asan:
 	@cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DSCRIVO_SANITIZE=ON -DSCRIVO_TESTS=ON >/dev/null

@@ -85,6 +85,11 @@ int ansi_from_pc(int pc_colour) {
   return kMap[pc_colour & 7] | (pc_colour & 8);
 }
 
+uint32_t pc_rgb_of_ansi(int ansi_colour) {
+  const uint8_t* rgb = kPcRgb[ansi_colour & 15];
+  return (uint32_t{rgb[0]} << 16) | (uint32_t{rgb[1]} << 8) | rgb[2];
+}
+
 Look look_of(uint8_t ch, uint8_t colour, bool mono) {
   int fg = colour & 0x0F;
   int bg = (colour >> 4) & 0x07;

@@ -32,6 +32,9 @@ struct Look {
 // cyan, red...; ANSI counts red, green, yellow, blue...
 int ansi_from_pc(int pc_colour);
 
+// The RGB value (0xRRGGBB) the PC shows for an ANSI colour number (0-15).
+uint32_t pc_rgb_of_ansi(int ansi_colour);
+
 // The look of a CP437 character in a PC colour byte. With mono, the byte
 // is read as a monochrome adapter does: 07h normal, 0Fh bold, 70h reverse,
 // 01h underline, 00h invisible. Cells that show no glyph (invisible, or the

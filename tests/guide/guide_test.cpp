@@ -18,17 +18,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-
-std::string read_file(const fs::path& p) {
-  std::ifstream in(p, std::ios::binary);
-  std::stringstream s;
-  s << in.rdbuf();
-  return s.str();
-}
-
 // The fenced C++ blocks of the guide, without their fences.
 std::vector<std::string> cpp_blocks() {
-  std::istringstream in(read_file(SourceTree() / "docs" / "casement.md"));
+  std::istringstream in(ReadWholeFile(SourceTree() / "docs" / "casement.md"));
   std::vector<std::string> blocks;
   std::string line, block;
   bool inside = false;
@@ -62,7 +54,7 @@ TEST(Guide, EveryExampleIsShownAsItIsBuilt) {
     if (name.empty()) continue;
     SCOPED_TRACE(name);
     ASSERT_TRUE(fs::exists(SourceTree() / name));
-    EXPECT_EQ(block, read_file(SourceTree() / name));
+    EXPECT_EQ(block, ReadWholeFile(SourceTree() / name));
     shown.insert(name);
   }
   for (const auto& entry : fs::directory_iterator(SourceTree() / "examples" / "guide"))
@@ -76,7 +68,7 @@ TEST(Guide, TheSampleProgramsExcerptHoldsItsLinesInOrder) {
   for (const std::string& block : cpp_blocks()) {
     if (named_file(block, "examples/sample_app.cpp").empty()) continue;
     found = true;
-    const std::string program = read_file(SourceTree() / "examples" / "sample_app.cpp");
+    const std::string program = ReadWholeFile(SourceTree() / "examples" / "sample_app.cpp");
     std::istringstream lines(block);
     std::string line;
     std::getline(lines, line);  // the heading comment
@@ -107,7 +99,7 @@ const Changed kChanged[] = {
 };
 
 TEST(Guide, TheSampleProgramFollowsTheDemonstrationsListingLineByLine) {
-  const std::string program = read_file(SourceTree() / "examples" / "sample_app.cpp");
+  const std::string program = ReadWholeFile(SourceTree() / "examples" / "sample_app.cpp");
   size_t at = 0;
   for (const char* listed : kSampleProgram) {
     std::string line = listed;

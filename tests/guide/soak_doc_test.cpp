@@ -14,10 +14,7 @@ namespace fs = std::filesystem;
 
 
 TEST(SoakDoc, EveryFuzzProgramHasItsRow) {
-  std::ifstream in(SourceTree() / "docs" / "soak.md");
-  std::stringstream text;
-  text << in.rdbuf();
-  const std::string doc = text.str();
+  const std::string doc = ReadWholeFile(SourceTree() / "docs" / "soak.md");
   int programs = 0;
   for (const fs::directory_entry& e : fs::directory_iterator(SourceTree() / "fuzz")) {
     const std::string file = e.path().filename().string();

@@ -2,7 +2,18 @@
 
 #include "designer/demo/demo_edition.h"
 #include "designer/full/full_edition.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/support/library_reset.h"
+
+namespace {
+
+void run_edition(const std::vector<std::string>& args, bool full) {
+  std::vector<const char*> argv{full ? "scrivo" : "radizo"};
+  for (const std::string& a : args) argv.push_back(a.c_str());
+  if (full) RunFullEdition(static_cast<int>(argv.size()), argv.data());
+  else RunDemoEdition(static_cast<int>(argv.size()), argv.data());
+}
+
+}  // namespace
 
 bool ScreenContains(const plat::Headless& h, const std::string& text) {
   for (int r = 0; r < 50; ++r)
@@ -52,6 +63,10 @@ std::vector<Step> FullQuitSteps() { return {{"", {0x1000}}, {"Are you sure you w
 
 DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::vector<Step>& steps, int rows,
                              bool full) {
+  return RunProgramSteps([&] { run_edition(args, full); }, steps, rows);
+}
+
+DesignerRun RunProgramSteps(const std::function<void()>& program, const std::vector<Step>& steps, int rows) {
   ResetLibraryState();
   plat::Headless& h = plat::install_headless(rows);
   DesignerRun run;
@@ -78,17 +93,18 @@ DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::ve
     run.steps_done = static_cast<int>(next);
     return true;
   });
-  run.exit_status = RunEdition(args, h, run.failure, full);
+  run.exit_status = RunHeadless(program, h, run.failure);
   ResetLibraryState();
   return run;
 }
 
 int RunEdition(const std::vector<std::string>& args, plat::Headless& h, std::string& failure, bool full) {
-  std::vector<const char*> argv{full ? "scrivo" : "radizo"};
-  for (const std::string& a : args) argv.push_back(a.c_str());
+  return RunHeadless([&] { run_edition(args, full); }, h, failure);
+}
+
+int RunHeadless(const std::function<void()>& program, plat::Headless& h, std::string& failure) {
   try {
-    if (full) RunFullEdition(static_cast<int>(argv.size()), argv.data());
-    else RunDemoEdition(static_cast<int>(argv.size()), argv.data());
+    program();
   } catch (const plat::Headless::Exited& e) {
     return e.status;
   } catch (const plat::Headless::InputExhausted&) {

@@ -2,6 +2,7 @@
 // step waits until a text is on the screen, then types its keys.
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,8 +16,9 @@ struct MouseAct {
 struct Step {
   std::string wait_for;        // text that must be on the screen first ("" = none)
   std::vector<uint16_t> keys;  // then typed
-  // Optional check of the screen at that moment (before the keys).
-  bool (*check)(plat::Headless&) = nullptr;
+  // Optional check of the screen at that moment (before the keys); false
+  // ends the run as failed.
+  std::function<bool(plat::Headless&)> check = nullptr;
   std::vector<MouseAct> mouse = {};  // then these pointer readings
 };
 
@@ -39,6 +41,14 @@ struct DesignerRun {
 // it exits (the result is its status) or waits for input that never comes
 // (-1; the screen goes into `failure` unless that already says why).
 int RunEdition(const std::vector<std::string>& args, plat::Headless& h, std::string& failure, bool full = false);
+
+// Runs a program's entry over the installed headless backend until it
+// exits (the result is its status) or waits for input that never comes
+// (-1, and the screen goes into `failure` unless that already says why).
+int RunHeadless(const std::function<void()>& program, plat::Headless& h, std::string& failure);
+
+// Any program's entry over a fresh headless screen of `rows`, step by step.
+DesignerRun RunProgramSteps(const std::function<void()>& program, const std::vector<Step>& steps, int rows = 25);
 
 // The demonstration edition, or with `full` the full edition (scrivo).
 DesignerRun RunDesignerSteps(const std::vector<std::string>& args, const std::vector<Step>& steps,

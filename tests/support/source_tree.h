@@ -3,5 +3,16 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 
 inline std::filesystem::path SourceTree() { return std::filesystem::path(__FILE__).parent_path() / ".." / ".."; }
+
+// A file's whole contents ("" when it cannot be read).
+inline std::string ReadWholeFile(const std::filesystem::path& p) {
+  std::ifstream in(p, std::ios::binary);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
