@@ -133,6 +133,7 @@ TerminalBackend::TerminalBackend(TerminalTraits traits)
   renderer_.set_glyph_encoding(glyphs);
   renderer_.set_bright_is_bold(traits_.linux_console);
   renderer_.set_palette(traits_.palette);
+  renderer_.set_caps(traits_.caps);
   TerminalModes modes = terminal_modes(traits_, glyphs.uses_line_drawing());
   tty::enter(modes.start, modes.leave);
   check_size();

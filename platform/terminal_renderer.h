@@ -8,6 +8,7 @@
 
 #include "platform/glyph_encoding.h"
 #include "platform/terminal_style.h"
+#include "platform/terminal_traits.h"
 
 namespace plat {
 
@@ -39,6 +40,11 @@ class TerminalRenderer {
   void set_palette(Palette palette);
   // How characters are sent (UTF-8 unless set); the next render repaints.
   void set_glyph_encoding(const GlyphEncoding& glyphs);
+  // What the terminal does beyond an ANSI terminal: with bce, blanks in a
+  // colour go as erases in it where that is shorter; the row-only and
+  // column-only moves and the saved cursor place shorten moves. The next
+  // render repaints.
+  void set_caps(const TerminalCaps& caps);
   // Forgets what the terminal shows (start, resume, resize, a foreign
   // write): the next render clears the screen and paints every cell.
   void invalidate();
@@ -49,20 +55,43 @@ class TerminalRenderer {
  private:
   static constexpr uint32_t kUnknown = 0xFFFFFFFF;
   static uint32_t key(const Look& l) { return l.glyph | (static_cast<uint32_t>(l.pen) << 8); }
+  // What the renderer knows of the terminal besides its cells; -1 unknown.
+  struct State {
+    int pen = -1;
+    int row = -1, col = -1;  // col -1 also after the last column
+    int cursor_on = -1;      // cursor shown: 1, hidden: 0
+    int cursor_style = -1;
+    int acs = -1;  // the line-drawing set: on 1, off 0
+    // What ESC 7 saved: the place, the pen and the character set.
+    int saved_row = -1, saved_col = -1, saved_pen = -1, saved_acs = -1;
+  };
+  // Clears the screen in the colour of the frame's commonest blank (with
+  // bce), else in the terminal's own colours.
   void clear_screen(const Frame& f, std::string& out);
+  bool covers_terminal(const Frame& f) const { return f.rows == term_rows_ && f.cols == term_cols_; }
+  // Sends what differs between shown_ and want_, then places the cursor.
+  void update(const Frame& f, bool want_cursor, std::string& out);
   // Brings the cursor to (row, col) by the shortest route, which may be
-  // re-sending the few unchanged cells in between.
-  void move_to(int row, int col, Pen next_pen, std::string& out);
+  // re-sending the few unchanged cells in between or going back to the
+  // saved place. Returns the bytes of an ordinary move, 0 for any other.
+  size_t move_to(int row, int col, Pen next_pen, std::string& out);
   void put(int row, int col, uint32_t k, std::string& out);
   // When a block of rows is what the terminal shows a few rows higher or
   // lower (a window scrolled), scrolls it there with a scrolling region
   // instead of repainting it.
   void scroll_rows(const std::vector<uint32_t>& want, std::string& out);
 
-  // Paints the runs in this order, then places the cursor.
+  // Cells painted in this order, then the cursor placed. An erase run
+  // blanks its cells in their pen and leaves the cursor where it starts.
+  enum class Erase : uint8_t { kNone, kChars, kToLineEnd };
   struct Run {
     int row, first, last;
+    Erase erase = Erase::kNone;
   };
+  void find_runs(const Frame& f);
+  // Turns the blank stretches of row r that an erase sends in fewer bytes
+  // into erase runs; runs_[from..] are the row's changed cells.
+  void plan_erases(int r, int cols, size_t from);
   void paint(const std::vector<int>& order, const Frame& f, bool want_cursor, std::string& out);
 
   std::vector<uint32_t> want_;  // the frame's looks, as keys
@@ -74,15 +103,11 @@ class TerminalRenderer {
   bool shown_mono_ = false;
   bool valid_ = false;
   SgrOptions sgr_;
+  TerminalCaps caps_;
   int term_rows_ = 25;
   int term_cols_ = 80;
-  int pen_ = -1;       // the terminal's pen; -1 unknown
-  int cur_row_ = -1;   // -1 unknown
-  int cur_col_ = -1;   // -1 unknown (also after the last column)
-  int cursor_on_ = -1; // cursor shown: 1, hidden: 0, unknown: -1
-  int cursor_style_ = -1;
   GlyphEncoding glyphs_;
-  int acs_ = -1;       // the terminal's line-drawing set: on 1, off 0, unknown -1
+  State t_;
 };
 
 // The DECSCUSR style for a PC cursor shape (scan lines start..end): a thin

@@ -48,7 +48,31 @@ KeyboardModes keyboard_modes_of(std::string_view t, bool in_tmux) {
   return m;
 }
 
+// Terminals whose descriptions list bce, ech, hpa, vpa, sc and rc.
+bool xterm_like(std::string_view t) {
+  for (std::string_view family : {"xterm", "rxvt", "alacritty", "st-", "konsole", "gnome", "vte", "putty", "linux"})
+    if (starts_with(t, family)) return true;
+  return t == "st";
+}
+
 }  // namespace
+
+TerminalCaps caps_from_term(const char* term) {
+  std::string_view t = term ? term : "";
+  TerminalCaps caps;
+  if (mono_term(t) && !starts_with(t, "vt")) return caps;
+  if (t == "xterm-kitty") {  // all but bce
+    caps.ech = caps.hpa = caps.vpa = caps.sc_rc = true;
+  } else if (xterm_like(t)) {
+    caps.bce = caps.ech = caps.hpa = caps.vpa = caps.sc_rc = true;
+  } else if (starts_with(t, "screen") || starts_with(t, "tmux")) {
+    caps.hpa = caps.vpa = caps.sc_rc = true;
+  } else if (starts_with(t, "vt")) {
+    caps.sc_rc = true;
+    caps.ech = t.size() >= 3 && t[2] >= '2' && t[2] <= '5';  // vt220 to vt520
+  }
+  return caps;
+}
 
 TerminalTraits traits_for(const TerminalEnvironment& env, const TerminalDescription& d) {
   std::string_view t = env.term ? env.term : "";
@@ -72,6 +96,9 @@ TerminalTraits traits_for(const TerminalEnvironment& env, const TerminalDescript
     bool many = d.from_database ? d.colours >= 256 || d.direct_colour : ends_with(t, "256color");
     traits.palette = palette_of(many, env.colorterm ? env.colorterm : "", env.palette ? env.palette : "");
   }
+  traits.caps = caps_from_term(env.term);
+  // The description knows best whether erases are in colour.
+  if (d.from_database) traits.caps.bce = d.bce;
   return traits;
 }
 

@@ -16,6 +16,16 @@ struct KeyboardModes {
   bool meta_sends_escape = false;  // xterm itself: Alt as Esc before the key, not the eighth bit
 };
 
+// The sequences the renderer may send beyond those every ANSI terminal
+// knows, named as the terminal's description (terminfo) names them.
+struct TerminalCaps {
+  bool bce = false;    // back_color_erase: an erase fills with the pen's background
+  bool ech = false;    // erase_chars: CSI n X blanks n cells from the cursor
+  bool hpa = false;    // column_address: CSI n G, the column alone
+  bool vpa = false;    // row_address: CSI n d, the row alone
+  bool sc_rc = false;  // save_cursor, restore_cursor: ESC 7, ESC 8 (place and pen)
+};
+
 struct TerminalTraits {
   bool addressable = true;     // places its cursor: not TERM=dumb (an editor's shell buffer, a log window)
   bool colour = true;          // shows the 16 ANSI colours
@@ -24,6 +34,7 @@ struct TerminalTraits {
   Palette palette = Palette::kAnsi16;
   KeyboardModes keyboard;
   TerminalDescription description;  // what the database says, or xterm's
+  TerminalCaps caps;
 };
 
 // The environment variables that count, null when unset.
@@ -45,6 +56,14 @@ struct TerminalEnvironment {
 // with true colour and SCRIVO_PALETTE "pc" all sixteen are the PC's own
 // values. Any other terminal keeps the 16 colours of the user's theme.
 TerminalTraits traits_for(const TerminalEnvironment& env, const TerminalDescription& description);
+
+// What a terminal of this name is known to do, for when its description
+// cannot be read: the xterm family and the terminals that follow it (and
+// the Linux console) erase in colour and address rows and columns alone;
+// screen and tmux address them but erase in the default colours; the
+// VT220 and later blank a count of cells; anything else gets nothing more
+// than an ANSI terminal has.
+TerminalCaps caps_from_term(const char* term);
 
 // The same for a terminal the database does not describe.
 TerminalTraits traits_from_env(const char* term, const char* no_color, const char* no_mouse,

@@ -17,14 +17,15 @@ class RendererTest : public ::testing::Test {
  protected:
   void SetUp() override { start(25, 80, 25, 80); }
 
-  void start(int rows, int cols, int term_rows, int term_cols, bool mono = false) {
+  void start(int rows, int cols, int term_rows, int term_cols, bool mono = false, TerminalCaps caps = {}) {
     rows_ = rows;
     cols_ = cols;
     mono_ = mono;
     cells_.assign(static_cast<size_t>(rows) * cols, Cell{' ', 0x07});
-    term_ = std::make_unique<VtScreen>(term_rows, term_cols);
+    term_ = std::make_unique<VtScreen>(term_rows, term_cols, caps);
     renderer_ = TerminalRenderer();
     renderer_.set_terminal_size(term_rows, term_cols);
+    renderer_.set_caps(caps);
   }
 
   void put(int r, int c, uint8_t ch, uint8_t colour) { cells_[static_cast<size_t>(r) * cols_ + c] = {ch, colour}; }
@@ -241,43 +242,208 @@ TEST_F(RendererTest, WindowBesideAnotherScrollsToo) {
   EXPECT_LT(out.size(), 20u * 9 + 200);
 }
 
+// One frame of random scribbles over the last: sometimes a block of rows
+// moved up or down (a scrolled window), runs of random glyphs in grey on
+// blue or a random colour, the cursor anywhere or hidden.
+void scribble(std::mt19937& rng, std::vector<Cell>& cells, int rows, int cols, bool& cursor_visible,
+              int& cursor_row, int& cursor_col, int& cursor_style) {
+  if (rng() % 5 == 0) {
+    int top = rng() % rows, bottom = top + rng() % (rows - top);
+    int k = static_cast<int>(rng() % 7) - 3;
+    std::vector<Cell> before = cells;
+    for (int r = top; r <= bottom; ++r)
+      if (r + k >= 0 && r + k < rows) std::copy_n(before.begin() + (r + k) * cols, cols, cells.begin() + r * cols);
+  }
+  int changes = rng() % 40;
+  for (int i = 0; i < changes; ++i) {
+    int r = rng() % rows, c = rng() % cols;
+    int len = 1 + rng() % 12;
+    uint8_t colour = static_cast<uint8_t>(rng() % 3 ? 0x17 : rng());
+    for (int k = 0; k < len && c + k < cols; ++k) cells[static_cast<size_t>(r) * cols + c + k] = {static_cast<uint8_t>(rng()), colour};
+  }
+  cursor_visible = rng() % 2;
+  cursor_row = rng() % rows;
+  cursor_col = rng() % cols;
+  cursor_style = rng() % 2 ? 2 : 4;
+}
+
+// The variants the random tests run: screen and terminal sizes, mono, the
+// Linux console's bold, the palettes.
+struct Variant {
+  int rows, term_rows, term_cols;
+  bool mono, bright_is_bold;
+  Palette palette;
+};
+constexpr Variant kVariants[] = {
+    {25, 50, 80, false, false, Palette::kAnsi16},  {25, 50, 100, true, false, Palette::kAnsi16},
+    {50, 50, 80, false, false, Palette::kAnsi16},  {50, 50, 100, false, false, Palette::kAnsi16},
+    {50, 50, 80, false, true, Palette::kAnsi16},   {50, 50, 100, false, false, Palette::kBrown256},
+    {50, 50, 80, false, false, Palette::kPcTrueColour},
+};
+
 // Random scribbles over many frames, in colour and mono, on terminals as
 // wide as the screen and wider, in the 16 colours and in the two extended
 // palettes: the terminal always ends up as the frame, and only the
 // extended palettes ever send an extended colour.
 TEST_F(RendererTest, RandomFramesAreReproducedExactly) {
-  for (int variant = 0; variant < 7; ++variant) {
+  for (size_t variant = 0; variant < std::size(kVariants); ++variant) {
     SCOPED_TRACE(variant);
-    start(variant < 2 ? 25 : 50, 80, 50, variant % 2 ? 100 : 80, variant == 1);
-    renderer_.set_bright_is_bold(variant == 4);
-    renderer_.set_palette(variant == 5 ? Palette::kBrown256 : variant == 6 ? Palette::kPcTrueColour : Palette::kAnsi16);
-    std::mt19937 rng(1234 + variant);
+    const Variant& v = kVariants[variant];
+    start(v.rows, 80, v.term_rows, v.term_cols, v.mono);
+    renderer_.set_bright_is_bold(v.bright_is_bold);
+    renderer_.set_palette(v.palette);
+    std::mt19937 rng(1234 + static_cast<unsigned>(variant));
     for (int frame = 0; frame < 150; ++frame) {
-      if (rng() % 5 == 0) {
-        // A block of rows moves up or down, as a scrolled window does.
-        int top = rng() % rows_, bottom = top + rng() % (rows_ - top);
-        int k = static_cast<int>(rng() % 7) - 3;
-        std::vector<Cell> before = cells_;
-        for (int r = top; r <= bottom; ++r)
-          if (r + k >= 0 && r + k < rows_)
-            std::copy_n(before.begin() + (r + k) * cols_, cols_, cells_.begin() + r * cols_);
-      }
-      int changes = rng() % 40;
-      for (int i = 0; i < changes; ++i) {
-        int r = rng() % rows_, c = rng() % cols_;
-        int len = 1 + rng() % 12;
-        uint8_t colour = static_cast<uint8_t>(rng() % 3 ? 0x17 : rng());
-        for (int k = 0; k < len && c + k < cols_; ++k) put(r, c + k, static_cast<uint8_t>(rng()), colour);
-      }
-      cursor_visible_ = rng() % 2;
-      cursor_row_ = rng() % rows_;
-      cursor_col_ = rng() % cols_;
-      cursor_style_ = rng() % 2 ? 2 : 4;
+      scribble(rng, cells_, rows_, cols_, cursor_visible_, cursor_row_, cursor_col_, cursor_style_);
       render();
       if (HasFatalFailure()) return;
     }
-    EXPECT_EQ(term_->extended_colours, variant >= 5);
+    EXPECT_EQ(term_->extended_colours, v.palette != Palette::kAnsi16);
   }
+}
+
+// A terminal that lists nothing beyond what every ANSI terminal does gets
+// exactly the bytes it always got: the same random frames as above, their
+// output's length and checksum pinned.
+TEST_F(RendererTest, PlainTerminalsGetTheSameBytesAsBefore) {
+  struct Pinned {
+    size_t bytes;
+    uint64_t checksum;
+  } pinned[std::size(kVariants)] = {
+      {75132, 0x1e35d8f23fdfcc26ull}, {69646, 0x3d12e383f7a906caull}, {75578, 0x2a52009d0653bbd0ull},
+      {84740, 0xce9874723f635e13ull}, {78221, 0xd89366f551199685ull}, {88114, 0x52b50f3d0abe6098ull},
+      {123682, 0x3e0837f272532d51ull},
+  };
+  for (size_t variant = 0; variant < std::size(kVariants); ++variant) {
+    SCOPED_TRACE(variant);
+    const Variant& v = kVariants[variant];
+    start(v.rows, 80, v.term_rows, v.term_cols, v.mono);
+    renderer_.set_bright_is_bold(v.bright_is_bold);
+    renderer_.set_palette(v.palette);
+    std::mt19937 rng(1234 + static_cast<unsigned>(variant));
+    std::string all;
+    for (int frame = 0; frame < 150; ++frame) {
+      scribble(rng, cells_, rows_, cols_, cursor_visible_, cursor_row_, cursor_col_, cursor_style_);
+      all += render();
+      if (HasFatalFailure()) return;
+    }
+    uint64_t h = 14695981039346656037ull;  // FNV-1a
+    for (unsigned char ch : all) h = (h ^ ch) * 1099511628211ull;
+    EXPECT_EQ(all.size(), pinned[variant].bytes);
+    EXPECT_EQ(h, pinned[variant].checksum);
+  }
+}
+
+// What the terminals of the usual families list (see caps_from_term).
+TerminalCaps caps_of(bool bce, bool ech, bool hpa_vpa, bool sc_rc) {
+  TerminalCaps caps;
+  caps.bce = bce;
+  caps.ech = ech;
+  caps.hpa = caps.vpa = hpa_vpa;
+  caps.sc_rc = sc_rc;
+  return caps;
+}
+const TerminalCaps kXterm = caps_of(true, true, true, true);
+const TerminalCaps kScreen = caps_of(false, false, true, true);
+const TerminalCaps kVt220 = caps_of(false, true, false, true);
+const TerminalCaps kBceOnly = caps_of(true, false, false, false);
+
+// The random frames again, with blank stretches in all kinds of colours
+// and attributes among them, on terminals of each family: whatever the
+// renderer sends them (erases, column and row addresses, the saved
+// cursor), they end up as the frame, and they are sent nothing they lack.
+TEST_F(RendererTest, RandomFramesAreReproducedOnEveryKindOfTerminal) {
+  const TerminalCaps kinds[] = {kXterm, kScreen, kVt220, kBceOnly};
+  for (size_t kind = 0; kind < std::size(kinds); ++kind)
+    for (size_t variant = 0; variant < std::size(kVariants); ++variant) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << " variant " << variant);
+      const Variant& v = kVariants[variant];
+      start(v.rows, 80, v.term_rows, v.term_cols, v.mono, kinds[kind]);
+      renderer_.set_bright_is_bold(v.bright_is_bold);
+      renderer_.set_palette(v.palette);
+      std::mt19937 rng(99 + static_cast<unsigned>(variant));
+      for (int frame = 0; frame < 100; ++frame) {
+        scribble(rng, cells_, rows_, cols_, cursor_visible_, cursor_row_, cursor_col_, cursor_style_);
+        int blanks = rng() % 6;
+        for (int i = 0; i < blanks; ++i) {
+          int r = rng() % rows_, c = rng() % cols_, len = 1 + rng() % 80;
+          uint8_t colour = static_cast<uint8_t>(rng() % 2 ? 0x17 : rng());
+          for (int k = 0; k < len && c + k < cols_; ++k) put(r, c + k, ' ', colour);
+        }
+        if (rng() % 25 == 0) cells_.assign(cells_.size(), Cell{' ', static_cast<uint8_t>(rng())});
+        render();
+        if (HasFatalFailure()) return;
+      }
+    }
+}
+
+// Exact bytes for what the capabilities add, after a first frame of a
+// blue row 3 with the cursor at `from`.
+TEST_F(RendererTest, CapabilitiesGiveShorterSequences) {
+  struct Case {
+    const char* what;
+    TerminalCaps caps;
+    std::pair<int, int> from, to;  // the cursor
+    std::vector<std::tuple<int, std::string, uint8_t>> writes;  // on row 3
+    std::string bytes;
+  } cases[] = {
+      {"far left: the column alone", kScreen, {5, 60}, {5, 5}, {}, "\x1b[6G"},
+      {"without it: back by a count", {}, {5, 60}, {5, 5}, {}, "\x1b[55D"},
+      {"far up: the row alone", kScreen, {20, 10}, {2, 10}, {}, "\x1b[3d"},
+      {"without it: up by a count", {}, {20, 10}, {2, 10}, {}, "\x1b[18A"},
+      {"new row, one left: the row alone and a backspace", kScreen, {20, 10}, {2, 9}, {}, "\x1b[3d\b"},
+      {"a blue row's end: erase to the end", kXterm, {3, 0}, {3, 2}, {{0, "ab", 0x1F}, {2, std::string(78, ' '), 0x1F}},
+       "ab\x1b[K"},
+      {"inside a row: erase a count", kXterm, {3, 10}, {3, 10}, {{10, std::string(30, ' '), 0x1F}}, "\x1b[30X"},
+      {"a short stretch stays blanks", kXterm, {3, 10}, {3, 14}, {{10, std::string(4, ' '), 0x1F}}, "    "},
+      {"in another colour", kXterm, {3, 10}, {3, 10}, {{10, std::string(30, ' '), 0x2F}}, "\x1b[42m\x1b[30X"},
+      {"without bce: blanks", kScreen, {3, 10}, {3, 20}, {{10, std::string(10, ' '), 0x1F}}, "\x1b[97;44m          "},
+      {"blinking blanks are painted", kXterm, {3, 10}, {3, 20}, {{10, std::string(10, ' '), 0x9F}},
+       "\x1b[5m          "},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start(25, 80, 25, 80, false, c.caps);
+    text(3, 0, std::string(80, 'x'), 0x1F);
+    cursor_visible_ = true;
+    std::tie(cursor_row_, cursor_col_) = c.from;
+    render();
+    for (const auto& [col, s, colour] : c.writes) text(3, col, s, colour);
+    std::tie(cursor_row_, cursor_col_) = c.to;
+    EXPECT_EQ(render(), c.bytes);
+  }
+}
+
+// With bce a screen mostly of one colour is cleared in it, and the cells
+// of other colours painted over; without it every blank is sent.
+TEST_F(RendererTest, FirstFrameClearsInTheCommonestColour) {
+  for (int r = 0; r < 25; ++r) text(r, 0, std::string(80, ' '), 0x1F);
+  text(12, 30, "Banner", 0x1E);
+  start(25, 80, 25, 80, false, kXterm);
+  for (int r = 0; r < 25; ++r) text(r, 0, std::string(80, ' '), 0x1F);
+  text(12, 30, "Banner", 0x1E);
+  EXPECT_EQ(render(), "\x1b[0;97;44m\x1b[H\x1b[2J\x1b[?25l\x1b[13;31H\x1b[93m\x1b" "7Banner");
+  start(25, 80, 25, 80, false, kScreen);
+  for (int r = 0; r < 25; ++r) text(r, 0, std::string(80, ' '), 0x1F);
+  EXPECT_GT(render().size(), 2000u);
+}
+
+// A place painted with every key far from the cursor (the status bar's
+// column digits) is saved once and come back to with two bytes.
+TEST_F(RendererTest, SavedCursorServesAPlacePaintedAgainAndAgain) {
+  start(25, 80, 25, 80, false, kXterm);
+  for (int r = 1; r < 24; ++r) text(r, 0, std::string(80, ' '), 0x1F);
+  text(24, 0, std::string(80, ' '), 0x30);
+  cursor_visible_ = true;
+  cursor_row_ = 3;
+  cursor_col_ = 4;
+  render();
+  text(24, 70, "5", 0x30);
+  cursor_col_ = 5;
+  EXPECT_EQ(render(), "\x1b[25;71H\x1b" "75\x1b[4;6H");
+  text(24, 70, "6", 0x30);
+  cursor_col_ = 6;
+  EXPECT_EQ(render(), "\x1b" "86\x1b[4;7H");
 }
 
 }  // namespace

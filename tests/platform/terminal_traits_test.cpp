@@ -87,4 +87,28 @@ TEST(TerminalTraits, BrownFollowsTheTerminalsColours) {
   EXPECT_EQ(plat::traits_from_env("xterm-256color", "1", nullptr, "truecolor", "pc").palette, plat::Palette::kAnsi16);
 }
 
+
+// Without a readable description, what a terminal of that name is known
+// to do: b bce, e ech, h hpa and vpa, s sc and rc.
+TEST(TerminalTraits, CapabilitiesFromTheTerminalsName) {
+  struct Case {
+    const char* term;
+    const char* caps;
+  } cases[] = {
+      {"xterm-256color", "behs"}, {"xterm", "behs"},    {"rxvt-unicode", "behs"}, {"linux", "behs"},
+      {"st-256color", "behs"},    {"xterm-kitty", "ehs"}, {"screen", "hs"},        {"tmux-256color", "hs"},
+      {"vt220", "es"},            {"vt100", "s"},        {"xterm-mono", ""},       {"dumb", ""},
+      {"unknown", ""},            {nullptr, ""},
+  };
+  for (const Case& c : cases) {
+    plat::TerminalCaps k = plat::traits_from_env(c.term, nullptr, nullptr).caps;
+    std::string got;
+    if (k.bce) got += 'b';
+    if (k.ech) got += 'e';
+    if (k.hpa && k.vpa) got += 'h';
+    if (k.sc_rc) got += 's';
+    EXPECT_EQ(got, c.caps) << (c.term ? c.term : "(unset)");
+  }
+}
+
 }  // namespace

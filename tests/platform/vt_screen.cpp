@@ -6,7 +6,14 @@
 
 using plat::Pen;
 
-VtScreen::VtScreen(int r, int c) : rows(r), cols(c), cells(static_cast<size_t>(r) * c), bottom(r - 1) {}
+VtScreen::VtScreen(int r, int c, plat::TerminalCaps k)
+    : rows(r), cols(c), cells(static_cast<size_t>(r) * c), bottom(r - 1), caps(k) {}
+
+void VtScreen::erase(int r, int c, int n) {
+  Pen blank = caps.bce ? static_cast<Pen>(pen & (plat::kPenFgMask | plat::kPenBgMask | plat::kPenDefaultColours))
+                       : plat::kResetPen;
+  for (int k = c; k < cols && k < c + n; ++k) cells[static_cast<size_t>(r) * cols + k] = Cell{' ', blank};
+}
 
 void VtScreen::scroll_region(int n) {
   auto row_at = [&](int r) { return cells.begin() + static_cast<long>(r) * cols; };
@@ -133,8 +140,22 @@ bool VtScreen::csi(const std::string& params, char final) {
     case 'B': row += arg(0, 1); break;
     case 'C': col += arg(0, 1); break;
     case 'D': col -= arg(0, 1); break;
-    case 'G': col = arg(0, 1) - 1; break;
-    case 'd': row = arg(0, 1) - 1; break;
+    case 'G':
+      if (!caps.hpa) return error = "CSI G sent to a terminal without hpa", false;
+      col = arg(0, 1) - 1;
+      break;
+    case 'd':
+      if (!caps.vpa) return error = "CSI d sent to a terminal without vpa", false;
+      row = arg(0, 1) - 1;
+      break;
+    case 'K':
+      if (arg(0, 0) != 0) return error = "only CSI K (to the line's end) is expected", false;
+      erase(row, col, cols - col);
+      break;
+    case 'X':
+      if (!caps.ech) return error = "CSI X sent to a terminal without ech", false;
+      erase(row, col, arg(0, 1));
+      break;
     case 'r':
       top = arg(0, 1) - 1;
       bottom = arg(1, rows) - 1;
@@ -143,7 +164,7 @@ bool VtScreen::csi(const std::string& params, char final) {
       break;
     case 'J':
       if (arg(0, 0) != 2) return error = "only CSI 2 J is expected", false;
-      std::fill(cells.begin(), cells.end(), Cell{' ', pen});
+      for (int r = 0; r < rows; ++r) erase(r, 0, cols);
       break;
     case 'm': return sgr(ps.empty() ? std::vector<int>{0} : ps);
     default: return error = std::string("unknown CSI final ") + final, false;
@@ -160,6 +181,19 @@ bool VtScreen::feed(const std::string& bytes) {
   while (i < bytes.size()) {
     uint8_t b = static_cast<uint8_t>(bytes[i]);
     if (b == 0x1B) {
+      if (i + 1 < bytes.size() && (bytes[i + 1] == '7' || bytes[i + 1] == '8')) {
+        if (!caps.sc_rc) return error = "ESC 7 or 8 sent to a terminal without sc and rc", false;
+        if (bytes[i + 1] == '7') {
+          if (wrap_pending) return error = "cursor saved while it waits to wrap", false;
+          saved = Saved{true, row, col, pen};
+        } else {
+          if (!saved.set) return error = "ESC 8 with nothing saved", false;
+          row = saved.row, col = saved.col, pen = saved.pen;
+          wrap_pending = false;
+        }
+        i += 2;
+        continue;
+      }
       if (i + 1 < bytes.size() && bytes[i + 1] == 'M') {  // reverse index
         wrap_pending = false;
         if (row == top) scroll_region(-1);
