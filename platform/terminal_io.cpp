@@ -46,7 +46,13 @@ struct TtyState {
 TtyState g;
 
 constexpr int kExitSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
-constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
+// The other signals whose default action ends the process (SIGXFSZ is
+// ignored for the sake of safe saves, and the real-time ones are added at
+// run time). Taken only while their action is the default: a handler the
+// application installed, or an ignore it inherited, stays as it is.
+constexpr int kDefaultEndSignals[] = {SIGUSR1, SIGUSR2,   SIGALRM,  SIGPIPE, SIGXCPU,
+                                      SIGVTALRM, SIGPROF, SIGPOLL, SIGSTKFLT, SIGPWR};
 
 void raw_write(const char* p, size_t n) {
   while (n > 0) {
@@ -124,7 +130,10 @@ void on_cont(int) {
   wake_up();
 }
 
-void install(int sig, void (*fn)(int), bool keep_ignored) {
+// Which earlier actions a handler replaces.
+enum class Replace { kAny, kNotIgnored, kOnlyDefault };
+
+void install(int sig, void (*fn)(int), Replace what) {
   struct sigaction sa {};
   sa.sa_handler = fn;
   sigemptyset(&sa.sa_mask);
@@ -132,7 +141,8 @@ void install(int sig, void (*fn)(int), bool keep_ignored) {
   struct sigaction old {};
   ::sigaction(sig, nullptr, &old);
   // A signal the caller chose to ignore (nohup, a background job) stays ignored.
-  if (keep_ignored && old.sa_handler == SIG_IGN) return;
+  if (what != Replace::kAny && old.sa_handler == SIG_IGN) return;
+  if (what == Replace::kOnlyDefault && ((old.sa_flags & SA_SIGINFO) || old.sa_handler != SIG_DFL)) return;
   ::sigaction(sig, &sa, &g.old_actions[sig]);
 }
 
@@ -172,12 +182,14 @@ void install_handlers() {
   if (g.handlers_installed) return;
   g.handlers_installed = true;
   if (::pipe2(g.wake, O_NONBLOCK | O_CLOEXEC) != 0) g.wake[0] = g.wake[1] = -1;
-  for (int sig : kExitSignals) install(sig, on_exit_signal, true);
-  for (int sig : kCrashSignals) install(sig, on_exit_signal, false);
-  install(SIGINT, on_break, true);
-  install(SIGWINCH, on_winch, false);
-  install(SIGCONT, on_cont, false);
-  install(SIGTSTP, on_tstp, false);
+  for (int sig : kExitSignals) install(sig, on_exit_signal, Replace::kNotIgnored);
+  for (int sig : kCrashSignals) install(sig, on_exit_signal, Replace::kAny);
+  for (int sig : kDefaultEndSignals) install(sig, on_exit_signal, Replace::kOnlyDefault);
+  for (int sig = SIGRTMIN; sig <= SIGRTMAX; ++sig) install(sig, on_exit_signal, Replace::kOnlyDefault);
+  install(SIGINT, on_break, Replace::kNotIgnored);
+  install(SIGWINCH, on_winch, Replace::kAny);
+  install(SIGCONT, on_cont, Replace::kAny);
+  install(SIGTSTP, on_tstp, Replace::kAny);
   std::atexit(leave);
   g.old_terminate = std::set_terminate(on_terminate);
 }

@@ -109,11 +109,13 @@ status=$(wait_exit)
 [ "$status" = 143 ] || fail "after SIGTERM the status is $status, not 143"
 expect_same_tty_modes
 
-# A crash, a hang-up or a quit signal: restored too, and the program dies
-# of that signal (no core files left behind).
+# A crash, a hang-up, a quit signal or any other signal whose default is
+# to end the process (a CPU limit run out, a timer, a broken pipe, a
+# real-time signal): restored too, and the program dies of that signal (no
+# core files left behind).
 run_in_shell "ulimit -c 0"
 wait_exit >/dev/null
-for sig in SEGV HUP QUIT; do
+for sig in SEGV HUP QUIT USR1 USR2 ALRM PIPE XCPU VTALRM PROF SYS TRAP RTMIN; do
   start_program
   kill -"$sig" "$pid"
   expect_terminal_back
