@@ -1,6 +1,7 @@
 #include "platform/size_notice.h"
 
 #include <cstdio>
+#include <cstring>
 
 namespace plat {
 
@@ -16,6 +17,9 @@ constexpr const char* kForms[] = {
     "Need %d\x01x\x01%d, have %d\x01x\x01%d",
     "%dx%d>%dx%d",
 };
+
+// The way out, on a line of its own under the sentence where there is room.
+constexpr const char* kWayOut[] = {"Ctrl-C ends the program.", "Ctrl-C quits."};
 
 // Greedy wrap at blanks; a word longer than a line is cut where the line ends.
 std::vector<std::string> wrap(const std::string& text, size_t width) {
@@ -54,7 +58,14 @@ std::vector<std::string> size_notice_lines(int need_cols, int need_rows, int col
     char text[160];
     std::snprintf(text, sizeof text, form, need_cols, need_rows, cols, rows);
     lines = wrap(text, static_cast<size_t>(cols));
-    if (lines.size() <= static_cast<size_t>(rows)) return lines;
+    if (lines.size() > static_cast<size_t>(rows)) continue;
+    for (const char* way : kWayOut) {
+      if (lines.size() < static_cast<size_t>(rows) && std::strlen(way) <= static_cast<size_t>(cols)) {
+        lines.push_back(way);
+        break;
+      }
+    }
+    return lines;
   }
   lines.resize(static_cast<size_t>(rows));
   return lines;

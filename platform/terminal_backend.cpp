@@ -29,9 +29,19 @@ constexpr double kTicksPerSecond = 18.2065;
 constexpr auto kEscapeTimeout = std::chrono::milliseconds(25);
 constexpr size_t kQueueLimit = 256;
 constexpr uint16_t kCtrlZChar = 0x1A;
+constexpr uint16_t kCtrlCChar = 0x03;
+constexpr uint16_t kCtrlQChar = 0x11;
 constexpr uint16_t kInsertKey = 0x5200;
 // The terminal went away: nobody is left to see a message.
 constexpr int kHangUpStatus = 1;
+// Ctrl-C or Ctrl-Q at the size notice: the user gave up enlarging.
+constexpr int kGaveUpStatus = 1;
+
+// A control key typed with Ctrl held (its character, or its scan code with
+// it): a pasted or typed glyph of the same code is not one.
+bool ctrl_key(uint16_t key, uint16_t shift, uint16_t ch, uint16_t scan) {
+  return (key & 0xFF) == ch && ((key >> 8) == 0 || (key >> 8) == scan) && (shift & kCtrl);
+}
 
 using Clock = std::chrono::steady_clock;
 
@@ -44,7 +54,9 @@ class TerminalBackend : public Backend {
   void set_mode(int mode) override;
   int columns() override { return kScreenCols; }
   int rows() override { return rows_; }
-  int adapter_switch() override { return term_rows_ >= 43 ? 9 : 8; }
+  // A terminal can always be made tall enough for the 43/50-line mode:
+  // until it is, the size notice asks for it.
+  int adapter_switch() override { return 9; }
   bool mono_memory() override { return true; }
   bool colour_memory() override { return traits_.colour; }
   void set_lines(bool many) override;
@@ -151,10 +163,9 @@ void TerminalBackend::set_mode(int mode) {
 void TerminalBackend::set_lines(bool many) {
   int before = rows_;
   if (!many) rows_ = 25;
-  else if (term_rows_ >= 50) rows_ = 50;
-  else if (term_rows_ >= 43) rows_ = 43;
+  else rows_ = term_rows_ >= 50 ? 50 : 43;  // shorter: the notice asks for 43
   if (rows_ != before) dirty_ = true;
-  if (too_small_ && term_rows_ >= rows_ && term_cols_ >= kScreenCols) check_size();  // fits again
+  if (rows_ != before || (too_small_ && term_rows_ >= rows_ && term_cols_ >= kScreenCols)) check_size();
 }
 
 void TerminalBackend::cursor_shape(int start, int end) {
@@ -293,16 +304,19 @@ void TerminalBackend::take_events(std::vector<InputEvent>& events) {
     }
     // Ctrl-Z suspends as it does in a shell; raw mode turned the signal off.
     // Only the key with Ctrl held: a typed or pasted arrow glyph is also 1Ah.
-    bool ctrl_z = (key & 0xFF) == kCtrlZChar && ((key >> 8) == 0 || (key >> 8) == 0x2C) && (shift & kCtrl);
-    if (ctrl_z) {
+    if (ctrl_key(key, shift, kCtrlZChar, 0x2C)) {
       flush();
       tty::suspend();
       handle_signals();
       flush();
       continue;
     }
-    // Keys typed blind while the size notice shows are never acted on later.
-    if (paused()) continue;
+    // Keys typed blind while the size notice shows are never acted on later;
+    // Ctrl-C or Ctrl-Q there ends the program, as the notice says.
+    if (paused()) {
+      if (ctrl_key(key, shift, kCtrlCChar, 0x2E) || ctrl_key(key, shift, kCtrlQChar, 0x10)) exit_process(kGaveUpStatus);
+      continue;
+    }
     if (key == kInsertKey) insert_lock_ = !insert_lock_;
     // The insert lock too is as it stood when this key was typed.
     if (insert_lock_) shift |= kInsertLock;
