@@ -14,7 +14,7 @@ struct MainLoop {
   uint16_t last_key = 0;
   uint16_t mouse_buttons = 0;  // buttons at the last mouse event
   bool quit_confirmed = false;
-  uint16_t quit_key = 0x1000;  // Alt Q, the Quit binding
+  uint16_t quit_key = KEY_ALT_Q;  // the Quit binding
   int help_topic = 1;          // what F1 shows now
   bool demo_driven = false;
   // The full edition (scrivo) saves forms, windows and printouts and asks

@@ -152,7 +152,9 @@ enum : int {
   KEY_BACKSPACE = 0x08,
   KEY_TAB = 0x09,
   KEY_CTRL_ENTER = 0x0A,
+  KEY_CTRL_K = 0x0B,
   KEY_ENTER = 0x0D,
+  KEY_CTRL_Z = 0x1A,
   KEY_ESC = 0x1B,
   KEY_SPACE = 0x20,
 

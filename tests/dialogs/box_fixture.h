@@ -5,8 +5,7 @@
 #include <vector>
 
 #include "tests/support/headless_fixture.h"
-#include "tests/support/test_keys.h"
-
+#include "casement/input.h"
 
 class BoxTest : public HeadlessTest {
  public:
@@ -20,7 +19,7 @@ class BoxTest : public HeadlessTest {
  protected:
   void SetUp() override;
   void TearDown() override;
-  // Queues keys; kF3 takes a snapshot of the screen while the box runs.
+  // Queues keys; KEY_F3 takes a snapshot of the screen while the box runs.
   void Type(const std::vector<int>& keys);
   // A click (press and release) on a screen cell.
   void ClickAt(int row, int col);

@@ -160,18 +160,18 @@ TEST_F(SampleDialog, HelpKeyCallsTheControlsRoutineElseTheTransactions) {
   control_helps = transaction_helps = 0;
   checks->first->next->help = ControlHelp;  // Beta
   SetTransactionHelp(t, TransactionHelp);
-  EXPECT_EQ(Run({Key(kTab), Key(0x3B00), Key(kDown), Key(0x3B00), Key(kCtrlEnter)}), 0);
+  EXPECT_EQ(Run({Key(KEY_TAB), Key(0x3B00), Key(KEY_DOWN), Key(0x3B00), Key(KEY_CTRL_ENTER)}), 0);
   EXPECT_EQ(transaction_helps, 1);
   EXPECT_EQ(control_helps, 1);
 }
 
 TEST_F(SampleDialog, AButtonsEndLeavesNoKeyForTheNextEntry) {
-  EXPECT_EQ(Run({Key(kTab), Key(kTab), Key(kTab), Key(kEnter)}), 0);
+  EXPECT_EQ(Run({Key(KEY_TAB), Key(KEY_TAB), Key(KEY_TAB), Key(KEY_ENTER)}), 0);
   EXPECT_EQ(t->pending_key, 0);
   // The same dialog runs again, from its first field, and waits for its
   // own keys.
   t->current_field = 0;
-  EXPECT_EQ(Run({Key(kTab), Key(kSpace), Key(kCtrlEnter)}), 0);
+  EXPECT_EQ(Run({Key(KEY_TAB), Key(KEY_SPACE), Key(KEY_CTRL_ENTER)}), 0);
   EXPECT_EQ(alpha, 0);
 }
 

@@ -26,61 +26,97 @@ DialogStep ClickRadio(int row) { return ClickCell(row, kRadioCol + 5); }
 
 const std::vector<Script>& Scripts() {
   static const std::vector<Script> scripts = {
-      {"Ctrl-Enter accepts at once", {Key(kCtrlEnter)}, 0, kStart},
-      {"Space presses the current check box", {Key(kTab), Key(kSpace), Key(kCtrlEnter)}, 0,
+      {"Ctrl-Enter accepts at once", {Key(KEY_CTRL_ENTER)}, 0, kStart},
+      {"Space presses the current check box",
+       {Key(KEY_TAB), Key(KEY_SPACE), Key(KEY_CTRL_ENTER)},
+       0,
        {"Ann", 0, 0, 0, 0, 1, 0}},
-      {"Enter presses too", {Key(kTab), Key(kEnter), Key(kCtrlEnter)}, 0, {"Ann", 0, 0, 0, 0, 1, 0}},
+      {"Enter presses too", {Key(KEY_TAB), Key(KEY_ENTER), Key(KEY_CTRL_ENTER)}, 0, {"Ann", 0, 0, 0, 0, 1, 0}},
       {"a check box pressed twice is as it was",
-       {Key(kTab), Key(kSpace), Key(kSpace), Key(kCtrlEnter)}, 0, kStart},
+       {Key(KEY_TAB), Key(KEY_SPACE), Key(KEY_SPACE), Key(KEY_CTRL_ENTER)},
+       0,
+       kStart},
       {"Down moves within the set without pressing",
-       {Key(kTab), Key(kDown), Key(kSpace), Key(kCtrlEnter)}, 0, {"Ann", 1, 1, 0, 0, 1, 0}},
+       {Key(KEY_TAB), Key(KEY_DOWN), Key(KEY_SPACE), Key(KEY_CTRL_ENTER)},
+       0,
+       {"Ann", 1, 1, 0, 0, 1, 0}},
       {"Tab leaves a group without changing a control",
-       {Key(kTab), Key(kTab), Key(kTab), Key(kCtrlEnter)}, 0, kStart},
-      {"moving in a radio set chooses", {Key(kTab), Key(kTab), Key(kDown), Key(kDown), Key(kCtrlEnter)},
-       0, {"Ann", 1, 0, 0, 0, 0, 1}},
+       {Key(KEY_TAB), Key(KEY_TAB), Key(KEY_TAB), Key(KEY_CTRL_ENTER)},
+       0,
+       kStart},
+      {"moving in a radio set chooses",
+       {Key(KEY_TAB), Key(KEY_TAB), Key(KEY_DOWN), Key(KEY_DOWN), Key(KEY_CTRL_ENTER)},
+       0,
+       {"Ann", 1, 0, 0, 0, 0, 1}},
       {"Up from the first radio button wraps to the last",
-       {Key(kTab), Key(kTab), Key(kUp), Key(kCtrlEnter)}, 0, {"Ann", 1, 0, 0, 0, 0, 1}},
+       {Key(KEY_TAB), Key(KEY_TAB), Key(KEY_UP), Key(KEY_CTRL_ENTER)},
+       0,
+       {"Ann", 1, 0, 0, 0, 0, 1}},
       {"Down on the last radio button chooses the first",
-       {Key(kTab), Key(kTab), Key(kDown), Key(kDown), Key(kDown), Key(kCtrlEnter)}, 0,
+       {Key(KEY_TAB), Key(KEY_TAB), Key(KEY_DOWN), Key(KEY_DOWN), Key(KEY_DOWN), Key(KEY_CTRL_ENTER)},
+       0,
        {"Ann", 1, 0, 0, 1, 0, 0}},
       {"Right and Left move like Down and Up",
-       {Key(kTab), Key(kTab), Key(kRight), Key(kRight), Key(kLeft), Key(kCtrlEnter)}, 0, kStart},
-      {"Space chooses the current radio button", {Key(kTab), Key(kTab), Key(kSpace), Key(kCtrlEnter)},
-       0, {"Ann", 1, 0, 0, 1, 0, 0}},
+       {Key(KEY_TAB), Key(KEY_TAB), Key(KEY_RIGHT), Key(KEY_RIGHT), Key(KEY_LEFT), Key(KEY_CTRL_ENTER)},
+       0,
+       kStart},
+      {"Space chooses the current radio button",
+       {Key(KEY_TAB), Key(KEY_TAB), Key(KEY_SPACE), Key(KEY_CTRL_ENTER)},
+       0,
+       {"Ann", 1, 0, 0, 1, 0, 0}},
       {"a lower-case letter presses an upper-case accelerator",
-       {Key(kTab), Key('b'), Key(kCtrlEnter)}, 0, {"Ann", 1, 1, 0, 0, 1, 0}},
+       {Key(KEY_TAB), Key('b'), Key(KEY_CTRL_ENTER)},
+       0,
+       {"Ann", 1, 1, 0, 0, 1, 0}},
       {"accelerators are looked up in the current set only",
-       {Key(kTab), Key(kTab), Key('b'), Key(kCtrlEnter)}, 0, {"Ann", 1, 0, 0, 0, 0, 1}},
+       {Key(KEY_TAB), Key(KEY_TAB), Key('b'), Key(KEY_CTRL_ENTER)},
+       0,
+       {"Ann", 1, 0, 0, 0, 0, 1}},
       {"a letter no control of the set carries presses nothing",
-       {Key(kTab), Key('g'), Key(kCtrlEnter)}, 0, kStart},
+       {Key(KEY_TAB), Key('g'), Key(KEY_CTRL_ENTER)},
+       0,
+       kStart},
       {"PgDn never presses a control without accelerator",
-       {Key(kTab), Key(kDown), Key(kPgDn), Key(kCtrlEnter)}, 0, kStart},
+       {Key(KEY_TAB), Key(KEY_DOWN), Key(KEY_PGDN), Key(KEY_CTRL_ENTER)},
+       0,
+       kStart},
       {"F5 never presses a control without accelerator",
-       {Key(kTab), Key(kDown), Key(kDown), Key(kF5), Key(kCtrlEnter)}, 0, kStart},
-      {"Enter on OK accepts", {Key(kTab), Key(kSpace), Key(kTab), Key(kTab), Key(kEnter)}, 0,
+       {Key(KEY_TAB), Key(KEY_DOWN), Key(KEY_DOWN), Key(KEY_F5), Key(KEY_CTRL_ENTER)},
+       0,
+       kStart},
+      {"Enter on OK accepts",
+       {Key(KEY_TAB), Key(KEY_SPACE), Key(KEY_TAB), Key(KEY_TAB), Key(KEY_ENTER)},
+       0,
        {"Ann", 0, 0, 0, 0, 1, 0}},
       {"Enter on CANCEL cancels and puts every variable back",
-       {Key(kTab), Key(kSpace), Key(kTab), Key(kDown), Key(kDown), Key(kTab), Key(kRight),
-        Key(kEnter)},
-       -120, kStart},
-      {"the CANCEL accelerator cancels", {Key(kTab), Key(kTab), Key(kTab), Key('c')}, -120, kStart},
+       {Key(KEY_TAB), Key(KEY_SPACE), Key(KEY_TAB), Key(KEY_DOWN), Key(KEY_DOWN), Key(KEY_TAB), Key(KEY_RIGHT),
+        Key(KEY_ENTER)},
+       -120,
+       kStart},
+      {"the CANCEL accelerator cancels", {Key(KEY_TAB), Key(KEY_TAB), Key(KEY_TAB), Key('c')}, -120, kStart},
       {"Esc in a group cancels and puts every variable back",
-       {Key(kTab), Key(kSpace), Key(kDown), Key(kSpace), Key(kTab), Key(kUp), Key(kEsc)}, -120,
+       {Key(KEY_TAB), Key(KEY_SPACE), Key(KEY_DOWN), Key(KEY_SPACE), Key(KEY_TAB), Key(KEY_UP), Key(KEY_ESC)},
+       -120,
        kStart},
       {"Esc in the entry field puts check boxes back",
-       {Key(kTab), Key(kSpace), Key(kShiftTab), Key(kEsc)}, -120, kStart},
+       {Key(KEY_TAB), Key(KEY_SPACE), Key(KEY_SHIFT_TAB), Key(KEY_ESC)},
+       -120,
+       kStart},
       {"Esc in the entry field puts radio buttons back",
-       {Key(kTab), Key(kTab), Key(kDown), Key(kTab), Key(kTab), Key(kTab), Key(kEsc)}, -120, kStart},
+       {Key(KEY_TAB), Key(KEY_TAB), Key(KEY_DOWN), Key(KEY_TAB), Key(KEY_TAB), Key(KEY_TAB), Key(KEY_ESC)},
+       -120,
+       kStart},
       {"a typed name is put back by cancel",
-       {Key('Z'), Key(kTab), Key(kSpace), Key(kTab), Key(kTab), Key('c')}, -120, kStart},
-      {"a click presses a check box at once", {ClickCheck(4), Key(kCtrlEnter)}, 0,
-       {"Ann", 1, 1, 0, 0, 1, 0}},
-      {"a click chooses a radio button", {ClickRadio(5), Key(kCtrlEnter)}, 0,
-       {"Ann", 1, 0, 0, 0, 0, 1}},
-      {"a click on OK accepts", {ClickCheck(3), ClickCell(kButtonRow, kOkCol + 4)}, 0,
-       {"Ann", 0, 0, 0, 0, 1, 0}},
+       {Key('Z'), Key(KEY_TAB), Key(KEY_SPACE), Key(KEY_TAB), Key(KEY_TAB), Key('c')},
+       -120,
+       kStart},
+      {"a click presses a check box at once", {ClickCheck(4), Key(KEY_CTRL_ENTER)}, 0, {"Ann", 1, 1, 0, 0, 1, 0}},
+      {"a click chooses a radio button", {ClickRadio(5), Key(KEY_CTRL_ENTER)}, 0, {"Ann", 1, 0, 0, 0, 0, 1}},
+      {"a click on OK accepts", {ClickCheck(3), ClickCell(kButtonRow, kOkCol + 4)}, 0, {"Ann", 0, 0, 0, 0, 1, 0}},
       {"a click on CANCEL cancels and puts every variable back",
-       {ClickCheck(3), ClickRadio(3), ClickCell(kButtonRow, kCancelCol + 3)}, -120, kStart},
+       {ClickCheck(3), ClickRadio(3), ClickCell(kButtonRow, kCancelCol + 3)},
+       -120,
+       kStart},
   };
   return scripts;
 }
@@ -101,7 +137,7 @@ TEST_F(SampleDialog, AClickedButtonThatFillsTheCurrentEntryIsWhatTheEntryKeeps) 
   gFilled = t;
   t->fields[0].flags &= static_cast<uint16_t>(~FF_EXTERNAL);  // the entry's text is what it stores
   ASSERT_NE(AddControl("Fill", 'F', 1, PUSHBUTTON, kButtonRow, 28, ok, buttons, nullptr, fill_name), nullptr);
-  EXPECT_EQ(Run({ClickCell(kButtonRow, 29), Key(kCtrlEnter)}), 0);
+  EXPECT_EQ(Run({ClickCell(kButtonRow, 29), Key(KEY_CTRL_ENTER)}), 0);
   EXPECT_STREQ(name, "Zoe");
   gFilled = nullptr;
 }
@@ -129,21 +165,22 @@ INSTANTIATE_TEST_SUITE_P(Scripts, ControlGroupScripts,
 
 TEST_F(SampleDialog, ExactCaseAcceleratorsIgnoreTheOtherCase) {
   checks->options |= CG_EXACTCASE;
-  EXPECT_EQ(Run({Key(kTab), Key('b'), Key('A'), Key(kCtrlEnter)}), 0);
+  EXPECT_EQ(Run({Key(KEY_TAB), Key('b'), Key('A'), Key(KEY_CTRL_ENTER)}), 0);
   EXPECT_EQ(beta, 0);
   EXPECT_EQ(alpha, 0);
 }
 
 TEST_F(SampleDialog, AGroupKeepsItsCurrentControlBetweenVisits) {
   // Down to Beta, away to the radio set and back: Space presses Beta.
-  EXPECT_EQ(Run({Key(kTab), Key(kDown), Key(kTab), Key(kShiftTab), Key(kSpace), Key(kCtrlEnter)}), 0);
+  EXPECT_EQ(Run({Key(KEY_TAB), Key(KEY_DOWN), Key(KEY_TAB), Key(KEY_SHIFT_TAB), Key(KEY_SPACE), Key(KEY_CTRL_ENTER)}),
+            0);
   EXPECT_EQ(beta, 1);
   EXPECT_EQ(alpha, 1);
 }
 
 TEST_F(SampleDialog, MarksAndFramesAreDrawn) {
-  ASSERT_EQ(Run({Key(kTab), Key(kDown), Key(kSpace), Key(kTab), Key(kSpace), Key(kTab), Key(kRight),
-                 Key(kCtrlEnter)}),
+  ASSERT_EQ(Run({Key(KEY_TAB), Key(KEY_DOWN), Key(KEY_SPACE), Key(KEY_TAB), Key(KEY_SPACE), Key(KEY_TAB),
+                 Key(KEY_RIGHT), Key(KEY_CTRL_ENTER)}),
             0);
   const WindowRecord* r = vrecord(window);
   auto at = [&](int row, int col) { return screen->char_at(r->screen_row + row, r->screen_col + col); };
@@ -167,7 +204,7 @@ TEST_F(SampleDialog, TheAcceleratorLetterHasItsOwnAttribute) {
   checks->accel_attr = 20;
   vsetattr(20, 0x4E);
   vsetattr(1, 0x17);
-  ASSERT_EQ(Run({Key(kCtrlEnter)}), 0);
+  ASSERT_EQ(Run({Key(KEY_CTRL_ENTER)}), 0);
   const WindowRecord* r = vrecord(window);
   int row = r->screen_row + 4, col = r->screen_col + kCheckCol;
   EXPECT_EQ(screen->colour_at(row, col + 4), 0x4E);  // the B of Beta
@@ -196,11 +233,10 @@ class ScrolledDialog : public SampleDialog {
     seen_window = window;
     kzentry.hooks[0].control_group = RecordView;
   }
-  static constexpr int kF3 = 0x3D00;
 };
 
 TEST_F(ScrolledDialog, TheViewFollowsTheCurrentControl) {
-  EXPECT_EQ(Run({Key(kTab), Key(kF3), Key(kDown), Key(kF3), Key(kCtrlEnter)}), 0);
+  EXPECT_EQ(Run({Key(KEY_TAB), Key(KEY_F3), Key(KEY_DOWN), Key(KEY_F3), Key(KEY_CTRL_ENTER)}), 0);
   ASSERT_EQ(seen_view_rows.size(), 2u);
   EXPECT_EQ(seen_view_rows[0], 0);  // Alpha, row 3, is in view
   EXPECT_EQ(seen_view_rows[1], 2);  // Beta, row 4, brought to the middle
@@ -209,7 +245,7 @@ TEST_F(ScrolledDialog, TheViewFollowsTheCurrentControl) {
 
 TEST_F(ScrolledDialog, WithTheNoMoveOptionTheViewStays) {
   checks->options |= CG_NOMOVE;
-  EXPECT_EQ(Run({Key(kTab), Key(kDown), Key(kF3), Key(kSpace), Key(kCtrlEnter)}), 0);
+  EXPECT_EQ(Run({Key(KEY_TAB), Key(KEY_DOWN), Key(KEY_F3), Key(KEY_SPACE), Key(KEY_CTRL_ENTER)}), 0);
   ASSERT_EQ(seen_view_rows.size(), 1u);
   EXPECT_EQ(seen_view_rows[0], 0);
   EXPECT_EQ(beta, 1);

@@ -42,7 +42,7 @@ class LongMessages : public BoxTest, public ::testing::WithParamInterface<const 
 TEST_P(LongMessages, ShownCellByCellAsTheTeletypeWrapsThem) {
   const char* text = GetParam();
   std::vector<std::string> want = WrappedByTheLibrary(text);
-  Type({kF3, kEnter});
+  Type({KEY_F3, KEY_ENTER});
   ShowMessageBox(text);
   ASSERT_EQ(snapshots().size(), 1u);
   const Snapshot& s = snapshots()[0];
@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(Designer, LongMessages,
                                            kMultipleObjectsToEditMessage, FormattedRowsWarning()));
 
 TEST_F(BoxTest, TheOutOfMemoryMessageBreaksBeforeMemory) {
-  Type({kF3, kEnter});
+  Type({KEY_F3, KEY_ENTER});
   ShowMessageBox(kOutOfMemoryMessage);
   ASSERT_EQ(snapshots().size(), 1u);
   const Snapshot& s = snapshots()[0];
@@ -78,7 +78,7 @@ TEST_F(BoxTest, TheOutOfMemoryMessageBreaksBeforeMemory) {
 }
 
 TEST_F(BoxTest, TheBoxItsFrameShadowAndColours) {
-  Type({kF3, kEnter});
+  Type({KEY_F3, KEY_ENTER});
   ShowMessageBox(kQuitQuestion);
   ASSERT_EQ(snapshots().size(), 1u);
   const Snapshot& s = snapshots()[0];
@@ -97,7 +97,7 @@ TEST_F(BoxTest, TheBoxItsFrameShadowAndColours) {
 
 TEST_F(BoxTest, MessageBoxWindowSettingZeroDrawsEverythingInFive) {
   settings().colour(ColourRole::MessageWindow) = 0;
-  Type({kF3, kEnter});
+  Type({KEY_F3, KEY_ENTER});
   ShowMessageBox(kQuitQuestion);
   ASSERT_EQ(snapshots().size(), 1u);
   uint8_t five = static_cast<uint8_t>(kzscreen.attr_map[5]);
@@ -106,7 +106,7 @@ TEST_F(BoxTest, MessageBoxWindowSettingZeroDrawsEverythingInFive) {
 }
 
 TEST_F(BoxTest, OkEnterAndEscAllLeaveAndTheWindowIsHiddenNotDestroyed) {
-  for (int key : {int{'O'}, int{kEnter}, int{kEsc}, int{kCtrlEnter}, int{' '}}) {
+  for (int key : {int{'O'}, int{KEY_ENTER}, int{KEY_ESC}, int{KEY_CTRL_ENTER}, int{' '}}) {
     int windows = kzscreen.window_count;
     Type({key});
     ShowMessageBox(kNoPictureMessage);
@@ -120,7 +120,7 @@ TEST_F(BoxTest, OkEnterAndEscAllLeaveAndTheWindowIsHiddenNotDestroyed) {
 }
 
 TEST_F(BoxTest, ALaterMessageStartsOnAClearBox) {
-  Type({kEnter, kF3, kEnter});
+  Type({KEY_ENTER, KEY_F3, KEY_ENTER});
   ShowMessageBox(kScrollRowsTooFewError);
   ShowMessageBox(kQuitQuestion);
   ASSERT_EQ(snapshots().size(), 1u);
@@ -144,7 +144,7 @@ TEST_F(BoxTest, ReportsChooseTheirText) {
   for (const Report& r : reports) {
     SCOPED_TRACE(r.what);
     snapshots().clear();
-    Type({kF3, kEnter});
+    Type({KEY_F3, KEY_ENTER});
     if (r.window_report) {
       ReportWindowError(r.code);
     } else {
@@ -199,7 +199,7 @@ namespace {
 TEST_F(BoxTest, ATextLongerThanTheBoxStillShowsItsButton) {
   std::string text;
   for (int i = 0; i < 60; ++i) text += "word ";
-  Type({kF3, kEnter});
+  Type({KEY_F3, KEY_ENTER});
   ShowMessageBox(text.c_str());
   ASSERT_EQ(snapshots().size(), 1u);
   EXPECT_EQ(snapshots()[0].chars[kBoxTop + 4].substr(kBoxLeft + 15, 8), "   OK   ");
@@ -207,7 +207,7 @@ TEST_F(BoxTest, ATextLongerThanTheBoxStillShowsItsButton) {
 }
 
 TEST_F(BoxTest, NoTextIsAnEmptyBox) {
-  Type({kEnter, kEnter});
+  Type({KEY_ENTER, KEY_ENTER});
   ShowMessageBox(nullptr);
   EXPECT_EQ(AskYesNo(nullptr, 1), 1);
   EXPECT_EQ(screen->keys_left(), 0u);

@@ -9,7 +9,7 @@
 #include "casement/transaction.h"
 #include "casement/dialog.h"
 #include "tests/support/headless_fixture.h"
-#include "tests/support/test_keys.h"
+#include "casement/input.h"
 
 // One step of a script: a key, or a click (press and release) on a cell
 // of the dialog window.

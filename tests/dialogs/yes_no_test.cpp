@@ -26,17 +26,17 @@ struct Answer {
 
 const std::vector<Answer>& Answers() {
   static const std::vector<Answer> answers = {
-      {"Enter takes the preselected Yes", 1, {kEnter}, -1, 1},
-      {"Enter takes the preselected No", 0, {kEnter}, -1, 0},
-      {"Esc is No with Yes preselected", 1, {kEsc}, -1, 0},
-      {"Esc is No with No preselected", 0, {kEsc}, -1, 0},
+      {"Enter takes the preselected Yes", 1, {KEY_ENTER}, -1, 1},
+      {"Enter takes the preselected No", 0, {KEY_ENTER}, -1, 0},
+      {"Esc is No with Yes preselected", 1, {KEY_ESC}, -1, 0},
+      {"Esc is No with No preselected", 0, {KEY_ESC}, -1, 0},
       {"Y answers Yes", 0, {'Y'}, -1, 1},
       {"y answers Yes", 0, {'y'}, -1, 1},
       {"N answers No", 1, {'N'}, -1, 0},
-      {"Right from Yes moves to No", 1, {kRight, kEnter}, -1, 0},
-      {"Right from No moves to Yes", 0, {kRight, kEnter}, -1, 1},
-      {"Left from No moves to Yes", 0, {kLeft, kEnter}, -1, 1},
-      {"Tab stays in the only field", 0, {kTab, kEnter}, -1, 0},
+      {"Right from Yes moves to No", 1, {KEY_RIGHT, KEY_ENTER}, -1, 0},
+      {"Right from No moves to Yes", 0, {KEY_RIGHT, KEY_ENTER}, -1, 1},
+      {"Left from No moves to Yes", 0, {KEY_LEFT, KEY_ENTER}, -1, 1},
+      {"Tab stays in the only field", 0, {KEY_TAB, KEY_ENTER}, -1, 0},
       {"a click on YES answers Yes", 0, {}, kYesScreenCol + 3, 1},
       {"a click on NO answers No", 1, {}, kNoScreenCol + 3, 0},
       {"a click on YES with Yes preselected", 1, {}, kYesScreenCol + 3, 1},
@@ -61,7 +61,7 @@ TEST_P(YesNoAnswers, Result) {
 INSTANTIATE_TEST_SUITE_P(Answers, YesNoAnswers, ::testing::Range<size_t>(0, Answers().size()));
 
 TEST_F(BoxTest, TheYesNoBoxAsShown) {
-  Type({kF3, kEnter});
+  Type({KEY_F3, KEY_ENTER});
   ASSERT_EQ(AskYesNo(kQuitQuestion, 1), 1);
   ASSERT_EQ(snapshots().size(), 1u);
   const Snapshot& s = snapshots()[0];
@@ -92,7 +92,7 @@ TEST_F(BoxTest, TheYesNoBoxAsShown) {
 }
 
 TEST_F(BoxTest, YesPreselectedHasTheFocus) {
-  Type({kF3, kEnter});
+  Type({KEY_F3, KEY_ENTER});
   AskYesNo(kQuitQuestion, 1);
   ASSERT_EQ(snapshots().size(), 1u);
   EXPECT_EQ(snapshots()[0].cursor_row, kButtonScreenRow);
@@ -107,12 +107,12 @@ struct CancelAnswer {
 
 TEST_F(BoxTest, CancelDefinitionAnswers) {
   const CancelAnswer answers[] = {
-      {"Enter continues (the default)", {kEnter}, 0},
-      {"Esc cancels", {kEsc}, 1},
+      {"Enter continues (the default)", {KEY_ENTER}, 0},
+      {"Esc cancels", {KEY_ESC}, 1},
       {"C cancels", {'c'}, 1},
       {"O continues", {'O'}, 0},
-      {"Right moves to CANCEL", {kRight, kEnter}, 1},
-      {"Ctrl-Enter continues", {kCtrlEnter}, 0},
+      {"Right moves to CANCEL", {KEY_RIGHT, KEY_ENTER}, 1},
+      {"Ctrl-Enter continues", {KEY_CTRL_ENTER}, 0},
   };
   for (const CancelAnswer& a : answers) {
     SCOPED_TRACE(a.what);
@@ -125,7 +125,7 @@ TEST_F(BoxTest, CancelDefinitionAnswers) {
 }
 
 TEST_F(BoxTest, TheCancelDefinitionBoxAsShown) {
-  Type({kF3, kEnter});
+  Type({KEY_F3, KEY_ENTER});
   ASSERT_EQ(AskCancelDefinition(), 0);
   ASSERT_EQ(snapshots().size(), 1u);
   const Snapshot& s = snapshots()[0];
@@ -146,12 +146,12 @@ TEST_F(BoxTest, AWindowThatCannotBeCreatedIsReportedAndAnswersNo) {
     filler.push_back(w);
   }
   int shown = kzscreen.visible_count;
-  Type({kF3, kEnter});
+  Type({KEY_F3, KEY_ENTER});
   EXPECT_EQ(AskYesNo(kQuitQuestion, 1), 0);
   ASSERT_EQ(snapshots().size(), 1u);
   EXPECT_EQ(snapshots()[0].chars[7].substr(22, 32), "Error on creating logical window");
   EXPECT_EQ(kzscreen.visible_count, shown);
-  Type({kEnter});
+  Type({KEY_ENTER});
   EXPECT_EQ(AskCancelDefinition(), 0);
   EXPECT_EQ(kzscreen.visible_count, shown);
   for (HWND w : filler) vdelete(w, 0);

@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr uint16_t kClear = 0x0B;
-
 class AttributeEntries;
 
 struct EntryCase {
@@ -51,7 +49,7 @@ TEST_P(AttributeEntries, RefuseANumberPastTheLogicalAttributes) {
   for (int i = 0; i < c.tabs; ++i) Queue({KEY_TAB});
   // 65 is refused as the entry is left: the cursor stays, so the next
   // number lands in the same entry, and OK takes it.
-  Queue({kClear, '6', '5', KEY_TAB, kClear, '6', '4', KEY_CTRL_ENTER});
+  Queue({KEY_CTRL_K, '6', '5', KEY_TAB, KEY_CTRL_K, '6', '4', KEY_CTRL_ENTER});
   c.open(*this);
   EXPECT_EQ(c.stored(*this), 64);
   EXPECT_EQ(screen->beeps() - beeps, 1);

@@ -4,7 +4,6 @@
 #include "casement/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
-#include "tests/support/test_keys.h"
 
 namespace {
 
@@ -40,11 +39,11 @@ TEST_F(FieldKindsDesigner, AMemoAndATickerAreDefinedAndTestedAsDataEntry) {
       {"Form1", {KEY_ALT_3}},
       {"MEMO", keys("Notes") + std::vector<uint16_t>{KEY_ENTER}},
       {"Memo Window Parameters",
-       keys("memo") + std::vector<uint16_t>{KEY_TAB, kClear, '5', KEY_TAB, kClear, '2', '0', KEY_TAB, kClear, '5',
-                                            KEY_TAB, kClear, '2', '0', KEY_CTRL_ENTER}},
+       keys("memo") + std::vector<uint16_t>{KEY_TAB, KEY_CTRL_K, '5', KEY_TAB, KEY_CTRL_K, '2', '0', KEY_TAB,
+                                            KEY_CTRL_K, '5', KEY_TAB, KEY_CTRL_K, '2', '0', KEY_CTRL_ENTER}},
       {"Form1", {KEY_ALT_4, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_ENTER}},
-      {"Ticker Object Name",
-       keys("tape") + std::vector<uint16_t>{KEY_TAB, kClear, '1', '0', KEY_TAB, kClear, '2', '0', KEY_TAB, KEY_TAB, 'C'}},
+      {"Ticker Object Name", keys("tape") + std::vector<uint16_t>{KEY_TAB, KEY_CTRL_K, '1', '0', KEY_TAB, KEY_CTRL_K,
+                                                                  '2', '0', KEY_TAB, KEY_TAB, 'C'}},
       {"Repeated Character Input", {'X', KEY_CTRL_ENTER}},
       {"Picture Definition Mode", {KEY_CTRL_ENTER}},
       {"Form1", {KEY_ALT_T}, both_defined},

@@ -10,7 +10,6 @@
 #include "designer/core/settings.h"
 #include "casement/input.h"
 #include "tests/fieldkinds/fieldkinds_fixture.h"
-#include "tests/support/test_keys.h"
 
 namespace {
 
@@ -20,7 +19,7 @@ bool same(const MemoDefaults& a, const MemoDefaults& b) { return std::memcmp(&a,
 
 TEST_F(MemoDefaultsTest, AnOffsetInsideTheLogicalWindowIsAcceptedAsADefault) {
   // Logical rows 8, physical rows 8, Offset from Top 1: 1 < 8.
-  Queue({KEY_TAB, KEY_TAB, KEY_TAB, KEY_TAB, kClear, '1', KEY_CTRL_ENTER});
+  Queue({KEY_TAB, KEY_TAB, KEY_TAB, KEY_TAB, KEY_CTRL_K, '1', KEY_CTRL_ENTER});
   EXPECT_EQ(MemoDefaultsDialog(), 1);
   EXPECT_EQ(settings().memo.offset_top, 1);
   EXPECT_EQ(settings().memo.log_rows, 8);
@@ -30,7 +29,7 @@ TEST_F(MemoDefaultsTest, AnOffsetInsideTheLogicalWindowIsAcceptedAsADefault) {
 
 TEST_F(MemoDefaultsTest, APhysicalWindowLargerThanTheLogicalIsRefused) {
   MemoDefaults before = settings().memo;
-  Queue({KEY_TAB, KEY_TAB, kClear, '9', KEY_CTRL_ENTER});
+  Queue({KEY_TAB, KEY_TAB, KEY_CTRL_K, '9', KEY_CTRL_ENTER});
   answers = {KEY_ENTER, KEY_ESC};
   EXPECT_EQ(MemoDefaultsDialog(), -1);
   ASSERT_FALSE(boxes.empty());
@@ -40,14 +39,14 @@ TEST_F(MemoDefaultsTest, APhysicalWindowLargerThanTheLogicalIsRefused) {
 
 TEST_F(MemoDefaultsTest, CancelLeavesTheDefaultsAsTheyWere) {
   MemoDefaults before = settings().memo;
-  Queue({kClear, '2', '0', KEY_TAB, 'Z', KEY_ESC});
+  Queue({KEY_CTRL_K, '2', '0', KEY_TAB, 'Z', KEY_ESC});
   EXPECT_EQ(MemoDefaultsDialog(), -1);
   EXPECT_TRUE(same(settings().memo, before));
 }
 
 TEST_F(MemoDefaultsTest, OptionsAndSizesReachTheRecord) {
   // 20 logical columns, 10 physical, then the Frame box off and Zoom on.
-  Queue({KEY_TAB, kClear, '2', '0', KEY_TAB, KEY_TAB, kClear, '1', '0'});
+  Queue({KEY_TAB, KEY_CTRL_K, '2', '0', KEY_TAB, KEY_TAB, KEY_CTRL_K, '1', '0'});
   for (int i = 0; i < 13; ++i) Queue({KEY_TAB});
   Queue({' '});
   for (int i = 0; i < 4; ++i) Queue({KEY_TAB});

@@ -12,7 +12,6 @@
 #include "designer/core/messages.h"
 #include "casement/input.h"
 #include "tests/fieldkinds/fieldkinds_fixture.h"
-#include "tests/support/test_keys.h"
 
 namespace {
 
@@ -56,7 +55,7 @@ class MemoTest : public FieldKindsTest {
   // Tab from the name to an entry (1 logical rows .. 6 offset from left).
   void QueueNumber(int tabs, const std::string& value) {
     for (int i = 0; i < tabs; ++i) Queue({KEY_TAB});
-    Queue({kClear});
+    Queue({KEY_CTRL_K});
     Queue(value);
   }
 };
@@ -185,7 +184,7 @@ TEST_F(MemoTest, CancelOfAChangeGivesTheTitlesBackAsTheyWere) {
   ASSERT_EQ(gEditor.op_state, OP_EDIT);
   for (int i = 0; i < kTitlesField; ++i) Queue({KEY_TAB});
   Queue("T");
-  Queue({kClear});
+  Queue({KEY_CTRL_K});
   Queue("New");
   Queue({KEY_CTRL_ENTER});
   Queue("R");
@@ -271,7 +270,7 @@ TEST_F(MemoCharactersTest, AnAltKeyTypesAGraphicClearCharacterAndClearedCellsFol
   // Tab to Clear Char, Alt A.
   Queue("notes");
   for (int i = 0; i < kClearCharField; ++i) Queue({KEY_TAB});
-  Queue({kClear, KEY_ALT_A, KEY_CTRL_ENTER});
+  Queue({KEY_CTRL_K, KEY_ALT_A, KEY_CTRL_ENTER});
   FormObject* m = Define(2, 5, "Notes");
   ASSERT_NE(m, nullptr);
   WindowRecord* w = vrecord(m->field->memo->window);

@@ -13,7 +13,6 @@
 #include "casement/transaction.h"
 #include "casement/input.h"
 #include "tests/fieldkinds/fieldkinds_fixture.h"
-#include "tests/support/test_keys.h"
 
 namespace {
 
@@ -60,9 +59,9 @@ class TickerTest : public FieldKindsTest {
   // cursor on the Picture Definition Mode buttons.
   void QueueHead(const std::string& name, const std::string& screen, const std::string& max) {
     Queue(name);
-    Queue({KEY_TAB, kClear});
+    Queue({KEY_TAB, KEY_CTRL_K});
     Queue(screen);
-    Queue({KEY_TAB, kClear});
+    Queue({KEY_TAB, KEY_CTRL_K});
     Queue(max);
     Queue({KEY_TAB, KEY_TAB});
   }
@@ -103,7 +102,6 @@ TEST_F(TickerTest, TemplateNotAMultipleWarnsAndTruncates) {
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes[0], Squeeze(kTickerTemplateWarning));
 }
-
 
 TEST_F(TickerTest, AManualPictureShorterThanAskedTruncatesTheMaximumWidth) {
   QueueHead("tape", "10", "30");
@@ -240,9 +238,9 @@ TEST_F(TickerEditTest, EditWithANarrowerScreenWidthRedrawsTheTicker) {
   ASSERT_NE(t, nullptr);
   ToggleSingle(t);
   ASSERT_TRUE(SelectionExists());
-  Queue({kClear});
+  Queue({KEY_CTRL_K});
   Queue("tape2");
-  Queue({KEY_TAB, kClear});
+  Queue({KEY_TAB, KEY_CTRL_K});
   Queue("6");
   Queue({KEY_CTRL_ENTER});
   EditCommand(nullptr);
@@ -295,7 +293,7 @@ class TickerFlagsTest : public TickerTest {};
 TEST_F(TickerFlagsTest, TheBoxesGoToTheirBitsAndGhostToBit14AndTheColoursComeBack) {
   EntryAttributes colours = kzentry.attributes;
   Queue("tape");
-  Queue({KEY_TAB, kClear, '1', '0', KEY_TAB, kClear, '2', '0', KEY_TAB});
+  Queue({KEY_TAB, KEY_CTRL_K, '1', '0', KEY_TAB, KEY_CTRL_K, '2', '0', KEY_TAB});
   Queue("GN");
   Queue({KEY_TAB});
   Queue("C9");

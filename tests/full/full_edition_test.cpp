@@ -39,7 +39,7 @@ std::vector<Step> DesignPromptAndField() {
 // Types a name into the file name dialog (what it held first cleared)
 // and presses OK.
 std::vector<uint16_t> NameAndOk(const std::string& name) {
-  return Join({{0x0B}, Text(name), {KEY_ENTER, KEY_ENTER}});
+  return Join({{KEY_CTRL_K}, Text(name), {KEY_ENTER, KEY_ENTER}});
 }
 
 class FullEdition : public ::testing::Test {

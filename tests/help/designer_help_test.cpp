@@ -16,8 +16,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr uint16_t kAltC = 0x2E00, kAltH = 0x2300, kIns = 0x5200;
-
 // The designer finds its help file in the folder it runs from.
 class DesignerHelp : public ::testing::Test {
  protected:
@@ -67,7 +65,7 @@ TEST_F(DesignerHelp, F1InTheEditorShowsTheModeTopic) {
 TEST_F(DesignerHelp, F1InAPulldownShowsTheHighlightedCommandAndTheMenuStaysOpen) {
   ShipHelpFile();
   DesignerRun run = Run({
-      {"", {kAltC}},
+      {"", {KEY_ALT_C}},
       {"Move Cursor", {KEY_F1}},
       {"Hit any key to exit", {'x'}, [](plat::Headless& h) { return title_is(h, " INSERT/OVERSTRIKE "); }},
       {"", {KEY_DOWN, KEY_DOWN}, help_gone},
@@ -95,7 +93,7 @@ TEST_F(DesignerHelp, F1InCustomizeScrivoShowsItsDialogsTopic) {
 TEST_F(DesignerHelp, F1OnAboutShowsTopicNone) {
   ShipHelpFile();
   DesignerRun run = Run({
-      {"", {kAltH}},
+      {"", {KEY_ALT_H}},
       {"About Scrivo 2.0...", {KEY_F1}},
       {"Press F1 anywhere in Scrivo", {'x'},
        [](plat::Headless& h) { return h.text(2, 8, 20).find_first_not_of(std::string(" \0", 2)) == std::string::npos; }},
@@ -108,7 +106,7 @@ TEST_F(DesignerHelp, F1OnAboutShowsTopicNone) {
 TEST_F(DesignerHelp, AboutBoxFromTheHelpMenu) {
   ShipHelpFile();
   DesignerRun run = Run({
-      {"", {kAltH}},
+      {"", {KEY_ALT_H}},
       {"How it is created...", {'A'}},
       {"Alt B", {KEY_ESC}, [](plat::Headless& h) { return h.text(2, 48, 19) == "About Scrivo 2.0..."; }},
       {"", {}, [](plat::Headless& h) { return !ScreenContains(h, "Alt B"); }},
@@ -120,7 +118,7 @@ TEST_F(DesignerHelp, AboutBoxFromTheHelpMenu) {
 TEST_F(DesignerHelp, HelpIndexTakesF1AndShowsTheChosenTopic) {
   ShipHelpFile();
   DesignerRun run = Run({
-      {"", {kAltH}},
+      {"", {KEY_ALT_H}},
       {"How it is created...", {'H', 'H'}},
       {" PROMPT MODE ", {KEY_F1}},
       {"Hit any key to exit", {'x'}, [](plat::Headless& h) { return title_is(h, " HELP "); }},
@@ -136,10 +134,10 @@ TEST_F(DesignerHelp, AfterHelpTheDesignerGoesOn) {
   ShipHelpFile();
   DesignerRun run = Run({
       {"", {KEY_F1}},
-      {"Hit any key to exit", {kIns}},
+      {"Hit any key to exit", {KEY_INS}},
       // The key that closed help is not taken as a command.
       {"", {}, [](plat::Headless& h) { return help_gone(h) && h.text(24, 34, 3) != "Ins"; }},
-      {"", {kIns}},
+      {"", {KEY_INS}},
       {"", {}, [](plat::Headless& h) { return h.text(24, 34, 3) == "Ins"; }},
   });
   EXPECT_EQ(run.failure, "");
@@ -183,7 +181,7 @@ TEST_F(DesignerHelp, AfterTheHelpIndexF1GivesTheDesignersTopicAgain) {
   ShipHelpFile();
   DesignerRun run = Run({
       {"", {0x7900}},  // Alt 2: FIELD mode
-      {"", {kAltH}},
+      {"", {KEY_ALT_H}},
       {"How it is created...", {'H', 'H'}},
       {" PROMPT MODE ", {KEY_ESC}},
       {"", {KEY_F1}, [](plat::Headless& h) { return !ScreenContains(h, " PROMPT MODE "); }},
@@ -219,7 +217,7 @@ TEST_F(DesignerHelp, MissingHelpFileIsReportedAndTheRunGoesOn) {
        }},
       {"Cannot find help file - QX.HLP", {KEY_ENTER}},
       {"", {}, [](plat::Headless& h) { return !ScreenContains(h, "Cannot find help file"); }},
-      {"", {kAltH}},
+      {"", {KEY_ALT_H}},
       {"How it is created...", {'H', 'H'}},
       {" PROMPT MODE ", {KEY_ENTER}},
       {"Cannot find help file - QX.HLP", {KEY_ENTER}},

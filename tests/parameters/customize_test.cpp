@@ -82,7 +82,7 @@ const char* const kLayout[] = {
 };
 
 TEST_F(CustomizeTest, TheLayout) {
-  Script({{kEsc}});
+  Script({{KEY_ESC}});
   Customize();
   ASSERT_EQ(snapshots.size(), 1u);
   for (int r = 1; r <= 24; ++r) EXPECT_EQ(Plain(snapshots[0][r]), kLayout[r - 1]) << "screen row " << r;
@@ -97,7 +97,7 @@ uint8_t colour_of(int attribute) { return static_cast<uint8_t>(kzscreen.attr_map
 TEST_F(CustomizeTest, LabelsAndWindowInTheDialogColours) {
   s().colour(ColourRole::DialogWindow) = 12;
   s().colour(ColourRole::DialogPromptUnselected) = 14;
-  Script({{kEsc}});
+  Script({{KEY_ESC}});
   Customize();
   const std::vector<std::string>& c = colour_snapshots[0];
   EXPECT_EQ(static_cast<uint8_t>(c[1][0]), colour_of(12));   // frame
@@ -110,9 +110,9 @@ TEST_F(CustomizeTest, LabelsAndWindowInTheDialogColours) {
 // row at once and stays, even when the dialog is cancelled, and a menu
 // colour reaches the bar.
 TEST_F(CustomizeTest, SetShowsTheChoiceAtOnceAndTheMenuBarTakesIt) {
-  Script({Join({Tabs(kMenuTopBar, kMenuTopBar + 1), {kSpace}}),
-          {KEY_RIGHT, kDown, kDown, kDown, kEnter},  // entry 20
-          {kEsc}});
+  Script({Join({Tabs(kMenuTopBar, kMenuTopBar + 1), {KEY_SPACE}}),
+          {KEY_RIGHT, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_ENTER},  // entry 20
+          {KEY_ESC}});
   Customize();
   ASSERT_EQ(snapshots.size(), 3u);
   bool titled = false;
@@ -126,9 +126,9 @@ TEST_F(CustomizeTest, SetShowsTheChoiceAtOnceAndTheMenuBarTakesIt) {
 }
 
 TEST_F(CustomizeTest, LeavingTheGridWithoutAChoiceKeepsTheNumber) {
-  Script({Join({Tabs(kMenuTopBar, kMenuTopBar + 1), {kSpace}}),
-          {KEY_UP, kEnter},  // CANCEL
-          {kAccept}});
+  Script({Join({Tabs(kMenuTopBar, kMenuTopBar + 1), {KEY_SPACE}}),
+          {KEY_UP, KEY_ENTER},  // CANCEL
+          {KEY_CTRL_ENTER}});
   Customize();
   ASSERT_EQ(snapshots.size(), 3u);
   EXPECT_EQ(snapshots[2][3].substr(24, 3), "9  ");
@@ -140,9 +140,9 @@ TEST_F(CustomizeTest, LeavingTheGridWithoutAChoiceKeepsTheNumber) {
 // ends.
 TEST_F(CustomizeTest, FromTheMiscPulldownTheBarTakesTheColourAfterTheRun) {
   Script({{'c', 'c'},  // past Create Attributes to Customize Scrivo, chosen
-          Join({Tabs(kMenuTopBar, kMenuTopBar + 1), {kSpace}}),
-          {KEY_RIGHT, kDown, kEnter},  // entry 18
-          {kAccept}});
+          Join({Tabs(kMenuTopBar, kMenuTopBar + 1), {KEY_SPACE}}),
+          {KEY_RIGHT, KEY_DOWN, KEY_ENTER},  // entry 18
+          {KEY_CTRL_ENTER}});
   DispatchKey(KEY_ALT_M);
   EXPECT_EQ(groups_left(), 0);
   EXPECT_EQ(s().colour(ColourRole::MenuTopBar), 18);
@@ -153,7 +153,7 @@ TEST_F(CustomizeTest, FromTheMiscPulldownTheBarTakesTheColourAfterTheRun) {
 
 TEST_F(CustomizeTest, FileCompressedReachesFormsStartedAfterwards) {
   Script({Join({Tabs(kMenuTopBar, kOptions), {'f'}}),  // past Auto Field to File Compressed
-          {kAccept}});
+          {KEY_CTRL_ENTER}});
   Customize();
   EXPECT_NE(snapshots[1][19].find("[X] File Compressed"), std::string::npos);
   EXPECT_EQ(s().form_parameters.file_compressed, 1);
@@ -168,7 +168,7 @@ TEST_F(CustomizeTest, SetKeyBindingsSaysSoAndLeavesEveryBindingAsItWas) {
   std::memcpy(keys, s().keys, sizeof keys);
   uint16_t item_keys[kCommandCount];
   for (int c = 0; c < kCommandCount; ++c) item_keys[c] = gScreen.items[c] ? gScreen.items[c]->key : 0;
-  Script({Join({Tabs(kMenuTopBar, kKeyBindings), {kEnter}}), {kEsc}});
+  Script({Join({Tabs(kMenuTopBar, kKeyBindings), {KEY_ENTER}}), {KEY_ESC}});
   Customize();
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], Collapse(kNotInDemoMessage));
@@ -198,7 +198,7 @@ class AttributeNumber : public CustomizeTest, public ::testing::WithParamInterfa
 TEST_P(AttributeNumber, IsCheckedAsTheEntryIsLeft) {
   const bool refused = GetParam().kept == 9;
   int beeps = screen->beeps();
-  Script({Join({Retype(GetParam().typed), {kTab}}), {kAccept}, {kEsc}});
+  Script({Join({Retype(GetParam().typed), {KEY_TAB}}), {KEY_CTRL_ENTER}, {KEY_ESC}});
   Customize();
   EXPECT_EQ(s().colour(ColourRole::MenuTopBar), GetParam().kept);
   EXPECT_EQ(groups_left(), refused ? 0 : 1);
@@ -226,7 +226,7 @@ TEST_P(Extension, IsCheckedAsTheEntryIsLeft) {
   const ExtensionCase& c = GetParam();
   char* stored = c.field == kResourceExt ? s().resource_extension : s().print_extension;
   const std::string before = stored;
-  Script({Join({Tabs(kMenuTopBar, c.field), Retype(c.typed), {kTab}}), {kAccept}, {kEsc}});
+  Script({Join({Tabs(kMenuTopBar, c.field), Retype(c.typed), {KEY_TAB}}), {KEY_CTRL_ENTER}, {KEY_ESC}});
   Customize();
   if (c.message) {
     // Refused as the entry is left and again at OK; CANCEL then.
@@ -266,18 +266,18 @@ TEST(ExtensionRefusal, ReadsTheEntrysText) {
 
 // The directory through its mask of '!': typed letters in capitals.
 TEST_F(CustomizeTest, TheDirectoryTakesItsTextThroughItsMask) {
-  Script({Join({Tabs(kMenuTopBar, kDirectory), Retype("c:\\work\\forms"), {kAccept}})});
+  Script({Join({Tabs(kMenuTopBar, kDirectory), Retype("c:\\work\\forms"), {KEY_CTRL_ENTER}})});
   Customize();
   EXPECT_STREQ(s().default_directory, "C:\\WORK\\FORMS");
 }
 
 // CANCEL (and Esc) put back what was typed and checked; OK keeps it.
 TEST_F(CustomizeTest, CancelPutsBackWhatWasTypedAndCheckedOkKeepsIt) {
-  Script({Join({Retype("12"), Tabs(kMenuTopBar, kOptions), {kSpace}}), {kEsc}});
+  Script({Join({Retype("12"), Tabs(kMenuTopBar, kOptions), {KEY_SPACE}}), {KEY_ESC}});
   Customize();
   EXPECT_EQ(s().colour(ColourRole::MenuTopBar), 9);
   EXPECT_EQ(s().auto_field_after_prompt, 1);
-  Script({Join({Retype("12"), Tabs(kMenuTopBar, kOptions), {kSpace}}), {kAccept}});
+  Script({Join({Retype("12"), Tabs(kMenuTopBar, kOptions), {KEY_SPACE}}), {KEY_CTRL_ENTER}});
   Customize();
   EXPECT_EQ(s().colour(ColourRole::MenuTopBar), 12);
   EXPECT_EQ(s().auto_field_after_prompt, 0);
@@ -289,8 +289,8 @@ TEST_F(CustomizeTest, CancelPutsBackWhatWasTypedAndCheckedOkKeepsIt) {
 TEST_F(CustomizeTest, ColoursReachThePaletteTheStatusBarAndTheNextDialog) {
   int windows = kzscreen.window_count;
   Script({Join({Tabs(kMenuTopBar, kToolWindowEntry), Retype("11"), Tabs(kToolWindowEntry, kStatusWindowEntry),
-                Retype("12"), {kTab}}),
-          {kAccept}});
+                Retype("12"), {KEY_TAB}}),
+          {KEY_CTRL_ENTER}});
   Customize();
   EXPECT_EQ(s().colour(ColourRole::ToolWindow), 11);
   EXPECT_EQ(screen->text(2, 4, 6), "PROMPT");
@@ -300,7 +300,7 @@ TEST_F(CustomizeTest, ColoursReachThePaletteTheStatusBarAndTheNextDialog) {
   EXPECT_EQ(screen->text(24, 62, 5), "Form1");
   EXPECT_EQ(kzscreen.window_count, windows);  // made again, not added
   s().colour(ColourRole::DialogWindow) = 3;
-  Script({{kEsc}});
+  Script({{KEY_ESC}});
   Customize();
   EXPECT_EQ(static_cast<uint8_t>(colour_snapshots.back()[1][0]), colour_of(3));
 }

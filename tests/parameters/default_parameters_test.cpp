@@ -28,8 +28,8 @@ TEST_P(DefaultSizeTest, OkCheck) {
   WindowRecord* e = vrecord(EditWindow());
   const int form_rows = e->log_height;
   Script({Join({Retype(std::to_string(c.log_rows)), Tabs(kLogicalRows, kPhysicalRows),
-                Retype(std::to_string(c.phys_rows)), {kAccept}}),
-          {kEsc}});
+                Retype(std::to_string(c.phys_rows)), {KEY_CTRL_ENTER}}),
+          {KEY_ESC}});
   int rc = DefaultParametersDialog();
   const WindowParameters& wp = settings().window_parameters;
   if (c.message[0]) {
@@ -58,7 +58,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<DefaultCase>& i) { return std::string(i.param.name); });
 
 TEST_F(ParametersTest, DefaultsShapeOnlyFormsMadeAfterwards) {
-  Script({Join({Retype("30"), Tabs(kLogicalRows, kNormalPrompt), Retype("5"), {kAccept}})});
+  Script({Join({Retype("30"), Tabs(kLogicalRows, kNormalPrompt), Retype("5"), {KEY_CTRL_ENTER}})});
   ASSERT_EQ(DefaultParametersDialog(), 1);
   EXPECT_EQ(slot().window.log_rows, 25);
   EXPECT_EQ(slot().form.normal_prompt, 1);
@@ -77,10 +77,10 @@ TEST_F(ParametersTest, FieldAttributeBoxesAreStoredAtOnce) {
   FormParameters& fp = settings().form_parameters;
   ASSERT_EQ(fp.skip_field, 0);
   ASSERT_EQ(fp.edit_enable, 1);
-  Script({Join({Tabs(kLogicalRows, kFieldAttributesButton), {kEnter}}),
+  Script({Join({Tabs(kLogicalRows, kFieldAttributesButton), {KEY_ENTER}}),
           // Skip Field on; Edit Enable (three boxes further) off.
-          {kSpace, kDown, kDown, kDown, kSpace, kEsc},
-          {kEsc}});
+          {KEY_SPACE, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_SPACE, KEY_ESC},
+          {KEY_ESC}});
   EXPECT_EQ(DefaultParametersDialog(), -1);
   EXPECT_EQ(groups_left(), 0);
   EXPECT_EQ(fp.skip_field, 1);
@@ -93,7 +93,7 @@ TEST_F(ParametersTest, FieldAttributeBoxesAreStoredAtOnce) {
 }
 
 TEST_F(ParametersTest, FormFieldAttributesActOnTheForm) {
-  Script({Join({Tabs(kLogicalRows, kFieldAttributesButton), {kEnter}}), {kSpace, kEsc}, {kAccept}});
+  Script({Join({Tabs(kLogicalRows, kFieldAttributesButton), {KEY_ENTER}}), {KEY_SPACE, KEY_ESC}, {KEY_CTRL_ENTER}});
   EXPECT_EQ(FormParametersDialog(nullptr), 1);
   EXPECT_EQ(slot().form.skip_field, 1);
   EXPECT_EQ(settings().form_parameters.skip_field, 0);
@@ -101,14 +101,14 @@ TEST_F(ParametersTest, FormFieldAttributesActOnTheForm) {
 
 TEST_F(ParametersTest, CancelledDefaultsLeaveTheRecords) {
   const FormParameters fp = settings().form_parameters;
-  Script({Join({Retype("30"), Tabs(kLogicalRows, kNormalPrompt), Retype("5"), {kEsc}})});
+  Script({Join({Retype("30"), Tabs(kLogicalRows, kNormalPrompt), Retype("5"), {KEY_ESC}})});
   EXPECT_EQ(DefaultParametersDialog(), -1);
   EXPECT_EQ(settings().window_parameters.log_rows, 25);
   EXPECT_EQ(settings().form_parameters.normal_prompt, fp.normal_prompt);
 }
 
 TEST_F(ParametersTest, DefaultParametersShowItsLayout) {
-  Script({{kEsc}});
+  Script({{KEY_ESC}});
   DefaultParametersDialog();
   ASSERT_EQ(snapshots.size(), 1u);
   const std::vector<std::string>& s = snapshots[0];
@@ -143,7 +143,7 @@ class MemoDefaultsTest : public ParametersTest, public ::testing::WithParamInter
 TEST_P(MemoDefaultsTest, FollowTheOuterDialog) {
   const MemoCase& c = GetParam();
   ASSERT_EQ(settings().memo.log_rows, 8);
-  Script({Join({Tabs(0, kMoreButtons), {'M'}}), Join({Retype("12"), {kAccept}}), {c.outer_ending}});
+  Script({Join({Tabs(0, kMoreButtons), {'M'}}), Join({Retype("12"), {KEY_CTRL_ENTER}}), {c.outer_ending}});
   DefaultParametersDialog();
   EXPECT_EQ(groups_left(), 0);
   ASSERT_GE(snapshots.size(), 2u);
@@ -155,7 +155,7 @@ TEST_P(MemoDefaultsTest, FollowTheOuterDialog) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, MemoDefaultsTest,
-                         ::testing::Values(MemoCase{"Ok", kAccept, 12}, MemoCase{"Cancel", kEsc, 8}),
+                         ::testing::Values(MemoCase{"Ok", KEY_CTRL_ENTER, 12}, MemoCase{"Cancel", KEY_ESC, 8}),
                          [](const ::testing::TestParamInfo<MemoCase>& i) { return std::string(i.param.name); });
 
 }  // namespace

@@ -17,7 +17,7 @@ bool form_shown_with_new_size(plat::Headless& h) {
 TEST(ParametersDesigner, FormParametersAndTitleShownByShowActualForm) {
   std::vector<Step> steps = StartUpSteps();
   steps.push_back({"Form1", {KEY_ALT_G}});
-  steps.push_back({"FORM PARAMETERS", {KEY_TAB, KEY_TAB, 0x0B, '1', '2', KEY_CTRL_ENTER}});
+  steps.push_back({"FORM PARAMETERS", {KEY_TAB, KEY_TAB, KEY_CTRL_K, '1', '2', KEY_CTRL_ENTER}});
   steps.push_back({"", {KEY_ALT_E}});
   steps.push_back({"Form Title", {'F', 'F'}});
   steps.push_back({"Top Title", {'T'}});
@@ -53,7 +53,7 @@ bool cursor_shown(plat::Headless& h) { return h.cursor_visible(); }
 TEST(ParametersDesigner, CursorShownAfterTheLogicalWindowIsResized) {
   std::vector<Step> steps = StartUpSteps();
   steps.push_back({"Form1", {KEY_ALT_G}});
-  steps.push_back({"FORM PARAMETERS", {0x0B, '3', '0', KEY_CTRL_ENTER}});
+  steps.push_back({"FORM PARAMETERS", {KEY_CTRL_K, '3', '0', KEY_CTRL_ENTER}});
   steps.push_back({"", {KEY_DOWN}, cursor_shown});
   steps.push_back({"Row:  1,Col:  0", {}, cursor_shown});
   for (const Step& s : QuitSteps()) steps.push_back(s);

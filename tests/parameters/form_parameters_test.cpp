@@ -16,7 +16,6 @@
 
 namespace {
 
-
 struct SizeCase {
   const char* name;
   int log_rows, log_cols, phys_rows, phys_cols;
@@ -34,8 +33,8 @@ TEST_P(FormSizeTest, OkCheck) {
   const WindowParameters before = slot().window;
   Script({Join({Retype(std::to_string(c.log_rows)), Tabs(0, 1), Retype(std::to_string(c.log_cols)),
                 Tabs(1, 2), Retype(std::to_string(c.phys_rows)), Tabs(2, 3),
-                Retype(std::to_string(c.phys_cols)), {kAccept}}),
-          {kEsc}});
+                Retype(std::to_string(c.phys_cols)), {KEY_CTRL_ENTER}}),
+          {KEY_ESC}});
   int rc = FormParametersDialog(nullptr);
   e = vrecord(EditWindow());
   const WindowParameters& wp = slot().window;
@@ -82,7 +81,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ParametersTest, GrowingKeepsTheFormsCells) {
   Field(24, 10, "last", "XXXX");
-  Script({Join({Retype("30"), {kTab}, Retype("90"), {kAccept}})});
+  Script({Join({Retype("30"), {KEY_TAB}, Retype("90"), {KEY_CTRL_ENTER}})});
   ASSERT_EQ(FormParametersDialog(nullptr), 1);
   EXPECT_EQ(EditCells(24, 10, 4), "XXXX");
   EXPECT_EQ(EditCells(29, 86, 4), "    ");
@@ -94,7 +93,7 @@ TEST_F(ParametersTest, OnlyScreenOffsetsChangedDoesNotRedraw) {
   Prompt(2, 3, "Name:");
   WindowRecord* e = vrecord(EditWindow());
   e->cell(2, 3)[0] = 'Z';
-  Script({Join({Tabs(0, 4), Retype("3"), {kTab}, Retype("4"), {kAccept}})});
+  Script({Join({Tabs(0, 4), Retype("3"), {KEY_TAB}, Retype("4"), {KEY_CTRL_ENTER}})});
   ASSERT_EQ(FormParametersDialog(nullptr), 1);
   EXPECT_EQ(slot().window.screen_row, 3);
   EXPECT_EQ(slot().window.screen_col, 4);
@@ -105,7 +104,7 @@ TEST_F(ParametersTest, PhysicalSizeChangedRedrawsObjects) {
   Prompt(2, 3, "Name:");
   WindowRecord* e = vrecord(EditWindow());
   e->cell(2, 3)[0] = 'Z';
-  Script({Join({Tabs(0, 2), Retype("15"), {kAccept}})});
+  Script({Join({Tabs(0, 2), Retype("15"), {KEY_CTRL_ENTER}})});
   ASSERT_EQ(FormParametersDialog(nullptr), 1);
   EXPECT_EQ(EditCells(2, 3, 5), "Name:");
   EXPECT_EQ(vrecord(EditWindow())->phys_height, 15);
@@ -118,7 +117,7 @@ TEST_F(ParametersTest, CancelPutsTypedValuesBack) {
   const int16_t clear_attr = slot().clear_attr;
   Script({Join({Retype("30"), Tabs(0, parms::kScreenTop), Retype("5"),
                 Tabs(parms::kScreenTop, parms::kWindowClearChar), Retype("#"),
-                Tabs(parms::kWindowClearChar, parms::kWindowClearAttr), Retype("7"), {kEsc}})});
+                Tabs(parms::kWindowClearChar, parms::kWindowClearAttr), Retype("7"), {KEY_ESC}})});
   EXPECT_EQ(FormParametersDialog(nullptr), -1);
   EXPECT_EQ(slot().window.log_rows, wp.log_rows);
   EXPECT_EQ(slot().window.screen_row, wp.screen_row);
@@ -130,8 +129,8 @@ TEST_F(ParametersTest, CancelPutsTypedValuesBack) {
 
 TEST_F(ParametersTest, CharacterEntriesReachTheRecords) {
   // Window clear char, screen clear char and no-echo char follow each other.
-  Script({Join({Tabs(0, parms::kWindowClearChar), Retype("."), {kTab}, Retype("-"), {kTab}, Retype("?"),
-                {kAccept}})});
+  Script({Join({Tabs(0, parms::kWindowClearChar), Retype("."), {KEY_TAB}, Retype("-"), {KEY_TAB}, Retype("?"),
+                {KEY_CTRL_ENTER}})});
   ASSERT_EQ(FormParametersDialog(nullptr), 1);
   EXPECT_EQ(slot().window.clear_char, '.');
   EXPECT_EQ(slot().form.screen_clear_char, '-');
@@ -143,7 +142,7 @@ TEST_F(ParametersTest, CharacterEntriesReachTheRecords) {
 TEST_F(ParametersTest, FrameStringKeepsItsLastCharacters) {
   const std::string before = slot().window.frame_string;
   ASSERT_EQ(before.size(), 11u);
-  Script({Join({Tabs(0, parms::kFrameString), Retype("ABC"), {kAccept}})});
+  Script({Join({Tabs(0, parms::kFrameString), Retype("ABC"), {KEY_CTRL_ENTER}})});
   ASSERT_EQ(FormParametersDialog(nullptr), 1);
   const std::string after = slot().window.frame_string;
   EXPECT_EQ(after.size(), 11u);
@@ -165,14 +164,14 @@ namespace {
 // The Background row's "( )Set" button: Down moves to it in the group of
 // the fourteen.
 const std::vector<uint16_t> kToBackgroundSet =
-    Join({Tabs(0, parms::kAttributeSets), std::vector<uint16_t>(parms::kBackgroundRow, kDown)});
+    Join({Tabs(0, parms::kAttributeSets), std::vector<uint16_t>(parms::kBackgroundRow, KEY_DOWN)});
 
 // A value chosen with "( )Set" is stored at once and shown in its entry;
 // leaving with Esc keeps it (only typed values go back).
 TEST_F(ParametersTest, SetChoiceIsStoredAndSurvivesCancel) {
   const int expected = GridKeyMove(GRID_ALL, GridFirstEntry(GRID_ALL), KEY_DOWN);
   ASSERT_NE(expected, slot().form.background);
-  Script({Join({kToBackgroundSet, {kEnter}}), {kDown, kEnter}, {kEsc}});
+  Script({Join({kToBackgroundSet, {KEY_ENTER}}), {KEY_DOWN, KEY_ENTER}, {KEY_ESC}});
   EXPECT_EQ(FormParametersDialog(nullptr), -1);
   EXPECT_EQ(slot().form.background, expected);
   ASSERT_EQ(snapshots.size(), 3u);
@@ -189,15 +188,15 @@ TEST_F(ParametersTest, AltKeysTypeGraphicCharactersIntoCharacterEntries) {
   const int graphic = GraphicCharOf(KEY_ALT_A);
   ASSERT_GT(graphic, 0x7F);
   // Window clear char, then the no-echo char.
-  Script({Join({Tabs(0, parms::kWindowClearChar), {0x0B, KEY_ALT_A}, Tabs(parms::kWindowClearChar, parms::kNoEchoChar),
-                {0x0B, KEY_ALT_B, kAccept}})});
+  Script({Join({Tabs(0, parms::kWindowClearChar), {KEY_CTRL_K, KEY_ALT_A}, Tabs(parms::kWindowClearChar, parms::kNoEchoChar),
+                {KEY_CTRL_K, KEY_ALT_B, KEY_CTRL_ENTER}})});
   ASSERT_EQ(FormParametersDialog(nullptr), 1);
   EXPECT_EQ(slot().window.clear_char, graphic);
   EXPECT_EQ(slot().form.no_echo_char, GraphicCharOf(KEY_ALT_B));
 }
 
 TEST_F(ParametersTest, AltKeyInANumberEntryTypesNothing) {
-  Script({{0x0B, '3', KEY_ALT_A, '0', kAccept}});
+  Script({{KEY_CTRL_K, '3', KEY_ALT_A, '0', KEY_CTRL_ENTER}});
   ASSERT_EQ(FormParametersDialog(nullptr), 1);
   EXPECT_EQ(slot().window.log_rows, 30);
 }
@@ -216,7 +215,7 @@ int demo_feeder(void*, TransactionRecord*) {
 
 // While the demo plays, the dialog takes its keys from the demo's feeder.
 TEST_F(ParametersTest, DemoFeedsTheDialogsKeys) {
-  demo_keys = {0x0B, '3', '3', KEY_CTRL_ENTER};
+  demo_keys = {KEY_CTRL_K, '3', '3', KEY_CTRL_ENTER};
   gLoop.demo_driven = true;
   gTestForm.demo_key_feeder = demo_feeder;
   int rc = FormParametersDialog(nullptr);
@@ -232,13 +231,13 @@ TEST_F(ParametersTest, DemoFeedsTheDialogsKeys) {
 namespace {
 
 TEST_F(ParametersTest, OkWithoutChangesLeavesTheFormUnmodified) {
-  Script({{kAccept}});
+  Script({{KEY_CTRL_ENTER}});
   EXPECT_EQ(FormParametersDialog(nullptr), 1);
   EXPECT_FALSE(slot().modified);
 }
 
 TEST_F(ParametersTest, SetChoiceCancelledStillMarksTheFormModified) {
-  Script({Join({Tabs(0, parms::kAttributeSets), {kEnter}}), {kDown, kEnter}, {kEsc}});
+  Script({Join({Tabs(0, parms::kAttributeSets), {KEY_ENTER}}), {KEY_DOWN, KEY_ENTER}, {KEY_ESC}});
   EXPECT_EQ(FormParametersDialog(nullptr), -1);
   EXPECT_TRUE(slot().modified);
 }
@@ -256,7 +255,7 @@ TEST_F(ParametersTest, BackgroundChoiceRedrawsTheSubPaletteAfterCancel) {
   // " Default " of the background panel: sub-palette row 7, column 3.
   const int row = 10 + 7, col = 1 + 4;
   ASSERT_EQ(screen->colour_at(row, col), kzscreen.attr_map[slot().form.background]);
-  Script({Join({kToBackgroundSet, {kEnter}}), {kDown, kEnter}, {kEsc}});
+  Script({Join({kToBackgroundSet, {KEY_ENTER}}), {KEY_DOWN, KEY_ENTER}, {KEY_ESC}});
   FormParametersDialog(nullptr);
   EXPECT_EQ(screen->colour_at(row, col), kzscreen.attr_map[chosen]);
 }

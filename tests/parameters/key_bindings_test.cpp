@@ -21,7 +21,7 @@
 namespace {
 
 // CUSTOMIZE SCRIVO's Set Key Bindings button, pressed.
-const std::vector<uint16_t> kOpen = Join({Tabs(0, 54), {kEnter}});
+const std::vector<uint16_t> kOpen = Join({Tabs(0, 54), {KEY_ENTER}});
 // Screen rows of the list: the window's row 2 at screen row 4.
 constexpr int kListRow = 4, kListCol = 11;
 
@@ -38,7 +38,7 @@ class KeyBindings : public ParametersTest {
 };
 
 TEST_F(KeyBindings, ListTheCommandsInMenuOrderWithTheirKeys) {
-  Script({kOpen, {kEsc}, {kEsc}});
+  Script({kOpen, {KEY_ESC}, {KEY_ESC}});
   Customize();
   ASSERT_GE(snapshots.size(), 2u);
   EXPECT_NE(snapshots[1][1].find("KEY BINDINGS"), std::string::npos);
@@ -53,8 +53,11 @@ TEST_F(KeyBindings, ListTheCommandsInMenuOrderWithTheirKeys) {
 // PREV from the first page wraps to the last, NEXT from the last to the
 // first; the last page ends with Misc. and Help.
 TEST_F(KeyBindings, PrevAndNextTurnThePages) {
-  Script({kOpen, {kTab, KEY_RIGHT, KEY_RIGHT, kEnter}, {kTab, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, kEnter}, {kEsc},
-          {kEsc}});
+  Script({kOpen,
+          {KEY_TAB, KEY_RIGHT, KEY_RIGHT, KEY_ENTER},
+          {KEY_TAB, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_ENTER},
+          {KEY_ESC},
+          {KEY_ESC}});
   Customize();
   ASSERT_GE(snapshots.size(), 3u);
   EXPECT_NE(snapshots[2][23].find(" Page 6 of 6 "), std::string::npos);
@@ -70,7 +73,7 @@ TEST_F(KeyBindings, PrevAndNextTurnThePages) {
 // A command takes the next key: OK makes it the designer's, and the
 // pulldown shows it; the old key runs nothing any more.
 TEST_F(KeyBindings, OkGivesTheCommandItsNewKeyAndThePulldownShowsIt) {
-  Script({kOpen, {kDown, kDown, kEnter}, {KEY_F11}, {kAccept}, {kAccept}});
+  Script({kOpen, {KEY_DOWN, KEY_DOWN, KEY_ENTER}, {KEY_F11}, {KEY_CTRL_ENTER}, {KEY_CTRL_ENTER}});
   Customize();
   EXPECT_EQ(groups_left(), 0);
   EXPECT_EQ(s().key(CommandId::FileLoad), KEY_F11);
@@ -83,7 +86,7 @@ TEST_F(KeyBindings, OkGivesTheCommandItsNewKeyAndThePulldownShowsIt) {
   // The row showed the new key at once.
   EXPECT_EQ(Row(3, 2), "( ) File > Load F11");
   // The File pulldown names it.
-  Script({{kEsc, kEsc}});
+  Script({{KEY_ESC, KEY_ESC}});
   DispatchKey(KEY_ALT_F);
   bool shown = false;
   for (const std::string& row : snapshots.back())
@@ -93,8 +96,14 @@ TEST_F(KeyBindings, OkGivesTheCommandItsNewKeyAndThePulldownShowsIt) {
 
 // The new keys of one page wait for OK on another.
 TEST_F(KeyBindings, KeysChangedOnAnyPageAreKeptUntilOk) {
-  Script({kOpen, {kDown, kEnter}, {KEY_F11}, {kTab, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, kEnter}, {KEY_UP, kEnter},
-          {KEY_F12}, {kAccept}, {kAccept}});
+  Script({kOpen,
+          {KEY_DOWN, KEY_ENTER},
+          {KEY_F11},
+          {KEY_TAB, KEY_RIGHT, KEY_RIGHT, KEY_RIGHT, KEY_ENTER},
+          {KEY_UP, KEY_ENTER},
+          {KEY_F12},
+          {KEY_CTRL_ENTER},
+          {KEY_CTRL_ENTER}});
   Customize();
   EXPECT_EQ(groups_left(), 0);
   EXPECT_EQ(s().key(CommandId::FileNew), KEY_F11);
@@ -104,9 +113,10 @@ TEST_F(KeyBindings, KeysChangedOnAnyPageAreKeptUntilOk) {
 TEST_F(KeyBindings, CancelAndEscLeaveEveryKeyAsItWas) {
   uint16_t before[kCommandCount];
   std::memcpy(before, s().keys, sizeof before);
-  for (uint16_t leave : {kEsc, uint16_t(0)}) {
-    std::vector<uint16_t> cancel = leave ? std::vector<uint16_t>{kEsc} : std::vector<uint16_t>{kTab, KEY_RIGHT, kEnter};
-    Script({kOpen, {kDown, kDown, kEnter}, {KEY_F11}, cancel, {kAccept}});
+  for (bool leave : {true, false}) {
+    std::vector<uint16_t> cancel =
+        leave ? std::vector<uint16_t>{KEY_ESC} : std::vector<uint16_t>{KEY_TAB, KEY_RIGHT, KEY_ENTER};
+    Script({kOpen, {KEY_DOWN, KEY_DOWN, KEY_ENTER}, {KEY_F11}, cancel, {KEY_CTRL_ENTER}});
     Customize();
     EXPECT_EQ(groups_left(), 0);
     EXPECT_EQ(std::memcmp(before, s().keys, sizeof before), 0);
@@ -127,7 +137,7 @@ class Refused : public KeyBindings, public ::testing::WithParamInterface<Refused
 
 TEST_P(Refused, LeavesTheKeyAsItWas) {
   const RefusedCase& c = GetParam();
-  Script({kOpen, {kDown, kDown, kEnter}, {c.key}, {kAccept}, {kAccept}});
+  Script({kOpen, {KEY_DOWN, KEY_DOWN, KEY_ENTER}, {c.key}, {KEY_CTRL_ENTER}, {KEY_CTRL_ENTER}});
   Customize();
   EXPECT_EQ(s().key(CommandId::FileLoad), KEY_ALT_O);
   if (c.message[0]) {
@@ -146,16 +156,16 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedCase{"Menu", KEY_F2, "F2 is one of Scrivo's own keys and cannot be given to a command"},
                       RefusedCase{"Arrow", KEY_UP, "\x18 is one of Scrivo's own keys and cannot be given to a command"},
                       RefusedCase{"Letter", 'q', "q is one of Scrivo's own keys and cannot be given to a command"},
-                      RefusedCase{"Enter", kEnter,
+                      RefusedCase{"Enter", KEY_ENTER,
                                   "Enter is one of Scrivo's own keys and cannot be given to a command"},
                       RefusedCase{"ControlLetter", 0x13,
                                   "Ctrl S is one of Scrivo's own keys and cannot be given to a command"},
-                      RefusedCase{"Esc", kEsc, ""}),
+                      RefusedCase{"Esc", KEY_ESC, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Its own key again is no refusal.
 TEST_F(KeyBindings, ACommandMayKeepItsOwnKey) {
-  Script({kOpen, {kDown, kDown, kEnter}, {KEY_ALT_O}, {kAccept}, {kAccept}});
+  Script({kOpen, {KEY_DOWN, KEY_DOWN, KEY_ENTER}, {KEY_ALT_O}, {KEY_CTRL_ENTER}, {KEY_CTRL_ENTER}});
   Customize();
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(s().key(CommandId::FileLoad), KEY_ALT_O);
@@ -163,12 +173,12 @@ TEST_F(KeyBindings, ACommandMayKeepItsOwnKey) {
 
 // Titles carry their key on the bar, with no name beside it.
 TEST_F(KeyBindings, AMenuTitleTakesItsNewKey) {
-  Script({kOpen, {kEnter}, {KEY_CTRL_F11}, {kAccept}, {kAccept}});
+  Script({kOpen, {KEY_ENTER}, {KEY_CTRL_F11}, {KEY_CTRL_ENTER}, {KEY_CTRL_ENTER}});
   Customize();
   MenuItem* file = CommandItem(CommandId::TitleFile);
   EXPECT_EQ(file->key, KEY_CTRL_F11);
   EXPECT_EQ(file->key_name, nullptr);
-  Script({{kEsc, kEsc}});
+  Script({{KEY_ESC, KEY_ESC}});
   DispatchKey(KEY_CTRL_F11);
   EXPECT_NE(snapshots.back()[24].find("Create New Form"), std::string::npos);
 }
@@ -176,8 +186,9 @@ TEST_F(KeyBindings, AMenuTitleTakesItsNewKey) {
 // The demonstration edition keeps its message (customize_test.cpp); the
 // rule for the designer's own keys, on its own.
 TEST(DesignerOwnKeys, AreTheEditorsAndTheCharacters) {
-  for (uint16_t k : std::initializer_list<uint16_t>{KEY_F1, KEY_F2, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_DEL, KEY_ENTER, KEY_ESC, KEY_TAB,
-                     KEY_BACKSPACE, uint16_t('a'), uint16_t(0x01)})
+  for (uint16_t k :
+       std::initializer_list<uint16_t>{KEY_F1, KEY_F2, KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_DEL, KEY_ENTER,
+                                       KEY_ESC, KEY_TAB, KEY_BACKSPACE, uint16_t('a'), uint16_t(0x01)})
     EXPECT_TRUE(DesignerOwnKey(k)) << k;
   for (uint16_t k : std::initializer_list<uint16_t>{KEY_F11, KEY_ALT_O, KEY_CTRL_F2, KEY_F10, KEY_CTRL_DEL, KEY_HOME})
     EXPECT_FALSE(DesignerOwnKey(k)) << k;

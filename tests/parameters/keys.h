@@ -6,11 +6,8 @@
 
 #include "casement/input.h"
 
-constexpr uint16_t kTab = KEY_TAB, kAccept = KEY_CTRL_ENTER, kEsc = KEY_ESC, kEnter = KEY_ENTER,
-                   kDown = KEY_DOWN, kSpace = 0x20;
-
 // Tabs from entry `from` to entry `to` of a dialog.
-inline std::vector<uint16_t> Tabs(int from, int to) { return std::vector<uint16_t>(to - from, kTab); }
+inline std::vector<uint16_t> Tabs(int from, int to) { return std::vector<uint16_t>(to - from, KEY_TAB); }
 
 inline std::vector<uint16_t> Join(std::initializer_list<std::vector<uint16_t>> parts) {
   std::vector<uint16_t> out;

@@ -24,19 +24,19 @@ TEST_P(LayoutTest, TextsInPlace) {
   const LayoutCase& c = GetParam();
   switch (c.opener) {
     case FORM_PARAMETERS:
-      Script({{kEsc}});
+      Script({{KEY_ESC}});
       FormParametersDialog(nullptr);
       break;
     case TOP_TITLE:
-      Script({{kEsc}});
+      Script({{KEY_ESC}});
       FormTitleCommand(TITLE_SIDE_TOP);
       break;
     case SHADOW:
-      Script({{kEsc}});
+      Script({{KEY_ESC}});
       FormShadowCommand(nullptr);
       break;
     case FIELD_ATTRIBUTES:
-      Script({Join({Tabs(0, parms::kMoreButtons), {kEnter}}), {kEsc}, {kEsc}});
+      Script({Join({Tabs(0, parms::kMoreButtons), {KEY_ENTER}}), {KEY_ESC}, {KEY_ESC}});
       FormParametersDialog(nullptr);
       break;
   }

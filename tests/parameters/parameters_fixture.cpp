@@ -160,7 +160,7 @@ std::string ParametersTest::EditCells(int row, int col, int len) {
 }
 
 std::vector<uint16_t> ParametersTest::Retype(const std::string& text) {
-  std::vector<uint16_t> keys{0x0B};
+  std::vector<uint16_t> keys{KEY_CTRL_K};
   for (unsigned char c : text) keys.push_back(c);
   return keys;
 }

@@ -115,12 +115,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ReorderTest, CommandAppliesTypedNumbersAndChangesDataEntryOrder) {
   SmallForm();
   // The number entries are the only ones the cursor visits.
-  Script({Join({Retype("2"), {kTab}, Retype("0"), {kTab}, Retype("1"), {kTab, kEnter}})});
+  Script({Join({Retype("2"), {KEY_TAB}, Retype("0"), {KEY_TAB}, Retype("1"), {KEY_TAB, KEY_ENTER}})});
   EXPECT_EQ(ReorderFieldsCommand(nullptr), 0);
   EXPECT_EQ(Order(), "PB:0 Fb0 Fc1 PA:2 Fa2 A0 B0 ");
   EXPECT_TRUE(slot().modified);
   // Test Form starts in the first field of the new order: row 3.
-  Script({{'Z'}, {kEsc}});
+  Script({{'Z'}, {KEY_ESC}});
   TestCurrentForm();
   ASSERT_EQ(snapshots.size(), 3u);
   // The form's interior from screen row 1, column 1.
@@ -130,8 +130,8 @@ TEST_F(ReorderTest, CommandAppliesTypedNumbersAndChangesDataEntryOrder) {
 
 TEST_F(ReorderTest, RefusedOrderShowsThePageAgain) {
   SmallForm();
-  Script({Join({{kTab}, Retype("0"), {kTab, kTab, kEnter}}),
-          Join({Retype("0"), {kTab}, Retype("2"), {kTab}, Retype("1"), {kTab, kEnter}})});
+  Script({Join({{KEY_TAB}, Retype("0"), {KEY_TAB, KEY_TAB, KEY_ENTER}}),
+          Join({Retype("0"), {KEY_TAB}, Retype("2"), {KEY_TAB}, Retype("1"), {KEY_TAB, KEY_ENTER}})});
   ReorderFieldsCommand(nullptr);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Error - Invalid sequence - duplicate field number 0");
@@ -142,7 +142,7 @@ TEST_F(ReorderTest, RefusedOrderShowsThePageAgain) {
 // page comes again, and only OK applies the numbers.
 TEST_F(ReorderTest, AcceptWithoutButtonShowsThePageAgain) {
   SmallForm();
-  Script({Join({Retype("2"), {kAccept}}), {kEsc}});
+  Script({Join({Retype("2"), {KEY_CTRL_ENTER}}), {KEY_ESC}});
   ReorderFieldsCommand(nullptr);
   EXPECT_EQ(groups_left(), 0);
   EXPECT_EQ(snapshots.size(), 2u);
@@ -152,7 +152,7 @@ TEST_F(ReorderTest, AcceptWithoutButtonShowsThePageAgain) {
 TEST_F(ReorderTest, CancelChangesNothing) {
   SmallForm();
   const std::string before = Order();
-  Script({Join({Retype("2"), {kEsc}})});
+  Script({Join({Retype("2"), {KEY_ESC}})});
   ReorderFieldsCommand(nullptr);
   EXPECT_EQ(Order(), before);
   EXPECT_FALSE(slot().modified);
@@ -173,8 +173,8 @@ TEST_F(ReorderTest, PagesOfFourteen) {
     std::snprintf(name, sizeof name, "f%02d", i);
     Field(i, 10, name, "XX");
   }
-  const std::vector<uint16_t> to_buttons(14, kTab);
-  Script({Join({to_buttons, {'P'}}), Join({to_buttons, {'N'}}), {kEsc}});
+  const std::vector<uint16_t> to_buttons(14, KEY_TAB);
+  Script({Join({to_buttons, {'P'}}), Join({to_buttons, {'N'}}), {KEY_ESC}});
   ReorderFieldsCommand(nullptr);
   ASSERT_EQ(snapshots.size(), 3u);
   // Record i of a page on dialog row 3 + i: screen row 2 + 3 + i, name from column 3 + 2.
@@ -189,7 +189,7 @@ TEST_F(ReorderTest, PagesOfFourteen) {
 
 TEST_F(ReorderTest, FewFieldsHaveNoPaging) {
   SmallForm();
-  Script({{kEsc}});
+  Script({{KEY_ESC}});
   ReorderFieldsCommand(nullptr);
   ASSERT_EQ(snapshots.size(), 1u);
   EXPECT_EQ(snapshots[0][20].find("PREV"), std::string::npos);

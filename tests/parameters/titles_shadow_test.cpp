@@ -15,7 +15,7 @@ namespace {
 constexpr int kTitleRadios = 1, kShadowCharEntry = 1;
 
 TEST_F(ParametersTest, TitleIsCopiedIntoTheForm) {
-  Script({Join({Retype("Customers"), {kTab, kDown}, {kAccept}})});
+  Script({Join({Retype("Customers"), {KEY_TAB, KEY_DOWN}, {KEY_CTRL_ENTER}})});
   EXPECT_EQ(FormTitleCommand(TITLE_SIDE_TOP), 0);
   const WindowParameters& wp = slot().window;
   EXPECT_EQ(wp.titles[TITLE_SIDE_TOP], "Customers");
@@ -36,7 +36,7 @@ class TitleSideTest : public ParametersTest, public ::testing::WithParamInterfac
 
 TEST_P(TitleSideTest, EachSideHasItsLabelAndRecord) {
   const SideCase& c = GetParam();
-  Script({Join({Retype("Side"), {kTab, kDown, kDown}, {kAccept}})});
+  Script({Join({Retype("Side"), {KEY_TAB, KEY_DOWN, KEY_DOWN}, {KEY_CTRL_ENTER}})});
   FormTitleCommand(c.side);
   ASSERT_EQ(snapshots.size(), 1u);
   // Dialog interior from screen row 13, column 2.
@@ -59,7 +59,7 @@ INSTANTIATE_TEST_SUITE_P(Sides, TitleSideTest,
 TEST_F(ParametersTest, CancelledTitleKeepsTheOldText) {
   slot().window.titles[TITLE_SIDE_TOP] = "Old";
   slot().window.title_just[TITLE_SIDE_TOP] = -2;
-  Script({Join({Retype("New text"), {kTab, kDown}, {kEsc}})});
+  Script({Join({Retype("New text"), {KEY_TAB, KEY_DOWN}, {KEY_ESC}})});
   FormTitleCommand(TITLE_SIDE_TOP);
   EXPECT_EQ(slot().window.titles[TITLE_SIDE_TOP], "Old");
   EXPECT_EQ(slot().window.title_just[TITLE_SIDE_TOP], -2);
@@ -69,14 +69,14 @@ TEST_F(ParametersTest, CancelledTitleKeepsTheOldText) {
 
 TEST_F(ParametersTest, TitleClearedAndConfirmedIsRemoved) {
   slot().window.titles[TITLE_SIDE_LEFT] = "Old";
-  Script({{0x0B, kAccept}});
+  Script({{KEY_CTRL_K, KEY_CTRL_ENTER}});
   FormTitleCommand(TITLE_SIDE_LEFT);
   EXPECT_TRUE(slot().window.titles[TITLE_SIDE_LEFT].empty());
 }
 
 TEST_F(ParametersTest, TitleAttributeChoiceAloneDoesNotMarkModified) {
   // Change Attribute, choose the entry below the current one, then Cancel.
-  Script({{kTab, kTab, kEnter}, {kDown, kEnter}, {kEsc}});
+  Script({{KEY_TAB, KEY_TAB, KEY_ENTER}, {KEY_DOWN, KEY_ENTER}, {KEY_ESC}});
   FormTitleCommand(TITLE_SIDE_TOP);
   EXPECT_EQ(slot().window.title_attr[TITLE_SIDE_TOP], -1);
   EXPECT_FALSE(slot().modified);
@@ -84,7 +84,7 @@ TEST_F(ParametersTest, TitleAttributeChoiceAloneDoesNotMarkModified) {
 
 TEST_F(ParametersTest, TitleAttributeChosenIsStored) {
   const int expected = GridKeyMove(GRID_ALL, GridFirstEntry(GRID_ALL), KEY_DOWN);
-  Script({Join({Retype("T"), {kTab, kTab, kEnter}}), {kDown, kEnter}, {kAccept}});
+  Script({Join({Retype("T"), {KEY_TAB, KEY_TAB, KEY_ENTER}}), {KEY_DOWN, KEY_ENTER}, {KEY_CTRL_ENTER}});
   FormTitleCommand(TITLE_SIDE_TOP);
   EXPECT_EQ(slot().window.title_attr[TITLE_SIDE_TOP], expected);
 }
@@ -130,7 +130,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ParametersTest, ShadowChosenIsStoredAndFitted) {
   // No Shadow is marked; three Downs reach Bottom Right.
-  Script({{kDown, kDown, kDown, kAccept}});
+  Script({{KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_CTRL_ENTER}});
   EXPECT_EQ(FormShadowCommand(nullptr), 0);
   const WindowParameters& wp = slot().window;
   EXPECT_EQ(wp.shadow_direction, SHADOW_BOTTOMRIGHT);
@@ -141,7 +141,7 @@ TEST_F(ParametersTest, ShadowChosenIsStoredAndFitted) {
 
 TEST_F(ParametersTest, ShadowWithoutCharacterIsRefused) {
   const WindowParameters before = slot().window;
-  Script({{kDown, kDown, kDown, kTab, 0x0B, kAccept}, {kEsc}});
+  Script({{KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_TAB, KEY_CTRL_K, KEY_CTRL_ENTER}, {KEY_ESC}});
   FormShadowCommand(nullptr);
   ASSERT_EQ(messages.size(), 1u);
   EXPECT_EQ(messages[0], "Error - Shadow requested but no shadow attribute or character specified");
@@ -152,7 +152,7 @@ TEST_F(ParametersTest, ShadowWithoutCharacterIsRefused) {
 }
 
 TEST_F(ParametersTest, NoShadowWithoutCharacterIsAccepted) {
-  Script({{kTab, 0x0B, kAccept}});
+  Script({{KEY_TAB, KEY_CTRL_K, KEY_CTRL_ENTER}});
   FormShadowCommand(nullptr);
   EXPECT_TRUE(messages.empty());
   EXPECT_EQ(slot().window.shadow_direction, 0);
@@ -161,7 +161,7 @@ TEST_F(ParametersTest, NoShadowWithoutCharacterIsAccepted) {
 TEST_F(ParametersTest, ShadowAttributeChoiceMarksModifiedEvenWhenCancelled) {
   // Radios, Shadow Char, then the Set Attribute button (the attribute entry
   // is passed over).
-  Script({{kTab, kTab, kEnter}, {kDown, kEnter}, {kEsc}});
+  Script({{KEY_TAB, KEY_TAB, KEY_ENTER}, {KEY_DOWN, KEY_ENTER}, {KEY_ESC}});
   FormShadowCommand(nullptr);
   EXPECT_TRUE(slot().modified);
   EXPECT_EQ(slot().window.shadow_attr, 9);
@@ -169,7 +169,7 @@ TEST_F(ParametersTest, ShadowAttributeChoiceMarksModifiedEvenWhenCancelled) {
 
 TEST_F(ParametersTest, ShadowAttributeChosenIsStored) {
   const int expected = GridKeyMove(GRID_ALL, GridFirstEntry(GRID_ALL), KEY_DOWN);
-  Script({{kTab, kTab, kEnter}, {kDown, kEnter}, {kAccept}});
+  Script({{KEY_TAB, KEY_TAB, KEY_ENTER}, {KEY_DOWN, KEY_ENTER}, {KEY_CTRL_ENTER}});
   FormShadowCommand(nullptr);
   EXPECT_EQ(slot().window.shadow_attr, expected);
 }
@@ -182,7 +182,9 @@ TEST_F(ParametersTest, ShowActualFormShowsTitleAndShadow) {
   wp.phys_cols = 40;
   wp.screen_row = 5;
   wp.screen_col = 10;
-  Script({Join({Retype("Orders"), {kTab, kDown}, {kAccept}}), {kDown, kDown, kDown, kAccept}, {kEnter}});
+  Script({Join({Retype("Orders"), {KEY_TAB, KEY_DOWN}, {KEY_CTRL_ENTER}}),
+          {KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_CTRL_ENTER},
+          {KEY_ENTER}});
   FormTitleCommand(TITLE_SIDE_TOP);
   FormShadowCommand(nullptr);
   ShowActualForm();
@@ -202,7 +204,9 @@ TEST_F(ParametersTest, TestFormShowsTitleAndShadow) {
   wp.screen_col = 10;
   FormObject* p = Prompt(1, 1, "Qty:");
   Field(1, 6, "qty", "XXX", p);
-  Script({Join({Retype("Orders"), {kTab, kDown}, {kAccept}}), {kDown, kDown, kDown, kAccept}, {kEsc}});
+  Script({Join({Retype("Orders"), {KEY_TAB, KEY_DOWN}, {KEY_CTRL_ENTER}}),
+          {KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_CTRL_ENTER},
+          {KEY_ESC}});
   FormTitleCommand(TITLE_SIDE_TOP);
   FormShadowCommand(nullptr);
   TestCurrentForm();
@@ -218,7 +222,7 @@ TEST_F(ParametersTest, TestFormShowsTitleAndShadow) {
 namespace {
 
 TEST_F(ParametersTest, AltKeyTypesAGraphicShadowCharacter) {
-  Script({{kDown, kDown, kDown, kTab, 0x0B, KEY_ALT_C, kAccept}});
+  Script({{KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_TAB, KEY_CTRL_K, KEY_ALT_C, KEY_CTRL_ENTER}});
   FormShadowCommand(nullptr);
   EXPECT_EQ(slot().window.shadow_char, GraphicCharOf(KEY_ALT_C));
   EXPECT_EQ(slot().window.shadow_direction, SHADOW_BOTTOMRIGHT);

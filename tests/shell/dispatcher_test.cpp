@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr uint16_t kAltS = 0x1F00, kAltN = 0x3100, kAltZ = 0x2C00, kIns = 0x5200, kAlt0 = 0x8100;
-constexpr uint16_t kAltF2 = 0x6900, kAltF3 = 0x6A00, kCtrlF8 = 0x6500, kCtrlF9 = 0x6600;
-
 bool ins_shown(plat::Headless& h) { return h.text(24, 34, 3) == "Ins"; }
 bool ins_blank(plat::Headless& h) { return h.text(24, 34, 3) == "   "; }
 bool form2_current(plat::Headless& h) { return h.text(24, 62, 5) == "Form2" && h.text(24, 68, 12) == " *unnamed*  "; }
@@ -16,7 +13,9 @@ bool status_hidden(plat::Headless& h) { return h.text(24, 62, 5) != "Form1"; }
 bool menu_bar_gone(plat::Headless& h) { return h.row_text(0).find("File") == std::string::npos; }
 bool menu_bar_back(plat::Headless& h) { return h.row_text(0).find(" File ") == 0; }
 bool edit_at_15(plat::Headless& h) { return h.char_at(1, 14) == 0xC9; }
-bool edit_at_1(plat::Headless& h) { return h.char_at(1, 0) == 0xC9 && h.row_text(2).find("PROMPT") == std::string::npos; }
+bool edit_at_1(plat::Headless& h) {
+  return h.char_at(1, 0) == 0xC9 && h.row_text(2).find("PROMPT") == std::string::npos;
+}
 bool description_on_last_row(plat::Headless& h) { return h.text(24, 2, 15) == "Create New Form"; }
 bool form3_current(plat::Headless& h) { return h.text(24, 62, 5) == "Form3"; }
 // A dialog opened from a pulldown: the status bar, not the item's
@@ -53,22 +52,28 @@ INSTANTIATE_TEST_SUITE_P(
                      {{"Form1", {KEY_ALT_E, 'p'}},
                       {"Set Form-Specific Parameters", {'p'}},
                       {"FORM PARAMETERS", {KEY_ESC}, no_description_under}}},
-        DispatchCase{"AltS_demo_edition_message",
-                     {{"Form1", {kAltS}}, {"not implemented in the demo.", {'\r'}}}},
-        DispatchCase{"Ins_shows_Ins", {{"Form1", {kIns}}, {"", {kIns}, ins_shown}, {"", {}, ins_blank}}},
-        DispatchCase{"AltF2_switches_to_Form2", {{"Form1", {kAltF2}}, {"Form2", {}, form2_current}}},
-        DispatchCase{"CtrlF8_hides_the_status_bar",
-                     {{"Form1", {kCtrlF8}}, {"", {KEY_ALT_M}, status_hidden}, {"Show Status Bar", {KEY_ESC, KEY_ESC}}}},
+        DispatchCase{"AltS_demo_edition_message", {{"Form1", {KEY_ALT_S}}, {"not implemented in the demo.", {'\r'}}}},
+        DispatchCase{"Ins_shows_Ins", {{"Form1", {KEY_INS}}, {"", {KEY_INS}, ins_shown}, {"", {}, ins_blank}}},
+        DispatchCase{"AltF2_switches_to_Form2", {{"Form1", {KEY_ALT_F2}}, {"Form2", {}, form2_current}}},
+        DispatchCase{
+            "CtrlF8_hides_the_status_bar",
+            {{"Form1", {KEY_CTRL_F8}}, {"", {KEY_ALT_M}, status_hidden}, {"Show Status Bar", {KEY_ESC, KEY_ESC}}}},
         DispatchCase{"CtrlF9_hides_the_palette",
-                     {{"Form1", {kCtrlF9}}, {"", {kCtrlF9}, edit_at_1}, {"PROMPT", {}, edit_at_15}}},
+                     {{"Form1", {KEY_CTRL_F9}}, {"", {KEY_CTRL_F9}, edit_at_1}, {"PROMPT", {}, edit_at_15}}},
         DispatchCase{"Alt0_shows_the_form_alone",
-                     {{"Form1", {kAlt0}}, {"", {'x'}, menu_bar_gone}, {" File ", {}, menu_bar_back}}},
+                     {{"Form1", {KEY_ALT_0}}, {"", {'x'}, menu_bar_gone}, {" File ", {}, menu_bar_back}}},
         DispatchCase{"AltQ_No_goes_on", {{"Form1", {KEY_ALT_Q}}, {"want to quit?", {'N'}}, {"Form1", {}}}},
         DispatchCase{"Close_of_B_goes_to_C",
-                     {{"Form1", {kAltF2}}, {"Form2", {kAltF3}}, {"Form3", {kAltF2}}, {"Form2", {kAltZ}},
+                     {{"Form1", {KEY_ALT_F2}},
+                      {"Form2", {KEY_ALT_F3}},
+                      {"Form3", {KEY_ALT_F2}},
+                      {"Form2", {KEY_ALT_Z}},
                       {"", {}, form3_current}}},
         DispatchCase{"New_with_three_forms_is_refused",
-                     {{"Form1", {kAltN}}, {"Form2", {kAltN}}, {"Form3", {kAltN, kAltZ}}, {"", {}, form1_current}}}),
+                     {{"Form1", {KEY_ALT_N}},
+                      {"Form2", {KEY_ALT_N}},
+                      {"Form3", {KEY_ALT_N, KEY_ALT_Z}},
+                      {"", {}, form1_current}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 bool misc_open(plat::Headless& h) { return ScreenContains(h, "Create Attributes"); }

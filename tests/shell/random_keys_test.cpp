@@ -27,19 +27,16 @@ namespace {
 // Keys a user presses in the designer: movement, editing, the commands and
 // menu keys, and characters that fields and dialogs take.
 const uint16_t kKeys[] = {
-    KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ENTER, KEY_ESC, KEY_TAB, 0x0F00, 0x0A, 0x08, 0x5300, 0x5200,
-    0x4700, 0x4F00, 0x4900, 0x5100, 0x7700, 0x7500, 0x8400, 0x7600, KEY_F2, KEY_F1, KEY_ALT_F, KEY_ALT_E,
-    0x2E00, 0x1100, 0x3200, 0x2300,                  // Alt C, W, M, H
-    0x1E00, 0x1500, 0x2400, 0x3000, 0x2D00,          // Alt A, Y, J, B, X
-    0x7800, 0x7900, 0x7C00, 0x7D00, 0x7E00, 0x8100,  // Alt 1, 2, 5, 6, 7, 0
-    0x1400, 0x6800, 0x6900, 0x6A00, 0x2C00, 0x3100,  // Alt T, Alt F1-F3, Alt Z, Alt N
-    0x6500, 0x6600, 0x1300, 0x2600, 0x1600, 0x2000,  // Ctrl F8, F9, Alt R, L, U, D
-    0x2200, 0x6000, 0x6100, 0x6200, 0x6300, 0x6400,  // Alt G, Ctrl F3-F7
-    0x6700, 0x1800, 0x2500, 0x1700, 0x8200, 0x5E00,  // Ctrl F10, Alt O, K, I, -, Ctrl F1
-    0x9300, 0x9400, 0x9200, 0x7A00, 0x7B00,          // Ctrl Del, Tab, Ins, Alt 3, 4
+    KEY_LEFT, KEY_RIGHT, KEY_UP, KEY_DOWN, KEY_ENTER, KEY_ESC, KEY_TAB, KEY_SHIFT_TAB, KEY_CTRL_ENTER,
+    KEY_BACKSPACE, KEY_DEL, KEY_INS, KEY_HOME, KEY_END, KEY_PGUP, KEY_PGDN, KEY_CTRL_HOME, KEY_CTRL_END,
+    KEY_CTRL_PGUP, KEY_CTRL_PGDN, KEY_F2, KEY_F1, KEY_ALT_F, KEY_ALT_E, KEY_ALT_C, KEY_ALT_W, KEY_ALT_M, KEY_ALT_H,
+    KEY_ALT_A, KEY_ALT_Y, KEY_ALT_J, KEY_ALT_B, KEY_ALT_X, KEY_ALT_1, KEY_ALT_2, KEY_ALT_5, KEY_ALT_6, KEY_ALT_7,
+    KEY_ALT_0, KEY_ALT_T, KEY_ALT_F1, KEY_ALT_F2, KEY_ALT_F3, KEY_ALT_Z, KEY_ALT_N, KEY_CTRL_F8, KEY_CTRL_F9,
+    KEY_ALT_R, KEY_ALT_L, KEY_ALT_U, KEY_ALT_D, KEY_ALT_G, KEY_CTRL_F3, KEY_CTRL_F4, KEY_CTRL_F5, KEY_CTRL_F6,
+    KEY_CTRL_F7, KEY_CTRL_F10, KEY_ALT_O, KEY_ALT_K, KEY_ALT_I, KEY_ALT_MINUS, KEY_CTRL_F1, KEY_CTRL_DEL,
+    KEY_CTRL_TAB, KEY_CTRL_INS, KEY_ALT_3, KEY_ALT_4,
     'a', 'X', '9', ' ', ':', '$', '.', '/', 'Y', 'N', 'S', 'I', 'D'};
 constexpr int kKeyCount = sizeof kKeys / sizeof kKeys[0];
-constexpr uint16_t kCtrlF4 = 0x6100;
 
 // Where a run starts: the designer as it opens, with a form loaded (the
 // sample form of the demonstration, or one with a subform and its items),
@@ -87,7 +84,7 @@ Outcome RunRandom(unsigned seed, int length, const Start& start) {
       if (++quit_tries > 100) return false;
       for (int i = 0; i < 3; ++i) s.type_key(KEY_ESC);
       // With the graphic set in use Alt Q types a character: leave it first.
-      if (gEditor.graphic_set && gEditor.mode == BKGRND) s.type_key(kCtrlF4);
+      if (gEditor.graphic_set && gEditor.mode == BKGRND) s.type_key(KEY_CTRL_F4);
       for (int k : {int(KEY_ALT_Q), int('Y'), int(KEY_ENTER)}) s.type_key(static_cast<uint16_t>(k));
       return true;
     }

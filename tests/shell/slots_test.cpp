@@ -86,10 +86,9 @@ bool form_b_has_saved_colours(plat::Headless& h) {
 bool form_a_has_its_colour(plat::Headless& h) { return h.text(24, 62, 5) == "Form1" && kzscreen.attr_map[20] == 0x9E; }
 
 TEST(Switch, EachFormKeepsItsOwnColours) {
-  constexpr uint16_t kAltF1 = 0x6800, kAltF2 = 0x6900;
   std::vector<Step> steps = StartUpSteps();
-  steps.push_back({"Form1", {kAltF2}, recolour_form_a});
-  steps.push_back({"Form2", {kAltF1}, form_b_has_saved_colours});
+  steps.push_back({"Form1", {KEY_ALT_F2}, recolour_form_a});
+  steps.push_back({"Form2", {KEY_ALT_F1}, form_b_has_saved_colours});
   steps.push_back({"", {KEY_ALT_Q}, form_a_has_its_colour});
   steps.push_back({"want to quit?", {'Y'}});
   steps.push_back(QuitSteps().back());

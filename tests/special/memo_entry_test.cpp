@@ -1,6 +1,6 @@
 // Memo fields run by vread over scripted keys.
 #include "tests/special/subform_fixture.h"
-#include "tests/support/test_keys.h"
+#include "casement/input.h"
 
 namespace {
 
@@ -93,7 +93,7 @@ TEST_F(MemoEntry, ItsTextComesBackWhenTheMemoIsLeft) {
 TEST_F(MemoEntry, TypedTextStaysInTheMemoWindow) {
   MakeMemo(3);
   screen->type_text("hello");
-  screen->type_key(kFinish);
+  screen->type_key(KEY_CTRL_ENTER);
   EXPECT_EQ(vread(t, window, 0), 0);
   EXPECT_EQ(Row(0), "hello.....");
   EXPECT_FALSE(vrecord(memo)->options & WO_SHOWN);
@@ -113,10 +113,10 @@ TEST_F(MemoEntry, PastedLineBreaksAreNewLinesOnly) {
   screen->type_key(plat::kPastedLineBreak);
   screen->type_key(plat::kPastedLineBreak);  // on the last row: dropped
   screen->type_text("ef");
-  screen->type_key(0x09);  // Tab to the other field
+  screen->type_key(KEY_TAB);  // Tab to the other field
   screen->type_key(plat::kPastedLineBreak);
   screen->type_text("x");
-  screen->type_key(kFinish);
+  screen->type_key(KEY_CTRL_ENTER);
   EXPECT_EQ(vread(t, window, 0), 0);
   EXPECT_EQ(Row(0), "ab........");
   EXPECT_EQ(Row(1), "cd........");
@@ -129,7 +129,7 @@ TEST_F(MemoEntry, PastedLineBreaksAreNewLinesOnly) {
 TEST_F(MemoEntry, AbandonedMemoGetsItsCellsBack) {
   MakeMemo(3);
   screen->type_text("junk");
-  screen->type_key(kEsc);  // the standard escape routine abandons the entry
+  screen->type_key(KEY_ESC);  // the standard escape routine abandons the entry
   EXPECT_EQ(vread(t, window, 0), KZ_ABANDON);
   EXPECT_EQ(Row(0), "..........");
 }
@@ -137,9 +137,9 @@ TEST_F(MemoEntry, AbandonedMemoGetsItsCellsBack) {
 TEST_F(MemoEntry, CtrlPgDnKeepsTheViewInsideTheWindow) {
   WindowRecord* w = MakeMemo(10);
   w->cell(9, 0)[0] = 'z';
-  screen->type_key(kCtrlPgDn);
+  screen->type_key(KEY_CTRL_PGDN);
   screen->type_text("y");
-  screen->type_key(kFinish);
+  screen->type_key(KEY_CTRL_ENTER);
   EXPECT_EQ(vread(t, window, 0), 0);
   EXPECT_EQ(Row(9), "y.........");  // the cursor went to the text's last row
   EXPECT_EQ(w->view_row, 7);           // 10 rows, 3 shown
@@ -150,9 +150,9 @@ TEST_F(MemoEntry, TypingIntoAFullMemoBeeps) {
   for (int r = 0; r < 3; ++r)
     for (int c = 0; c < 10; ++c) w->cell(r, c)[0] = 'a';
   int beeps = screen->beeps();
-  screen->type_key(kIns);
+  screen->type_key(KEY_INS);
   screen->type_text("b");
-  screen->type_key(kFinish);
+  screen->type_key(KEY_CTRL_ENTER);
   EXPECT_EQ(vread(t, window, 0), 0);
   EXPECT_GT(screen->beeps(), beeps);
   EXPECT_EQ(Row(2), "aaaaaaaaaa");  // nothing was pushed out
@@ -163,7 +163,7 @@ TEST_F(MemoEntry, ZoomDrawsTheMemoIntoTheForm) {
   MakeMemo(3);
   t->fields[0].flags |= FF_ZOOM;
   screen->type_text("zoomed");
-  screen->type_key(kFinish);
+  screen->type_key(KEY_CTRL_ENTER);
   EXPECT_EQ(vread(t, window, 0), 0);
   WindowRecord* form = vrecord(window);
   EXPECT_EQ(form->cell(5, 6)[0], 0xDA);  // the frame at the field's place

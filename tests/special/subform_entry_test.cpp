@@ -1,7 +1,7 @@
 // Subforms and tickers run by vread over scripted keys.
 #include "lib/entry/field_kinds.h"
 #include "tests/special/subform_fixture.h"
-#include "tests/support/test_keys.h"
+#include "casement/input.h"
 
 namespace {
 
@@ -14,11 +14,11 @@ class SubformEntry : public SpecialFieldTest {
 TEST_F(SubformEntry, TypedCellsKeepTheirValues) {
   MakeSubform(4, 10, 2, SO_HIDETITLE | SO_CURSORWRAP);
   Type("abc");
-  Key(kTab);
+  Key(KEY_TAB);
   Type("xyz");
-  Key(kTab);  // wraps to the next row
+  Key(KEY_TAB);  // wraps to the next row
   Type("row2");
-  Key(kFinish);
+  Key(KEY_CTRL_ENTER);
   EXPECT_EQ(vread(t, window, 0), 0);
   SubformItem* a = s->first_item;
   SubformItem* b = a->next;
@@ -34,9 +34,9 @@ TEST_F(SubformEntry, TypedCellsKeepTheirValues) {
 TEST_F(SubformEntry, TabbingThroughSeededCellsKeepsTheSeed) {
   MakeSubform(3, 3, 2, SO_HIDETITLE);
   SetItemSeed(s->first_item, "seed");
-  Key(kTab);
-  Key(kTab);
-  Key(kFinish);
+  Key(KEY_TAB);
+  Key(KEY_TAB);
+  Key(KEY_CTRL_ENTER);
   EXPECT_EQ(vread(t, window, 0), 0);
   EXPECT_EQ(CellText(s->first_item->first_cell), "seed");
 }
@@ -45,9 +45,9 @@ TEST_F(SubformEntry, AllSkipItemsDoNotHang) {
   MakeSubform(3, 3, 2, SO_HIDETITLE);
   for (SubformItem* i = s->first_item; i; i = i->next == s->first_item ? nullptr : i->next)
     i->options |= SI_SKIP;
-  Key(kTab);
-  Key(kTab);
-  Key(kFinish);
+  Key(KEY_TAB);
+  Key(KEY_TAB);
+  Key(KEY_CTRL_ENTER);
   EXPECT_EQ(vread(t, window, 0), 0);
   EXPECT_EQ(screen->keys_left(), 0u);
 }
@@ -64,9 +64,9 @@ TEST_F(SubformEntry, MandatoryItemBlocksLeaving) {
   ASSERT_EQ(DrawSubform(s, window), 0);
   s->first_item->next->first_cell->flags &= static_cast<uint16_t>(~SC_VALIDATED);
   Type("a");
-  Key(kF10);   // refused: the mandatory cell is not validated
+  Key(KEY_F10);   // refused: the mandatory cell is not validated
   Type("m");   // typed into the mandatory cell
-  Key(kFinish);
+  Key(KEY_CTRL_ENTER);
   EXPECT_EQ(vread(t, window, 0), 0);
   EXPECT_EQ(CellText(s->first_item->next->first_cell), "m");
 }
@@ -76,11 +76,11 @@ TEST_F(SubformEntry, DownOnTheLastAllowedRowLeavesTheSubform) {
   MakeSubform(3, 3, 1, SO_HIDETITLE);
   static char name[11];
   DefineField(t, 1, STRING, 12, 0, "Name", -1, 10, nullptr, name, 0);
-  Key(kDown);
-  Key(kDown);
-  Key(kDown);  // third row is the last allowed: leaves with F10
+  Key(KEY_DOWN);
+  Key(KEY_DOWN);
+  Key(KEY_DOWN);  // third row is the last allowed: leaves with F10
   Type("zed");
-  Key(kFinish);
+  Key(KEY_CTRL_ENTER);
   EXPECT_EQ(vread(t, window, 0), 0);
   EXPECT_STREQ(name, "zed");
   EXPECT_EQ(Where(), std::make_pair(0, 2));
@@ -112,9 +112,9 @@ TEST_P(SubformNeighbour, DecidesWhetherF10EndsTheEntry) {
     ASSERT_EQ(DefineField(t, 1, STRING, 12, 0, "Name", -1, 10, nullptr, name, 0), 0);
     t->fields[1].flags = static_cast<uint16_t>((t->fields[1].flags & ~c.clear) | c.set);
   }
-  Key(kF10);
+  Key(KEY_F10);
   Type("x");  // reaches whatever field the cursor went to
-  Key(kFinish);
+  Key(KEY_CTRL_ENTER);
   EXPECT_EQ(vread(t, window, 0), 0);
   EXPECT_EQ(screen->keys_left(), c.ends ? 2u : 0u);
   const bool in_subform = CellText(s->first_item->first_cell) == "x";
@@ -136,7 +136,7 @@ TEST_F(SubformEntry, EnterEndsAFieldWhoseOnlyNeighbourWasNeverDefined) {
   static char name[11];
   ASSERT_EQ(DefineField(t, 0, STRING, 1, 0, "Name", -1, 10, nullptr, name, 0), 0);
   Type("abc");
-  Key(kEnter);
+  Key(KEY_ENTER);
   Type("x");
   EXPECT_EQ(vread(t, window, 0), 0);
   EXPECT_STREQ(name, "abc");
@@ -150,7 +150,7 @@ TEST_F(SubformEntry, TickerScrollsAndEnterLeaves) {
   s = NewTicker(t, 0, 3, 0, "Memo:", -1, 10, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", text, 0);
   ASSERT_NE(s, nullptr);
   Type("The quick brown fox jumps");
-  Key(kEnter);
+  Key(KEY_ENTER);
   EXPECT_EQ(vread(t, window, 0), 0);
   char out[64];
   ASSERT_EQ(GetTickerText(s, out, sizeof out), 0);
@@ -177,7 +177,7 @@ TEST_F(SubformEntry, AfterLeavingTheFormShowsWhatWasEntered) {
   s = NewTicker(t, 0, 3, 0, "Memo:", 6, 10, "XXXXXXXXXXXXXXXXXXXXXXXXXXXXXX", text, 0);
   ASSERT_NE(s, nullptr);
   Type("abcdefgh");
-  Key(kEnter);
+  Key(KEY_ENTER);
   ASSERT_EQ(vread(t, window, 0), 0);
   WindowRecord* w = vrecord(window);
   std::string shown;

@@ -1,7 +1,7 @@
 // Subform movement keys at the edges, with and without CursorWrap, with
 // Skip items and with rows added while moving.
 #include "tests/special/subform_fixture.h"
-#include "tests/support/test_keys.h"
+#include "casement/input.h"
 
 namespace {
 
@@ -18,33 +18,33 @@ struct MoveCase {
 };
 
 const MoveCase kMoves[] = {
-    {"tab at row end, no wrap", false, 10, 0, 2, 0, kTab, 0, 0, 0, 4},
-    {"tab at row end, wrap", true, 10, 0, 2, 0, kTab, 0, 0, 1, 4},
-    {"tab on very last cell adds a row", true, 10, 0, 2, 3, kTab, 0, 0, 4, 5},
-    {"tab on very last cell, no wrap", false, 10, 0, 2, 3, kTab, 0, 0, 3, 5},
-    {"tab on very last allowed cell", true, 4, 0, 2, 3, kTab, kF10, 2, 3, 4},
-    {"tab passes skip items", false, 10, 0b010, 0, 0, kTab, 0, 2, 0, 4},
-    {"tab with every item skip, no wrap", false, 10, 0b111, 0, 0, kTab, 0, 0, 0, 4},
-    {"tab with every item skip, wrap", true, 10, 0b111, 0, 0, kTab, 0, 0, 1, 4},
-    {"shift-tab on very first cell", true, 10, 0, 0, 0, kShiftTab, kF9, 0, 0, 4},
-    {"shift-tab at row start, wrap", true, 10, 0, 0, 2, kShiftTab, 0, 2, 1, 4},
-    {"shift-tab at row start, no wrap", false, 10, 0, 0, 2, kShiftTab, 0, 2, 2, 4},
-    {"shift-tab over skip items in the first row", true, 10, 0b001, 1, 0, kShiftTab, kF9, 0, 0, 4},
-    {"shift-tab with every item skip", false, 10, 0b111, 1, 2, kShiftTab, 0, 1, 2, 4},
-    {"down on the last row adds one", true, 10, 0, 1, 3, kDown, 0, 1, 4, 5},
-    {"down on the last allowed row", true, 4, 0, 1, 3, kDown, kF10, 1, 3, 4},
-    {"down does not skip", true, 10, 0b010, 1, 0, kDown, 0, 1, 1, 4},
-    {"up on the first row", true, 10, 0, 1, 0, kUp, kF9, 1, 0, 4},
-    {"up", true, 10, 0, 1, 2, kUp, 0, 1, 1, 4},
-    {"ctrl-pgdn makes every row", true, 20, 0, 1, 2, kCtrlPgDn, 0, 1, 19, 20},
-    {"ctrl-pgup", true, 20, 0, 1, 3, kCtrlPgUp, 0, 1, 0, 4},
-    {"pgdn pages and lands on the new top line", true, 20, 0, 0, 0, kPgDn, 0, 0, 4, 8},
-    {"pgdn near the maximum rows", true, 6, 0, 0, 0, kPgDn, 0, 0, 2, 6},
-    {"pgup on the first page", true, 20, 0, 0, 2, kPgUp, 0, 0, 0, 4},
-    {"ctrl-end to the last item", true, 10, 0, 0, 1, kCtrlEnd, 0, 2, 1, 4},
-    {"ctrl-home to the first item", true, 10, 0, 2, 1, kCtrlHome, 0, 0, 1, 4},
-    {"ctrl-end with the last item skip", true, 10, 0b100, 0, 1, kCtrlEnd, 0, 1, 1, 4},
-    {"ctrl-home with the first item skip", true, 10, 0b001, 2, 1, kCtrlHome, 0, 1, 1, 4},
+    {"tab at row end, no wrap", false, 10, 0, 2, 0, KEY_TAB, 0, 0, 0, 4},
+    {"tab at row end, wrap", true, 10, 0, 2, 0, KEY_TAB, 0, 0, 1, 4},
+    {"tab on very last cell adds a row", true, 10, 0, 2, 3, KEY_TAB, 0, 0, 4, 5},
+    {"tab on very last cell, no wrap", false, 10, 0, 2, 3, KEY_TAB, 0, 0, 3, 5},
+    {"tab on very last allowed cell", true, 4, 0, 2, 3, KEY_TAB, KEY_F10, 2, 3, 4},
+    {"tab passes skip items", false, 10, 0b010, 0, 0, KEY_TAB, 0, 2, 0, 4},
+    {"tab with every item skip, no wrap", false, 10, 0b111, 0, 0, KEY_TAB, 0, 0, 0, 4},
+    {"tab with every item skip, wrap", true, 10, 0b111, 0, 0, KEY_TAB, 0, 0, 1, 4},
+    {"shift-tab on very first cell", true, 10, 0, 0, 0, KEY_SHIFT_TAB, KEY_F9, 0, 0, 4},
+    {"shift-tab at row start, wrap", true, 10, 0, 0, 2, KEY_SHIFT_TAB, 0, 2, 1, 4},
+    {"shift-tab at row start, no wrap", false, 10, 0, 0, 2, KEY_SHIFT_TAB, 0, 2, 2, 4},
+    {"shift-tab over skip items in the first row", true, 10, 0b001, 1, 0, KEY_SHIFT_TAB, KEY_F9, 0, 0, 4},
+    {"shift-tab with every item skip", false, 10, 0b111, 1, 2, KEY_SHIFT_TAB, 0, 1, 2, 4},
+    {"down on the last row adds one", true, 10, 0, 1, 3, KEY_DOWN, 0, 1, 4, 5},
+    {"down on the last allowed row", true, 4, 0, 1, 3, KEY_DOWN, KEY_F10, 1, 3, 4},
+    {"down does not skip", true, 10, 0b010, 1, 0, KEY_DOWN, 0, 1, 1, 4},
+    {"up on the first row", true, 10, 0, 1, 0, KEY_UP, KEY_F9, 1, 0, 4},
+    {"up", true, 10, 0, 1, 2, KEY_UP, 0, 1, 1, 4},
+    {"ctrl-pgdn makes every row", true, 20, 0, 1, 2, KEY_CTRL_PGDN, 0, 1, 19, 20},
+    {"ctrl-pgup", true, 20, 0, 1, 3, KEY_CTRL_PGUP, 0, 1, 0, 4},
+    {"pgdn pages and lands on the new top line", true, 20, 0, 0, 0, KEY_PGDN, 0, 0, 4, 8},
+    {"pgdn near the maximum rows", true, 6, 0, 0, 0, KEY_PGDN, 0, 0, 2, 6},
+    {"pgup on the first page", true, 20, 0, 0, 2, KEY_PGUP, 0, 0, 0, 4},
+    {"ctrl-end to the last item", true, 10, 0, 0, 1, KEY_CTRL_END, 0, 2, 1, 4},
+    {"ctrl-home to the first item", true, 10, 0, 2, 1, KEY_CTRL_HOME, 0, 0, 1, 4},
+    {"ctrl-end with the last item skip", true, 10, 0b100, 0, 1, KEY_CTRL_END, 0, 1, 1, 4},
+    {"ctrl-home with the first item skip", true, 10, 0b001, 2, 1, KEY_CTRL_HOME, 0, 1, 1, 4},
 };
 
 class SubformMoves : public SpecialFieldTest, public ::testing::WithParamInterface<MoveCase> {};
@@ -73,13 +73,13 @@ TEST_F(SpecialFieldTest, PgUpReturnsToTheEarlierPage) {
   MakeSubform(4, 20, 3, SO_HIDETITLE | SO_CURSORWRAP);
   ASSERT_EQ(DrawSubform(s, window), 0);
   SetCurrent(0, 0);
-  sub::move(s, kPgDn);
-  sub::move(s, kPgDn);
+  sub::move(s, KEY_PGDN);
+  sub::move(s, KEY_PGDN);
   EXPECT_EQ(Where(), std::make_pair(0, 8));
-  sub::move(s, kPgUp);
+  sub::move(s, KEY_PGUP);
   EXPECT_EQ(Where(), std::make_pair(0, 4));
   EXPECT_EQ(s->first_shown_row, 4);
-  sub::move(s, kPgUp);
+  sub::move(s, KEY_PGUP);
   EXPECT_EQ(Where(), std::make_pair(0, 0));
   EXPECT_EQ(s->first_shown_row, 0);
 }
@@ -103,7 +103,7 @@ TEST_F(SpecialFieldTest, RowSpacesPutRowsOnEveryThirdLine) {
   EXPECT_EQ(ch(numbers, 3, 0), '2');
   EXPECT_EQ(ch(numbers, 1, 0), ' ');
   SetCurrent(0, 2);
-  EXPECT_EQ(sub::move(s, kDown), 0);
+  EXPECT_EQ(sub::move(s, KEY_DOWN), 0);
   EXPECT_EQ(s->first_shown_row, 3);  // one step of three lines
   EXPECT_EQ(ch(data, 6, 0), 'd');
   EXPECT_EQ(ch(numbers, 6, 0), '4');
@@ -120,11 +120,11 @@ TEST_F(SpecialFieldTest, WideItemsScrollTheViewSideways) {
   WindowRecord* data = vrecord(s->data_window);
   EXPECT_EQ(data->phys_width, 20);
   SetCurrent(1, 0);
-  EXPECT_EQ(sub::move(s, kTab), 0);
+  EXPECT_EQ(sub::move(s, KEY_TAB), 0);
   // The item starts right of the view: the view moves to it, as far as
   // the logical width allows.
   EXPECT_EQ(data->view_col, 33 - 20);
-  EXPECT_EQ(sub::move(s, kShiftTab), 0);
+  EXPECT_EQ(sub::move(s, KEY_SHIFT_TAB), 0);
   // Left of the view: it ends at the view's right edge, never below 0.
   EXPECT_EQ(data->view_col, 0);
 }

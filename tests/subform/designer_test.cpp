@@ -5,7 +5,6 @@
 #include "casement/input.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
-#include "tests/support/test_keys.h"
 
 namespace {
 
@@ -50,15 +49,16 @@ TEST_F(SubformDesigner, ASubformOfThreeItemsIsDesignedTestedAndCopied) {
   const std::vector<uint16_t> item_ok = {KEY_ENTER, KEY_CTRL_ENTER};
   std::vector<Step> more = {
       {"Form1", {KEY_ALT_5, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_ENTER}},
-      {"Subform Definitions",
-       keys("Orders") + std::vector<uint16_t>{KEY_TAB, kClear, '4', KEY_TAB, KEY_TAB, kClear, '3', '0', KEY_CTRL_ENTER}},
+      {"Subform Definitions", keys("Orders") + std::vector<uint16_t>{KEY_TAB, KEY_CTRL_K, '4', KEY_TAB, KEY_TAB,
+                                                                     KEY_CTRL_K, '3', '0', KEY_CTRL_ENTER}},
       {"Row:  3", keys("999") + std::vector<uint16_t>{KEY_ENTER}},
       {"Field Type:", {KEY_ENTER, KEY_TAB, KEY_TAB, KEY_TAB, 'Q', 't', 'y', KEY_CTRL_ENTER}},
       {"Col:  3", std::vector<uint16_t>{KEY_RIGHT, KEY_RIGHT} + keys("XXXXXXXXXX") + std::vector<uint16_t>{KEY_ENTER}},
       {"Field Type:", item_ok},
       {"Col: 15", std::vector<uint16_t>{KEY_RIGHT} + keys("99/99/99") + std::vector<uint16_t>{KEY_ENTER}},
       // The template suggests LONG: the list is left, the entry retyped.
-      {"Field Type:", std::vector<uint16_t>{KEY_ESC, kClear} + keys("DATE") + std::vector<uint16_t>{KEY_CTRL_ENTER}},
+      {"Field Type:",
+       std::vector<uint16_t>{KEY_ESC, KEY_CTRL_K} + keys("DATE") + std::vector<uint16_t>{KEY_CTRL_ENTER}},
       // Enter with no item in progress ends the definition.
       {"Col: 24", {KEY_ENTER}},
       {"SUBFORM", {KEY_ALT_T}, three_items},

@@ -14,7 +14,6 @@
 #include "casement/input.h"
 #include "tests/parameters/parameter_fields.h"
 #include "tests/subform/subform_fixture.h"
-#include "tests/support/test_keys.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ class Dialogs : public SubformTest {
 TEST_F(Dialogs, MaxColumnsBelowAnItemsEndIsRefused) {
   // Max Columns 19 ends the subform at 28: the item ends at 29.
   answers = {KEY_ENTER, KEY_ESC};
-  FormObject* o = EditWith({KEY_TAB, KEY_TAB, KEY_TAB, kClear, '1', '9', KEY_CTRL_ENTER});
+  FormObject* o = EditWith({KEY_TAB, KEY_TAB, KEY_TAB, KEY_CTRL_K, '1', '9', KEY_CTRL_ENTER});
   EXPECT_TRUE(Refused(kItemsOutsideSubformMessage));
   EXPECT_EQ(Detail(o).header.max_columns, 30);
   EXPECT_EQ(gEditor.op_state, OP_NONE);  // cancelled: as Edit found it
@@ -51,7 +50,7 @@ TEST_F(Dialogs, MaxColumnsBelowAnItemsEndIsRefused) {
 }
 
 TEST_F(Dialogs, MaxColumnsToTheItemsEndIsAccepted) {
-  FormObject* o = EditWith({KEY_TAB, KEY_TAB, KEY_TAB, kClear, '2', '0', KEY_CTRL_ENTER});
+  FormObject* o = EditWith({KEY_TAB, KEY_TAB, KEY_TAB, KEY_CTRL_K, '2', '0', KEY_CTRL_ENTER});
   EXPECT_TRUE(boxes.empty());
   EXPECT_EQ(Detail(o).header.max_columns, 20);
   EXPECT_EQ(o->width, 20);
@@ -268,20 +267,20 @@ TEST_F(Dialogs, TheCharacterEntriesTakeGraphicCharacters) {
 
 TEST_F(Dialogs, DefaultRowsMustBeScrollable) {
   SubformDefaults before = settings().subform;
-  Queue({kClear, '1', '2', KEY_CTRL_ENTER});
+  Queue({KEY_CTRL_K, '1', '2', KEY_CTRL_ENTER});
   answers = {KEY_ENTER, KEY_ESC};
   EXPECT_EQ(SubformDefaultsDialog(), -1);
   EXPECT_TRUE(Refused(kScrollRowsTooFewError));
   EXPECT_EQ(settings().subform.max_rows, before.max_rows);
   boxes.clear();
-  Queue({kClear, '1', '0', KEY_TAB, kClear, '1', '0', KEY_CTRL_ENTER});
+  Queue({KEY_CTRL_K, '1', '0', KEY_TAB, KEY_CTRL_K, '1', '0', KEY_CTRL_ENTER});
   EXPECT_EQ(SubformDefaultsDialog(), 1);
   EXPECT_TRUE(boxes.empty());
 }
 
 TEST_F(Dialogs, DefaultsReachTheSubformsOfFormsStartedAfterwards) {
   // Max Columns 30, Frame off; Mandatory for items.
-  Queue({KEY_TAB, KEY_TAB, kClear, '3', '0'});
+  Queue({KEY_TAB, KEY_TAB, KEY_CTRL_K, '3', '0'});
   Tabs(2);
   Queue({'F'});
   Tabs(11);
@@ -304,11 +303,11 @@ TEST_F(Dialogs, SetSubformParmsOpensTheDefaultsUnderDefaultParameters) {
   // To the buttons' set, then M (the memo defaults, left with Esc) and M
   // again: the subform defaults, Max Columns 40, OK, then Cancel.
   Tabs(parms::kMoreButtons);
-  Queue({'M', KEY_ESC, 'M', KEY_TAB, KEY_TAB, kClear, '4', '0', KEY_CTRL_ENTER, KEY_ESC});
+  Queue({'M', KEY_ESC, 'M', KEY_TAB, KEY_TAB, KEY_CTRL_K, '4', '0', KEY_CTRL_ENTER, KEY_ESC});
   EXPECT_EQ(DefaultParametersDialog(), -1);
   EXPECT_EQ(settings().subform.max_cols, 25);  // under DEFAULT PARAMETERS' own Cancel
   Tabs(parms::kMoreButtons);
-  Queue({'M', KEY_ESC, 'M', KEY_TAB, KEY_TAB, kClear, '4', '0', KEY_CTRL_ENTER, KEY_CTRL_ENTER});
+  Queue({'M', KEY_ESC, 'M', KEY_TAB, KEY_TAB, KEY_CTRL_K, '4', '0', KEY_CTRL_ENTER, KEY_CTRL_ENTER});
   EXPECT_EQ(DefaultParametersDialog(), 1);
   EXPECT_EQ(settings().subform.max_cols, 40);
 }

@@ -69,7 +69,7 @@ TEST_F(SubformObjects, ANarrowerSubformLeavesNoOldOutlineBehind) {
   FormObject* o = MakeSubform(kRow, kCol, {{10, "999"}}, 12);
   ASSERT_EQ(Cells(kRow + 1, kCol + 12, 1), "\xB3");
   Select(kRow, kCol);
-  Queue({KEY_TAB, KEY_TAB, KEY_TAB, 0x0B, '1', '0', KEY_CTRL_ENTER});
+  Queue({KEY_TAB, KEY_TAB, KEY_TAB, KEY_CTRL_K, '1', '0', KEY_CTRL_ENTER});
   Press(KEY_ALT_B);
   Press(KEY_ENTER);
   EXPECT_EQ(Detail(o).header.max_columns, 10);

@@ -99,7 +99,7 @@ TEST_F(SubformScreen, FormParametersWillNotCutASubformsTable) {
   MakeSubform(kRow, kCol, {{10, "999"}});  // ten rows: 3 to 12
   answers = {KEY_ENTER, KEY_ESC};
   // 12 logical rows shown 10 at a time: the table needs 13.
-  Queue({0x0B, '1', '2', KEY_TAB, KEY_TAB, 0x0B, '1', '0', KEY_CTRL_ENTER});
+  Queue({KEY_CTRL_K, '1', '2', KEY_TAB, KEY_TAB, KEY_CTRL_K, '1', '0', KEY_CTRL_ENTER});
   EXPECT_EQ(FormParametersDialog(nullptr), -1);
   ASSERT_FALSE(boxes.empty());
   EXPECT_EQ(boxes[0], Squeeze(kFieldsOutsideMessage));

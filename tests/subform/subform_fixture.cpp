@@ -3,7 +3,6 @@
 #include "designer/core/editor_state.h"
 #include "designer/shell/designer_screen.h"
 #include "casement/input.h"
-#include "tests/support/test_keys.h"
 
 void SubformTest::Queue(const std::string& text) {
   for (unsigned char c : text) screen->type_key(c);
@@ -21,7 +20,7 @@ void SubformTest::QueueDefinition(const std::string& name, int rows, int scroll,
     ++tabs;
     if (!v) continue;
     for (; tabs > 0; --tabs) Queue({KEY_TAB});
-    Queue({kClear});
+    Queue({KEY_CTRL_K});
     Queue(std::to_string(v));
   }
   Queue({KEY_CTRL_ENTER});
@@ -32,7 +31,7 @@ void SubformTest::QueueItem(const std::string& type) {
     Queue({KEY_ENTER});
   } else {
     // Esc leaves the list; the entry holds the guessed type until cleared.
-    Queue({KEY_ESC, kClear});
+    Queue({KEY_ESC, KEY_CTRL_K});
     Queue(type);
   }
   Queue({KEY_CTRL_ENTER});

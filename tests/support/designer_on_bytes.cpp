@@ -27,11 +27,6 @@ const ByteRunStart kByteRunStarts[4] = {
 
 namespace {
 
-constexpr uint16_t kCtrlF4 = 0x6100;
-constexpr uint16_t kInsertKey = 0x5200;
-constexpr uint16_t kCtrlZChar = 0x1A;
-constexpr uint16_t kFinishKey = 0x0A;  // Ctrl-Enter
-
 Bytes shipped_sample_form() {
   std::ifstream in(SourceTree() / "data" / "demo.frm",
                    std::ios::binary);
@@ -91,7 +86,7 @@ std::vector<plat::InputEvent> decode(const uint8_t* data, size_t size, plat::Ter
   std::vector<plat::InputEvent> kept;
   for (const plat::InputEvent& e : events) {
     if (kept.size() >= kByteRunMaxEvents) break;
-    bool ctrl_z = e.kind == plat::InputEvent::kKey && (e.key & 0xFF) == kCtrlZChar &&
+    bool ctrl_z = e.kind == plat::InputEvent::kKey && (e.key & 0xFF) == KEY_CTRL_Z &&
                   ((e.key >> 8) == 0 || (e.key >> 8) == 0x2C) && (e.shift & plat::kCtrl);
     if (!ctrl_z) kept.push_back(e);
   }
@@ -134,7 +129,7 @@ ByteRunOutcome RunDesignerOnBytes(const uint8_t* data, size_t size,
         s.queue_mouse(row, col, e.mouse.buttons, e.mouse.wheel);
         return true;
       }
-      if (e.key == kInsertKey) insert_lock = !insert_lock;
+      if (e.key == KEY_INS) insert_lock = !insert_lock;
       s.set_shift(static_cast<uint16_t>(e.shift | (insert_lock ? plat::kInsertLock : 0)));
       s.type_key(e.key);
       return true;
@@ -145,10 +140,10 @@ ByteRunOutcome RunDesignerOnBytes(const uint8_t* data, size_t size,
     // A subform in Test Form takes Esc as its next cell, one row after
     // another up to its maximum rows, and F10 goes on to the next field,
     // which may be another subform: the finish key ends the entry.
-    s.type_key(kFinishKey);
+    s.type_key(KEY_CTRL_ENTER);
     for (int i = 0; i < 3; ++i) s.type_key(KEY_ESC);
     // With the graphic set in use Alt Q types a character: leave it first.
-    if (gEditor.graphic_set && gEditor.mode == BKGRND) s.type_key(kCtrlF4);
+    if (gEditor.graphic_set && gEditor.mode == BKGRND) s.type_key(KEY_CTRL_F4);
     for (uint16_t k : {uint16_t(KEY_ALT_Q), uint16_t('Y'), uint16_t(KEY_ENTER)}) s.type_key(k);
     return true;
   });

@@ -72,7 +72,7 @@ int feed_keys(void*, TransactionRecord* t) {
     FormTest::attributes_during = kzentry.attributes;
   }
   if (call < static_cast<int>(FormTest::script.size())) return FormTest::script[call];
-  return (call - FormTest::script.size()) % 2 ? 0x0A : KEY_ESC;
+  return (call - FormTest::script.size()) % 2 ? KEY_CTRL_ENTER : KEY_ESC;
 }
 
 // Reads each message box and confirms it.
