@@ -81,7 +81,7 @@ TEST_F(MemoEntry, ItsTextComesBackWhenTheMemoIsLeft) {
     return 0;
   };
   screen->type_key(0x09);  // Tab out of the memo
-  screen->type_key(kFinish);
+  screen->type_key(KEY_CTRL_ENTER);
   EXPECT_EQ(vread(t, window, 0), 0);
   WindowRecord* w = vrecord(window);
   std::string text;
