@@ -5,6 +5,7 @@
 // into PC colour bytes only when a cell reaches the screen.
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 using HWND = int16_t;
@@ -112,6 +113,11 @@ constexpr int kOwnerRows = 99;
 // The library's one screen record.
 struct ScreenState {
   int16_t error = 0;
+  // What the call that failed last said about it, and the code it failed
+  // with (SetError).
+  std::string error_detail;
+  int16_t error_detail_code = 0;
+  std::string error_text;  // the last text ErrorMessage made
   WindowSlot* window_table = nullptr;
   WindowRecord* current = nullptr;
   HWND display_head = 0;  // topmost shown window
@@ -138,6 +144,15 @@ struct ScreenState {
 
 extern ScreenState kzscreen;
 #define _kzerror (kzscreen.error)
+
+// The message of a result code, e.g. "An argument is out of range". For
+// the code of the last failure, when the call that failed said more, what
+// it said instead (ReadTransaction: "Resource file demo.FRM is
+// damaged"). The text lasts until the next call.
+const char* ErrorMessage(int code);
+// A failure and what it is about: leaves `code` in _kzerror with the
+// detail ErrorMessage gives for it, and returns the code.
+int SetError(int code, const char* detail);
 
 // --- video start-up and screen -------------------------------------------
 int vsetup(int kind, int mode, int maxwin, int retrace);

@@ -34,11 +34,11 @@ constexpr int kFirstFormColour = 17;  // 0..16 are the library's own
 
 // What went wrong reading, as the designer reports it too.
 const char kOpenError[] = "Error opening resource file %s for read";
-const char kReadError[] = "Read error on resource file %s";
 const char kCheckError[] = "Bad checksum/version on resource file %s";
 const char kWindowError[] = "Window create error reading resource file %s";
 const char kMemoryError[] = "Out of memory reading resource file %s";
-const char kCorruptError[] = "Resource file %s is corrupted";
+// A file that ends too soon and one whose contents make no sense alike.
+const char kDamagedError[] = "Resource file %s is damaged";
 const char kNoTempName[] = "Cannot expand resource file %s: no temporary file name";
 const char kTempOpen[] = "Cannot expand resource file %s: the temporary file cannot be opened";
 const char kTempWrite[] = "Cannot expand resource file %s: the temporary file cannot be written";
@@ -61,8 +61,7 @@ Failure read_failure(const ResourceResult& r, const std::string& name) {
     case RES_CHECK: return Failure{KZ_FILE, Format(kCheckError, n)};
     case RES_WINDOW: return Failure{_kzerror < 0 ? static_cast<int>(_kzerror) : static_cast<int>(KZ_TOOMANY), Format(kWindowError, n)};
     case RES_MEMORY: return Failure{KZ_NOMEMORY, Format(kMemoryError, n)};
-    case RES_CORRUPT: return Failure{KZ_FILE, Format(kCorruptError, n)};
-    default: return Failure{KZ_FILE, Format(kReadError, n)};
+    default: return Failure{KZ_FILE, Format(kDamagedError, n)};
   }
 }
 
@@ -157,7 +156,7 @@ transdata ReadTransaction(HWND parent, const char* form, const DATAPTR* data, si
   // window starts the screen), so that the application's message shows.
   if (f.failed() && !screen_started && kzscreen.window_table) vshutdown();
   kzforms.message = f.message;
-  _kzerror = static_cast<int16_t>(f.code);
+  SetError(f.code, f.message.c_str());
   return ret;
 }
 

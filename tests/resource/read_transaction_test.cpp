@@ -280,20 +280,20 @@ struct BadFile {
   const char* what;
   std::function<Bytes(Bytes)> damage;
   int code;
-  const char* message;  // the start of the message
+  const char* message;  // what the message says
 };
 
 TEST_F(ReadTransactionTest, DamagedFilesAreRefusedWithTheirCodeAndMessage) {
   const Bytes good = every_kind().Build();
   const BadFile cases[] = {
       {"header check word", [](Bytes b) { b[4] ^= 1; return b; }, KZ_FILE, "Bad checksum/version on resource file"},
-      {"truncated", [](Bytes b) { b.resize(b.size() - 40); return b; }, KZ_FILE, "Read error on resource file"},
-      {"cut in the objects", [](Bytes b) { b.resize(600); return b; }, KZ_FILE, "Read error on resource file"},
+      {"truncated", [](Bytes b) { b.resize(b.size() - 40); return b; }, KZ_FILE, "form.FRM is damaged"},
+      {"cut in the objects", [](Bytes b) { b.resize(600); return b; }, KZ_FILE, "form.FRM is damaged"},
       {"object tag", [](Bytes b) {
          b[30 + 106 + 5 + 252 + 2] = 0x07;  // after the window, its title and the parameters
          return b;
-       }, KZ_FILE, "Resource file"},
-      {"empty", [](Bytes) { return Bytes(); }, KZ_FILE, "Read error on resource file"},
+       }, KZ_FILE, "form.FRM is damaged"},
+      {"empty", [](Bytes) { return Bytes(); }, KZ_FILE, "form.FRM is damaged"},
   };
   for (const BadFile& c : cases) {
     SCOPED_TRACE(c.what);
@@ -302,7 +302,10 @@ TEST_F(ReadTransactionTest, DamagedFilesAreRefusedWithTheirCodeAndMessage) {
     EXPECT_EQ(_kzerror, c.code);
     EXPECT_EQ(ret.trans, nullptr);
     EXPECT_EQ(ret.window, 0);
-    EXPECT_EQ(std::string(ReadTransactionMessage()).rfind(c.message, 0), 0u) << ReadTransactionMessage();
+    const std::string message = ReadTransactionMessage();
+    EXPECT_NE(message.find(c.message), std::string::npos) << message;
+    EXPECT_EQ(message.rfind("Resource file ", 0) == 0 || message.rfind("Bad checksum", 0) == 0, true) << message;
+    EXPECT_EQ(ErrorMessage(_kzerror), message) << "the error's message is the read's";
     ExpectNothingBuilt();
   }
 }
