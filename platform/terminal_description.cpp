@@ -104,6 +104,22 @@ std::string text_or_empty(const TermInfo& info, const char* cap) {
   return without_padding(*s);
 }
 
+// The capabilities the renderer sends in xterm's form, where the entry has
+// them in that form (padding aside).
+TerminalCaps caps_of(const TermInfo& info) {
+  auto is = [&info](const char* cap, std::string_view form) {
+    const std::string* s = info.text(cap);
+    return s && without_padding(*s) == form;
+  };
+  TerminalCaps caps;
+  caps.bce = info.flag("bce");
+  caps.ech = is("ech", "\x1b[%p1%dX");
+  caps.hpa = is("hpa", "\x1b[%i%p1%dG");
+  caps.vpa = is("vpa", "\x1b[%i%p1%dd");
+  caps.sc_rc = is("sc", "\x1b" "7") && is("rc", "\x1b" "8");
+  return caps;
+}
+
 }  // namespace
 
 std::string without_padding(std::string_view s) {
@@ -137,7 +153,7 @@ TerminalDescription describe_terminal(const TermInfo& info, TermFamily family) {
   TerminalDescription d;
   d.from_database = true;
   d.addressable = info.text("cup") != nullptr;
-  d.bce = info.flag("bce");
+  d.caps = caps_of(info);
   d.mouse = info.text("kmous") != nullptr;
   int colours = info.number("colors");
   d.colours = colours > 0 ? colours : 0;

@@ -13,10 +13,22 @@
 
 namespace plat {
 
+// The sequences the renderer may send beyond those every ANSI terminal
+// knows, named as the terminal's description (terminfo) names them.
+struct TerminalCaps {
+  bool bce = false;    // back_color_erase: an erase fills with the pen's background
+  bool ech = false;    // erase_chars: CSI n X blanks n cells from the cursor
+  bool hpa = false;    // column_address: CSI n G, the column alone
+  bool vpa = false;    // row_address: CSI n d, the row alone
+  bool sc_rc = false;  // save_cursor, restore_cursor: ESC 7, ESC 8 (place and pen)
+};
+
 struct TerminalDescription {
   bool from_database = false;  // read from the terminfo database
   bool addressable = true;     // places its cursor (cup)
-  bool bce = true;             // erases in the current background colour
+  // What the renderer may use; each only where the description has it in
+  // the very form the renderer sends.
+  TerminalCaps caps;
   bool mouse = true;           // reports the mouse (kmous)
   int colours = 8;             // colours it shows (colors); 0 for none
   bool direct_colour = false;  // takes RGB colours (RGB or Tc)

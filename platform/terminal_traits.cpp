@@ -96,9 +96,7 @@ TerminalTraits traits_for(const TerminalEnvironment& env, const TerminalDescript
     bool many = d.from_database ? d.colours >= 256 || d.direct_colour : ends_with(t, "256color");
     traits.palette = palette_of(many, env.colorterm ? env.colorterm : "", env.palette ? env.palette : "");
   }
-  traits.caps = caps_from_term(env.term);
-  // The description knows best whether erases are in colour.
-  if (d.from_database) traits.caps.bce = d.bce;
+  traits.caps = d.from_database ? d.caps : caps_from_term(env.term);
   return traits;
 }
 

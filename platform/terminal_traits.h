@@ -16,16 +16,6 @@ struct KeyboardModes {
   bool meta_sends_escape = false;  // xterm itself: Alt as Esc before the key, not the eighth bit
 };
 
-// The sequences the renderer may send beyond those every ANSI terminal
-// knows, named as the terminal's description (terminfo) names them.
-struct TerminalCaps {
-  bool bce = false;    // back_color_erase: an erase fills with the pen's background
-  bool ech = false;    // erase_chars: CSI n X blanks n cells from the cursor
-  bool hpa = false;    // column_address: CSI n G, the column alone
-  bool vpa = false;    // row_address: CSI n d, the row alone
-  bool sc_rc = false;  // save_cursor, restore_cursor: ESC 7, ESC 8 (place and pen)
-};
-
 struct TerminalTraits {
   bool addressable = true;     // places its cursor: not TERM=dumb (an editor's shell buffer, a log window)
   bool colour = true;          // shows the 16 ANSI colours

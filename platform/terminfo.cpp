@@ -26,15 +26,16 @@ struct StandardCap {
 constexpr StandardCap kStandardFlags[] = {{"km", 8}, {"bce", 28}};
 constexpr StandardCap kStandardNumbers[] = {{"colors", 13}};
 constexpr StandardCap kStandardTexts[] = {
-    {"cup", 10},    {"civis", 13},  {"cnorm", 16},  {"smacs", 25}, {"smcup", 28},  {"rmacs", 38},
-    {"sgr0", 39},   {"rmcup", 40},  {"kbs", 55},    {"kdch1", 59}, {"kcud1", 61},  {"kf0", 65},
-    {"kf1", 66},    {"kf10", 67},   {"kf2", 68},    {"kf3", 69},   {"kf4", 70},    {"kf5", 71},
-    {"kf6", 72},    {"kf7", 73},    {"kf8", 74},    {"kf9", 75},   {"khome", 76},  {"kich1", 77},
-    {"kcub1", 79},  {"knp", 81},    {"kpp", 82},    {"kcuf1", 83}, {"kcuu1", 87},  {"rmkx", 88},
-    {"smkx", 89},   {"ka1", 139},   {"ka3", 140},   {"kb2", 141},  {"kc1", 142},   {"kc3", 143},
-    {"acsc", 146},  {"kcbt", 148},  {"enacs", 155}, {"kend", 164}, {"kent", 165},  {"kDC", 191},
-    {"kEND", 194},  {"kHOM", 199},  {"kIC", 200},   {"kLFT", 201}, {"kNXT", 204},  {"kPRV", 206},
-    {"kRIT", 210},  {"kf11", 216},  {"kf12", 217},  {"kmous", 355},
+    {"hpa", 8},      {"cup", 10},     {"civis", 13},   {"cnorm", 16},   {"smacs", 25},   {"smcup", 28},
+    {"ech", 37},     {"rmacs", 38},   {"sgr0", 39},    {"rmcup", 40},   {"kbs", 55},     {"kdch1", 59},
+    {"kcud1", 61},   {"kf0", 65},     {"kf1", 66},     {"kf10", 67},    {"kf2", 68},     {"kf3", 69},
+    {"kf4", 70},     {"kf5", 71},     {"kf6", 72},     {"kf7", 73},     {"kf8", 74},     {"kf9", 75},
+    {"khome", 76},   {"kich1", 77},   {"kcub1", 79},   {"knp", 81},     {"kpp", 82},     {"kcuf1", 83},
+    {"kcuu1", 87},   {"rmkx", 88},    {"smkx", 89},    {"rc", 126},     {"vpa", 127},    {"sc", 128},
+    {"ka1", 139},    {"ka3", 140},    {"kb2", 141},    {"kc1", 142},    {"kc3", 143},    {"acsc", 146},
+    {"kcbt", 148},   {"enacs", 155},  {"kend", 164},   {"kent", 165},   {"kDC", 191},    {"kEND", 194},
+    {"kHOM", 199},   {"kIC", 200},    {"kLFT", 201},   {"kNXT", 204},   {"kPRV", 206},   {"kRIT", 210},
+    {"kf11", 216},   {"kf12", 217},   {"kmous", 355},
 };
 // kf13 .. kf63 follow each other from here.
 constexpr int kF13Index = 218;

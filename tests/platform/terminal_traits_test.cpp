@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/platform/installed_terminals.h"
+
 namespace {
 
 // An unset TERM usually means a capable terminal in a stripped
@@ -88,6 +90,16 @@ TEST(TerminalTraits, BrownFollowsTheTerminalsColours) {
 }
 
 
+// b bce, e ech, h hpa and vpa, s sc and rc.
+std::string caps_letters(const plat::TerminalCaps& k) {
+  std::string got;
+  if (k.bce) got += 'b';
+  if (k.ech) got += 'e';
+  if (k.hpa && k.vpa) got += 'h';
+  if (k.sc_rc) got += 's';
+  return got;
+}
+
 // Without a readable description, what a terminal of that name is known
 // to do: b bce, e ech, h hpa and vpa, s sc and rc.
 TEST(TerminalTraits, CapabilitiesFromTheTerminalsName) {
@@ -100,15 +112,33 @@ TEST(TerminalTraits, CapabilitiesFromTheTerminalsName) {
       {"vt220", "es"},            {"vt100", "s"},        {"xterm-mono", ""},       {"dumb", ""},
       {"unknown", ""},            {nullptr, ""},
   };
+  for (const Case& c : cases)
+    EXPECT_EQ(caps_letters(plat::traits_from_env(c.term, nullptr, nullptr).caps), c.caps)
+        << (c.term ? c.term : "(unset)");
+}
+
+// With a description, what it says: kitty erases in the default colours,
+// screen and tmux blank no count of cells, the VT220 addresses no column
+// alone.
+TEST(TerminalTraits, CapabilitiesFromTheDescription) {
+  struct Case {
+    const char* term;
+    const char* caps;
+  } cases[] = {
+      {"xterm-256color", "behs"}, {"tmux-256color", "hs"}, {"screen-256color", "hs"}, {"linux", "behs"},
+      {"vt220", "es"},            {"st-256color", "behs"}, {"kitty", "ehs"},          {"alacritty", "behs"},
+      {"rxvt-unicode-256color", "behs"}, {"putty-256color", "behs"},
+  };
+  int tried = 0;
   for (const Case& c : cases) {
-    plat::TerminalCaps k = plat::traits_from_env(c.term, nullptr, nullptr).caps;
-    std::string got;
-    if (k.bce) got += 'b';
-    if (k.ech) got += 'e';
-    if (k.hpa && k.vpa) got += 'h';
-    if (k.sc_rc) got += 's';
-    EXPECT_EQ(got, c.caps) << (c.term ? c.term : "(unset)");
+    std::optional<plat::TerminalDescription> d = InstalledDescription(c.term);
+    if (!d) continue;
+    ++tried;
+    plat::TerminalEnvironment env;
+    env.term = c.term;
+    EXPECT_EQ(caps_letters(plat::traits_for(env, *d).caps), c.caps) << c.term;
   }
+  if (tried == 0) GTEST_SKIP() << "no terminal descriptions on this machine";
 }
 
 }  // namespace
