@@ -11,6 +11,7 @@
 #include "casement/input.h"
 #include "platform/headless.h"
 #include "platform/terminal_renderer.h"
+#include "platform/terminal_traits.h"
 
 namespace {
 
@@ -21,9 +22,10 @@ double cpu_ms() {
 }
 
 // The headless screen, sent through the real renderer at every flush so
-// that the bytes a terminal would get are counted.
+// that the bytes a terminal would get are counted: xterm-256color's.
 class CountingScreen : public plat::Headless {
  public:
+  CountingScreen() { renderer_.set_caps(plat::caps_from_term("xterm-256color")); }
   void flush() override {
     plat::Headless::flush();
     cells_.resize(25 * 80);

@@ -1,10 +1,15 @@
-// Replays a fixed script of designer screens through our terminal renderer
-// and through ncurses, both writing to a pseudo-terminal, and reports the
-// bytes each sends and the CPU time each takes per frame, against the lower
-// bound of the changed glyphs plus one cursor move per changed run.
+// Replays screens through our terminal renderer and through ncurses, both
+// writing to a pseudo-terminal, and reports the bytes each sends and the
+// CPU time each takes per frame, against the colour-aware bound
+// (colour_bound.h). Two sets of screens: a fixed script composed of
+// simple windows, and the start of a run of the real designer. Our
+// renderer runs twice: as on xterm-256color (erases in colour, the
+// column-only and row-only moves, the saved cursor) and as on a terminal
+// that offers none of these, which gets the bytes the renderer always
+// sent. Then the targets for the designer's run are checked; a missed
+// target makes the program fail.
 #define _XOPEN_SOURCE_EXTENDED 1
 #include <fcntl.h>
-#include <ncursesw/curses.h>
 #include <stdlib.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -12,17 +17,24 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <condition_variable>
-#include <mutex>
 #include <clocale>
+#include <condition_variable>
 #include <cstdio>
+#include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 
 #include "bench_frames.h"
+#include "colour_bound.h"
+#include "designer_run.h"
 #include "platform/cp437.h"
 #include "platform/terminal_renderer.h"
 #include "platform/terminal_style.h"
+#include "platform/terminal_traits.h"
+// Last: its KEY_ names and its erase(), move() and clear() macros would
+// clash with the designer's headers and the standard library's.
+#include <ncursesw/curses.h>
 
 namespace {
 
@@ -124,11 +136,12 @@ struct Result {
   }
 };
 
-Result run_ours(const std::vector<Screen>& frames, Pty& pty) {
+Result run_ours(const std::vector<Screen>& frames, Pty& pty, const plat::TerminalCaps& caps) {
   int fd = pty.slave;
   Result res;
   plat::TerminalRenderer r;
   r.set_terminal_size(kRows, kCols);
+  r.set_caps(caps);
   std::string out;
   for (const Screen& s : frames) {
     double t0 = thread_cpu_us();
@@ -148,6 +161,9 @@ Result run_ours(const std::vector<Screen>& frames, Pty& pty) {
   return res;
 }
 
+// ncurses as a careful application sets it up: it may scroll and insert
+// or delete characters (idlok, idcok), and it is told only the cells that
+// changed.
 Result run_ncurses(const std::vector<Screen>& frames, Pty& pty) {
   Result res;
   FILE* out = fdopen(dup(pty.slave), "w");
@@ -163,16 +179,18 @@ Result run_ncurses(const std::vector<Screen>& frames, Pty& pty) {
   raw();
   noecho();
   nonl();
+  idlok(stdscr, TRUE);
+  idcok(stdscr, TRUE);
   pty.make_raw();  // the same byte-for-byte output path as ours
   start_color();
   for (int bg = 0; bg < 8; ++bg)
     for (int fg = 0; fg < 16; ++fg) init_pair(static_cast<short>(1 + bg * 16 + fg), static_cast<short>(fg), static_cast<short>(bg));
   std::vector<plat::Cell> last(kRows * kCols, plat::Cell{0, 0});
   bool first = true;
+  fflush(out);
   pty.end_frame();  // what newterm sent to start
   for (const Screen& s : frames) {
     double t0 = thread_cpu_us();
-    // Like an application, touch only the cells that changed.
     for (int r = 0; r < kRows; ++r)
       for (int c = 0; c < kCols; ++c) {
         const plat::Cell& cell = s.cells[r * kCols + c];
@@ -203,74 +221,151 @@ Result run_ncurses(const std::vector<Screen>& frames, Pty& pty) {
   delscreen(scr);
   fclose(out);
   fclose(in);
+  pty.end_frame();  // what endwin sent
   return res;
 }
 
-// Changed glyph bytes plus one absolute cursor move per run of changed
-// cells, frame by frame (the first frame counts every cell as changed).
-std::vector<size_t> lower_bounds(const std::vector<Screen>& frames) {
-  std::vector<size_t> bounds;
-  std::vector<plat::Look> last(kRows * kCols, plat::Look{0, 0xFFFF});
-  for (const Screen& s : frames) {
-    size_t b = 0;
-    for (int r = 0; r < kRows; ++r) {
-      bool in_run = false;
-      for (int c = 0; c < kCols; ++c) {
-        plat::Look l = plat::look_of(s.cells[r * kCols + c].ch, s.cells[r * kCols + c].colour, false);
-        bool changed = !(l == last[r * kCols + c]);
-        last[r * kCols + c] = l;
-        if (changed) {
-          if (!in_run) b += ("\x1b[" + std::to_string(r + 1) + ";" + std::to_string(c + 1) + "H").size();
-          b += plat::cp437_utf8(l.glyph).size();
-        }
-        in_run = changed;
-      }
-    }
-    bounds.push_back(b);
+std::vector<size_t> bounds(const std::vector<Screen>& frames, const plat::TerminalCaps& caps) {
+  bench::ColourBound bound(caps);
+  std::vector<size_t> out;
+  for (const Screen& s : frames) out.push_back(bound.next(s));
+  return out;
+}
+
+// The three runs of one set of screens, each after a run to warm it up.
+struct Measured {
+  Result ours, plain, curses;
+  std::vector<size_t> bound;
+};
+
+Measured measure(const std::vector<Screen>& frames, Pty& pty, const plat::TerminalCaps& caps) {
+  Measured m;
+  run_ours(frames, pty, caps);
+  m.ours = run_ours(frames, pty, caps);
+  run_ours(frames, pty, {});
+  m.plain = run_ours(frames, pty, {});
+  run_ncurses(frames, pty);
+  m.curses = run_ncurses(frames, pty);
+  m.bound = bounds(frames, caps);
+  return m;
+}
+
+double ratio(double a, double b) { return b > 0 ? a / b : 0; }
+
+// Worst single update against its bound, over the frames that change
+// something, and how many are above 1.3 times it.
+struct Worst {
+  double ratio = 0;
+  size_t over = 0, counted = 0;
+};
+Worst worst_step(const Result& r, const std::vector<size_t>& bound, const std::function<bool(size_t)>& which) {
+  Worst w;
+  for (size_t i = 0; i < bound.size(); ++i) {
+    if (bound[i] == 0 || !which(i)) continue;
+    ++w.counted;
+    double x = ratio(static_cast<double>(r.bytes[i]), static_cast<double>(bound[i]));
+    w.ratio = std::max(w.ratio, x);
+    if (x > 1.3) ++w.over;
   }
-  return bounds;
+  return w;
+}
+
+void report(const char* title, const Measured& m) {
+  size_t n = m.bound.size();
+  size_t bound_total = 0;
+  for (size_t b : m.bound) bound_total += b;
+  std::printf("%s: %zu frames of 80 x 25, written to a pseudo-terminal\n", title, n);
+  std::printf("  %-22s %12s %12s %13s %9s %12s\n", "", "bytes total", "bytes/frame", "CPU us/frame", "/bound",
+              "worst step");
+  auto row = [&](const char* name, const Result& r) {
+    Worst w = worst_step(r, m.bound, [](size_t i) { return i > 0; });
+    std::printf("  %-22s %12zu %12.1f %13.2f %9.3f %12.3f\n", name, r.total_bytes(), r.total_bytes() / double(n),
+                r.total_cpu() / n, ratio(r.total_bytes(), bound_total), w.ratio);
+  };
+  row("ours, xterm-256color", m.ours);
+  row("ours, plain terminal", m.plain);
+  row("ncurses, xterm-256color", m.curses);
+  std::printf("  %-22s %12zu %12.1f\n", "bound", bound_total, bound_total / double(n));
+  std::printf("  bytes ours/ncurses: %.3f   CPU ours/ncurses: %.3f   updates above 1.3 times the bound: %zu of %zu\n",
+              ratio(m.ours.total_bytes(), m.curses.total_bytes()), ratio(m.ours.total_cpu(), m.curses.total_cpu()),
+              worst_step(m.ours, m.bound, [](size_t i) { return i > 0; }).over,
+              worst_step(m.ours, m.bound, [](size_t i) { return i > 0; }).counted);
+}
+
+// The targets for the designer's run.
+class Targets {
+ public:
+  bool all_met = true;
+  void check(const char* what, double value, const char* unit, double limit, const std::string& note = "") {
+    bool met = value <= limit;
+    all_met = all_met && met;
+    std::printf("  %-34s %9.3g %-12s at most %-7g %-7s %s\n", what, value, unit, limit, met ? "met" : "MISSED",
+                note.c_str());
+  }
+};
+
+size_t sum(const Result& r, const std::vector<bench::Step>& steps, const std::function<bool(size_t)>& which) {
+  size_t t = 0;
+  for (size_t i = 0; i < steps.size(); ++i)
+    if (which(i)) t += r.bytes[i];
+  return t;
+}
+
+bool check_designer_run(const std::vector<bench::Step>& steps, const Measured& m) {
+  auto named = [&](const char* name) { return [&steps, name](size_t i) { return steps[i].name == name; }; };
+  size_t last_move = 0;
+  for (size_t i = 0; i < steps.size(); ++i)
+    if (steps[i].name == bench::kEditCursorMove) last_move = i;
+  auto start = [last_move](size_t i) { return i <= last_move; };
+  std::printf("targets, over the designer's run on xterm-256color (plain: the same on a plain terminal):\n");
+  Targets t;
+  t.check("banner's first screen", static_cast<double>(m.ours.bytes[0]), "bytes", 1100,
+          "plain " + std::to_string(m.plain.bytes[0]));
+  const char* first = "designer's first screen";
+  size_t first_ours = sum(m.ours, steps, named(first)), first_plain = sum(m.plain, steps, named(first));
+  t.check(first, ratio(first_ours, first_plain), "of plain", 0.7,
+          std::to_string(first_ours) + " of " + std::to_string(first_plain) + " bytes");
+  Worst moves = worst_step(m.ours, m.bound, named(bench::kEditCursorMove));
+  t.check("cursor-only updates, worst", moves.ratio, "x bound", 1.6);
+  size_t moves_bytes = sum(m.ours, steps, named(bench::kEditCursorMove));
+  t.check("twenty edit-cursor moves", static_cast<double>(moves_bytes), "bytes", 280,
+          "plain " + std::to_string(sum(m.plain, steps, named(bench::kEditCursorMove))));
+  Worst any = worst_step(m.ours, m.bound, [](size_t i) { return i > 0; });
+  t.check("any step of the run, worst", any.ratio, "x bound", 1.3);
+  size_t ours = sum(m.ours, steps, start), plain = sum(m.plain, steps, start);
+  t.check("start of the run, to the last move", ratio(ours, plain), "of plain", 0.9,
+          std::to_string(ours) + " of " + std::to_string(plain) + " bytes");
+  return t.all_met;
+}
+
+// Every step of the designer's run, for reading where the bytes go.
+void list_steps(const std::vector<bench::Step>& steps, const Measured& m) {
+  std::printf("  %-3s %-24s %8s %8s %8s %8s %7s\n", "", "step", "ours", "plain", "ncurses", "bound", "/bound");
+  for (size_t i = 0; i < steps.size(); ++i)
+    std::printf("  %-3zu %-24s %8zu %8zu %8zu %8zu %7.3f\n", i, steps[i].name.c_str(), m.ours.bytes[i], m.plain.bytes[i],
+                m.curses.bytes[i], m.bound[i], ratio(m.ours.bytes[i], m.bound[i]));
 }
 
 }  // namespace
 
-int main() {
+// With --steps, every step of the designer's run is listed too.
+int main(int argc, char** argv) {
   std::setlocale(LC_ALL, "C.UTF-8");
-  std::vector<Screen> frames = bench::script_frames();
-  std::vector<size_t> bound = lower_bounds(frames);
+  std::vector<Screen> script = bench::script_frames();
+  std::vector<bench::Step> steps = bench::record_designer_run();
+  std::vector<Screen> run;
+  for (const bench::Step& s : steps) run.push_back(s.screen);
 
   Pty pty;
   if (!pty.open_pty()) {
     std::fprintf(stderr, "renderer_bench: cannot open a pseudo-terminal\n");
     return 1;
   }
-  // Warm up both once, then measure.
-  run_ours(frames, pty);
-  Result ours = run_ours(frames, pty);
-  Result curses = run_ncurses(frames, pty);
-
-  size_t n = frames.size();
-  size_t bound_total = 0;
-  for (size_t b : bound) bound_total += b;
-  // Worst single update against its bound (frames that change something).
-  double worst = 0;
-  size_t over = 0, counted = 0;
-  for (size_t i = 1; i < n; ++i) {
-    if (bound[i] == 0) continue;
-    ++counted;
-    double ratio = static_cast<double>(ours.bytes[i]) / static_cast<double>(bound[i]);
-    worst = std::max(worst, ratio);
-    if (ratio > 1.3) ++over;
-  }
-  std::printf("renderer benchmark: %zu frames of 80 x 25, written to a pseudo-terminal\n", n);
-  std::printf("%-10s %14s %12s %14s\n", "", "bytes total", "bytes/frame", "CPU us/frame");
-  std::printf("%-10s %14zu %12.1f %14.2f\n", "ours", ours.total_bytes(), ours.total_bytes() / double(n),
-              ours.total_cpu() / n);
-  std::printf("%-10s %14zu %12.1f %14.2f\n", "ncurses", curses.total_bytes(), curses.total_bytes() / double(n),
-              curses.total_cpu() / n);
-  std::printf("%-10s %14zu %12.1f\n", "bound", bound_total, bound_total / double(n));
-  std::printf("bytes ours/ncurses: %.3f   CPU ours/ncurses: %.3f\n",
-              ours.total_bytes() / double(curses.total_bytes()), ours.total_cpu() / curses.total_cpu());
-  std::printf("bytes ours/bound: %.3f overall; worst update %.3f; %zu of %zu updates above 1.3\n",
-              ours.total_bytes() / double(bound_total), worst, over, counted);
-  return 0;
+  const plat::TerminalCaps xterm = plat::caps_from_term("xterm-256color");
+  Measured m = measure(script, pty, xterm);
+  report("script of designer screens", m);
+  Measured d = measure(run, pty, xterm);
+  report("run of the designer", d);
+  if (argc > 1 && std::string(argv[1]) == "--steps") list_steps(steps, d);
+  return check_designer_run(steps, d) ? 0 : 1;
 }
