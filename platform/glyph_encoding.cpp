@@ -4,7 +4,6 @@
 #include <langinfo.h>
 #include <locale.h>
 
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 
@@ -217,17 +216,19 @@ std::string locale_codeset() {
     const char* name = ::nl_langinfo(CODESET);
     if (name && *name) codeset = name;
   } else {
-    // A locale the system lacks (a container without its locales): what
-    // the variable names is still the terminal's set.
+    // A locale the system lacks (a container without its locales): the set
+    // the variable names ("de_DE.ISO-8859-1@euro") is still the
+    // terminal's; a name without one is ASCII.
     const char* name = nullptr;
     for (const char* var : {"LC_ALL", "LC_CTYPE", "LANG"}) {
       name = std::getenv(var);
       if (name && *name) break;
     }
-    std::string lower;
-    for (const char* p = name ? name : ""; *p; ++p) lower += static_cast<char>(std::tolower(static_cast<unsigned char>(*p)));
-    bool utf8 = lower.find("utf-8") != std::string::npos || lower.find("utf8") != std::string::npos;
-    codeset = utf8 ? "UTF-8" : "ANSI_X3.4-1968";
+    std::string_view n = name ? name : "";
+    size_t dot = n.find('.');
+    std::string_view set = dot == std::string_view::npos ? std::string_view() : n.substr(dot + 1);
+    set = set.substr(0, set.find('@'));
+    codeset = set.empty() ? "ANSI_X3.4-1968" : std::string(set);
   }
   ::setlocale(LC_CTYPE, saved.c_str());
   return codeset;

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 #include "platform/cp437.h"
@@ -98,6 +99,59 @@ TEST(GlyphEncoding, Latin1KeepsItsLetters) {
   EXPECT_EQ(in[0xA3 - 0x80], 0x9C);
   EXPECT_EQ(in[0xFC - 0x80], 0x81);  // ü
   EXPECT_EQ(in[0x85 - 0x80], 0);     // a C1 control: not typed
+}
+
+}  // namespace
+
+namespace {
+
+// Sets LC_ALL for the scope of one case, and puts it back.
+class ScopedLcAll {
+ public:
+  explicit ScopedLcAll(const char* value) {
+    const char* old = std::getenv("LC_ALL");
+    if (old) saved_ = old;
+    had_ = old != nullptr;
+    ::setenv("LC_ALL", value, 1);
+  }
+  ~ScopedLcAll() {
+    if (had_) {
+      ::setenv("LC_ALL", saved_.c_str(), 1);
+    } else {
+      ::unsetenv("LC_ALL");
+    }
+  }
+
+ private:
+  std::string saved_;
+  bool had_ = false;
+};
+
+// The locale's set, also where the system lacks the locale itself: the set
+// its name gives, ASCII for a name without one.
+TEST(GlyphEncoding, TheLocalesCharacterSet) {
+  struct Case {
+    const char* lc_all;
+    bool utf8;
+    const char* e_acute;  // what é (82h) goes out as
+  } cases[] = {
+      {"C", false, "e"},
+      {"POSIX", false, "e"},
+      {"C.UTF-8", true, "\xc3\xa9"},
+      {"xx_XX.UTF-8", true, "\xc3\xa9"},          // no such locale, but UTF-8 it says
+      {"xx_XX.ISO-8859-1", false, "\xe9"},        // Latin-1 it says
+      {"xx_XX.ISO-8859-1@euro", false, "\xe9"},
+      {"xx_XX", false, "e"},
+      {"xx_XX.NO-SUCH-SET", false, "e"},
+  };
+  for (const Case& c : cases) {
+    ScopedLcAll scope(c.lc_all);
+    std::string set = plat::locale_codeset();
+    plat::GlyphEncoding e = plat::GlyphEncoding::for_charset(set, plat::built_in_xterm_description());
+    EXPECT_EQ(e.utf8(), c.utf8) << c.lc_all << " gave " << set;
+    EXPECT_EQ(e.bytes(0x82), c.e_acute) << c.lc_all << " gave " << set;
+    EXPECT_FALSE(has_high_bytes(std::string(e.bytes(0xCD))) && !c.utf8) << c.lc_all;
+  }
 }
 
 }  // namespace
