@@ -251,6 +251,7 @@ FileError last_file_error() {
     case ENAMETOOLONG: return FileError::kNameTooLong;
     case ENOSPC: case EDQUOT: case EFBIG: return FileError::kNoSpace;
     case EISDIR: return FileError::kIsDirectory;
+    case EEXIST: return FileError::kTaken;
     default: return FileError::kOther;
   }
 }

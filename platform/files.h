@@ -53,7 +53,8 @@ bool read_whole_file(const char* dos_name, std::vector<uint8_t>& out);
 // --- replacing a file safely -------------------------------------------------
 // Why the last failing file call failed, as the calls above and below
 // leave it (read it before the next file call).
-enum class FileError { kNone, kNotFound, kDenied, kNameTooLong, kNoSpace, kIsDirectory, kOther };
+// kTaken: every name a new file could take exists already.
+enum class FileError { kNone, kNotFound, kDenied, kNameTooLong, kNoSpace, kIsDirectory, kTaken, kOther };
 FileError last_file_error();
 // Writes the file's data through to the disk; 0 or -1.
 int file_sync(int handle);

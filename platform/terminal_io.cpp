@@ -190,6 +190,11 @@ void install_handlers() {
   install(SIGWINCH, on_winch, Replace::kAny);
   install(SIGCONT, on_cont, Replace::kAny);
   install(SIGTSTP, on_tstp, Replace::kAny);
+  // A file that would pass the size limit (ulimit -f) is a write that
+  // fails with EFBIG and is reported, not a program killed mid-save.
+  struct sigaction ignore {};
+  ignore.sa_handler = SIG_IGN;
+  ::sigaction(SIGXFSZ, &ignore, nullptr);
   std::atexit(leave);
   g.old_terminate = std::set_terminate(on_terminate);
 }

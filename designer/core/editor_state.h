@@ -10,6 +10,7 @@
 
 #include "designer/core/param_records.h"
 #include "designer/core/settings.h"
+#include "casement/resource.h"
 #include "casement/screen.h"
 
 struct FormObject;  // the form's object record (form_objects.h)
@@ -37,6 +38,7 @@ struct FormSlot {
   FormObject* typing = nullptr;  // object under definition
   char file_name[kFileNameRoom] = {};  // the file's real name as shown, or " *unnamed*  "
   std::string path;  // the file it was loaded from or saved to; "" while unnamed
+  FileStamp stamp;   // that file as it was loaded or last saved
   char directory[kSlotDirectoryRoom] = {};
   bool modified = false;
   FormParameters form;

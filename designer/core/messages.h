@@ -165,12 +165,17 @@ inline constexpr char kSaveFolderNameMessage[] =
     "  Cannot write the file --          a folder has that name";
 inline constexpr char kSaveNoDirectoryMessage[] =
     "  No such directory";
-inline constexpr char kSaveOpenErrorMessage[] =
-    "  Error opening file for write.";
-inline constexpr char kSaveDiskFullMessage[] =
-    "  Error writing file --             the disk is full";
-inline constexpr char kSaveWriteErrorMessage[] =
-    "  Error writing file";
+// %s: the file's name, then the platform's reason ("permission denied").
+inline constexpr char kSaveFailedMessage[] =
+    "  Error writing %s --\n  %s";
+// %s: the file's name.
+inline constexpr char kSaveReadOnlyMessage[] =
+    "  %s is read-only";
+// Asked in the Yes/No box, NO preselected; %s: the file's name.
+inline constexpr char kSaveReadOnlyQuestion[] =
+    "  %s is read-only -- replace it anyway?";
+inline constexpr char kSaveChangedQuestion[] =
+    "  %s has changed since it was loaded -- replace it?";
 inline constexpr char kSaveWindowOffScreenMessage[] =
     "  Window does not fit the screen -- it could not be read back";
 // %s: the printout's file name.

@@ -1,5 +1,6 @@
 #include "designer/shell/save_commands.h"
 
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -29,15 +30,6 @@ constexpr int kSaveFormTopic = 2, kSaveWindowTopic = 3;
 constexpr char kWindowExtension[] = "WIN";
 
 
-const char* save_failure(int rc) {
-  switch (rc) {
-    case SAVE_NAME: return kSaveNameTooLongMessage;
-    case SAVE_FOLDER: return kSaveOpenErrorMessage;
-    case SAVE_FULL: return kSaveDiskFullMessage;
-    default: return kSaveWriteErrorMessage;
-  }
-}
-
 // A file's name as messages show it: as it is on disk, shortened to fit
 // a row of the message box.
 constexpr size_t kMessageNameWidth = 30;
@@ -49,10 +41,40 @@ std::string shown_file(const std::string& path) {
 // has none.
 std::string shown_name(const FormSlot& s) { return s.path.empty() ? kSlotNames[&s - gSlots] : shown_file(s.path); }
 
-bool write_file(const std::string& path, const std::vector<uint8_t>& bytes) {
-  int rc = SaveFileSafely(path.c_str(), bytes.data(), bytes.size());
+// A message or question about the file at `path`.
+std::string about_file(const char* text, const std::string& path, const std::string& more = "") {
+  char out[256];
+  std::snprintf(out, sizeof out, text, shown_file(path).c_str(), more.c_str());
+  return out;
+}
+
+// The platform's reason as the message box words it: "permission denied".
+std::string worded(std::string reason) {
+  if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
+  return reason;
+}
+
+// What is asked before the file is replaced: a file that may not be
+// written is refused; one whose permission bits allow no writing, and the
+// form's own file changed on disk since it was loaded or last saved, are
+// replaced only on YES.
+bool may_replace(const std::string& path, const FileStamp* since) {
+  SaveTarget t = LookAtSaveTarget(path.c_str(), since);
+  if (t.read_only) {
+    ShowMessageBox(about_file(kSaveReadOnlyMessage, path).c_str());
+    return false;
+  }
+  if (t.no_write_bits && !AskYesNo(about_file(kSaveReadOnlyQuestion, path).c_str(), 0)) return false;
+  return !t.changed || AskYesNo(about_file(kSaveChangedQuestion, path).c_str(), 0);
+}
+
+bool write_file(const std::string& path, const std::vector<uint8_t>& bytes, const FileStamp* since = nullptr) {
+  if (!may_replace(path, since)) return false;
+  std::string reason;
+  int rc = SaveFileSafely(path.c_str(), bytes.data(), bytes.size(), PlatformSaveServices(), &reason);
   if (rc == SAVE_DONE) return true;
-  ShowMessageBox(rc == SAVE_NAME && plat::is_directory(path.c_str()) ? kSaveFolderNameMessage : save_failure(rc));
+  if (rc == SAVE_NAME && plat::is_directory(path.c_str())) ShowMessageBox(kSaveFolderNameMessage);
+  else ShowMessageBox(about_file(kSaveFailedMessage, path, worded(reason)).c_str());
   return false;
 }
 
@@ -64,7 +86,11 @@ bool write_form(const std::string& path) {
     ShowMessageBox(kOutOfMemoryMessage);
     return false;
   }
-  if (!write_file(path, bytes)) return false;
+  FormSlot& s = CurrentSlot();
+  // Only the form's own file can have changed under it.
+  bool own = !s.path.empty() && plat::resolve_name(path.c_str()) == s.path;
+  if (!write_file(path, bytes, own ? &s.stamp : nullptr)) return false;
+  s.stamp = StampOfFile(path.c_str());
   ClearModified();
   return true;
 }

@@ -144,6 +144,7 @@ void NameCurrentForm(const char* path) {
   // The name as it is on disk: a name found without regard to case shows
   // the spelling that was opened.
   s.path = named ? plat::resolve_name(path) : "";
+  s.stamp = StampOfFile(s.path.c_str());
   std::snprintf(s.file_name, sizeof s.file_name, "%s", named ? ShownLeaf(s.path, kShownFileNameWidth).c_str() : kUnnamed);
   WriteSlotName();
   RefreshSlotLabels();

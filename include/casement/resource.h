@@ -302,26 +302,59 @@ std::string WindowAsText(const ResourceWindow& window);
 // Why a save failed; the file of that name is as it was in every case.
 enum SaveResult : int {
   SAVE_DONE = 0,
-  SAVE_NAME = -1,    // the name is too long, or names a folder
-  SAVE_FOLDER = -2,  // the folder is missing or takes no new files
-  SAVE_FULL = -3,    // the disk is full
-  SAVE_WRITE = -4,   // writing, flushing or renaming failed otherwise
+  SAVE_NAME = -1,       // the name is too long, or names a folder
+  SAVE_FOLDER = -2,     // the folder is missing or takes no new files
+  SAVE_FULL = -3,       // the disk is full, or the file would pass the size limit
+  SAVE_WRITE = -4,      // writing, flushing or renaming failed otherwise
+  SAVE_READ_ONLY = -5,  // the file exists and this process may not write it
 };
+
+// One state of a file: a file rewritten, replaced or grown since it was
+// stamped has another stamp.
+struct FileStamp {
+  bool exists = false;
+  uint64_t device = 0, inode = 0;
+  int64_t size = 0, modified_ns = 0;
+  bool operator==(const FileStamp&) const = default;
+};
+// The stamp of the file `name` names now (links followed).
+FileStamp StampOfFile(const char* name);
+
+// What a save to `name` would meet, for the questions asked before it.
+struct SaveTarget {
+  bool exists = false;
+  bool read_only = false;      // this process may not write it: the save is refused
+  bool no_write_bits = false;  // it may, but its permission bits allow no writing
+  bool changed = false;        // it is no longer the file `since` stamped
+};
+// `since`: the file's stamp when it was loaded or last saved, or null.
+SaveTarget LookAtSaveTarget(const char* name, const FileStamp* since);
 
 // The file services a save goes through: the platform's, unless a test
 // puts a failing one in their place (routines, routine.h).
 struct SaveServices {
-  Routine<int(const char* name, bool* existed)> create_new;
+  // A new file for the bytes in `folder`, the owner's alone; `temp_name`
+  // is its name, "" while it has none.
+  Routine<int(const std::string& folder, std::string& temp_name)> create_temp;
   Routine<long(int handle, const void* data, size_t size)> write;
   Routine<int(int handle)> sync;
-  Routine<int(const char* from, const char* to)> replace;
+  // Gives the complete file the target's name in one step.
+  Routine<int(int handle, const std::string& temp_name, const std::string& target)> publish;
 };
 const SaveServices& PlatformSaveServices();
 
-// Writes the bytes to a new file beside `name` (created exclusively,
-// readable and writable by the owner only), flushes it to the disk, gives
-// it the permissions of the file it replaces (or the user's default for a
-// new name) and renames it over `name`. On failure the temporary file is
-// removed and `name` is untouched.
+// Puts the bytes on the disk under `name` so that a failure at any step
+// leaves the old file as it was and nothing else behind:
+// - a symbolic link is followed: the file it points to is replaced;
+// - a file this process may not write is refused (SAVE_READ_ONLY);
+// - otherwise the bytes go to a new file beside the target that has no
+//   name until it is complete (else a name of this process's own),
+//   flushed, given the old file's owner, group and permissions (or the
+//   user's default for a new name) and renamed over the target;
+// - a file with more than one hard link, or whose owner the new file
+//   cannot be given, is written in place, after its old contents are
+//   kept in a backup beside it that is removed once the new contents are
+//   complete and flushed (and put back should the write fail).
+// `reason`, when given, receives the platform's words for a failure.
 int SaveFileSafely(const char* name, const uint8_t* data, size_t size,
-                   const SaveServices& files = PlatformSaveServices());
+                   const SaveServices& files = PlatformSaveServices(), std::string* reason = nullptr);

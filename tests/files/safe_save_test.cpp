@@ -61,9 +61,9 @@ class SafeSave : public ::testing::Test {
 };
 
 // Every service fails its own way; the others are the platform's.
-SaveServices with_create(int (*f)(const char*, bool*)) {
+SaveServices with_create(int (*f)(const std::string&, std::string&)) {
   SaveServices s = PlatformSaveServices();
-  s.create_new = f;
+  s.create_temp = f;
   return s;
 }
 
@@ -118,18 +118,16 @@ TEST_F(SafeSave, EveryFailureLeavesTheOldFileAndNoTemporaryFile) {
     return -1;
   };
   SaveServices unrenamed = PlatformSaveServices();
-  unrenamed.replace = [](const char*, const char*) {
+  unrenamed.publish = [](int, const std::string&, const std::string&) {
     errno = EXDEV;
     return -1;
   };
   const Failure failures[] = {
-      {"a read-only folder", with_create([](const char*, bool* existed) {
-         *existed = false;
+      {"a read-only folder", with_create([](const std::string&, std::string&) {
          errno = EROFS;
          return -1;
        }), SAVE_FOLDER},
-      {"every temporary name taken", with_create([](const char*, bool* existed) {
-         *existed = true;
+      {"every temporary name taken", with_create([](const std::string&, std::string&) {
          errno = EEXIST;
          return -1;
        }), SAVE_FOLDER},

@@ -181,9 +181,10 @@ TEST_F(FullEdition, AFolderInPlaceOfTheFileIsRefusedAsAFolder) {
   EXPECT_EQ(Files(), (std::vector<std::string>{"Form1.LST", "PANEL.WIN", "SUB.FRM"}));
 }
 
-// The message as the box shows it: its first row, then the next words.
+// The message as the box shows it: the file, then the platform's reason
+// (a file-size limit, as a full disk is to this process).
 bool disk_full_box(plat::Headless& h) {
-  return h.text(7, 22, 23) == "  Error writing file --" && h.text(8, 22, 16) == "the disk is full";
+  return h.text(7, 22, 27) == "  Error writing keep.FRM --" && ScreenContains(h, "  file too large");
 }
 
 TEST_F(FullEdition, AFailedSaveLeavesTheOldFileByteForByteAndTheFormChanged) {
@@ -197,7 +198,7 @@ TEST_F(FullEdition, AFailedSaveLeavesTheOldFileByteForByteAndTheFormChanged) {
   std::vector<Step> steps = {
       {"Form1 keep.FRM", Join({{KEY_ALT_7}, Text("changed")})},
       {"changed", {KEY_ALT_S}},
-      {"the disk is full", {KEY_ENTER}, disk_full_box},
+      {"file too large", {KEY_ENTER}, disk_full_box},
       // Still changed: closing asks, and Cancel keeps the form.
       {"Form1 keep.FRM", {KEY_ALT_Z}},
       {"keep.FRM has changed.", {'C'}},
@@ -209,6 +210,48 @@ TEST_F(FullEdition, AFailedSaveLeavesTheOldFileByteForByteAndTheFormChanged) {
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_status, 0);
   EXPECT_EQ(Read(dir / "keep.FRM"), before);
+  EXPECT_EQ(Files(), std::vector<std::string>{"keep.FRM"});
+}
+
+// Another designer saves the form (a new file under its name) while this
+// one has it open.
+bool saved_by_another(plat::Headless&) {
+  std::ofstream("other.tmp", std::ios::binary) << "the other designer's form";
+  fs::rename("other.tmp", "keep.FRM");
+  return true;
+}
+
+std::string kept_bytes;  // what NO must have left in keep.FRM
+
+// A read-only file (as the superuser sees one: it may be written, its bits
+// say no) and a file changed on disk since it was loaded are replaced only
+// on YES; NO, which Enter picks, leaves them as they are.
+TEST_F(FullEdition, SavingAsksBeforeReplacingAReadOnlyOrAChangedFile) {
+  if (::geteuid() != 0) GTEST_SKIP() << "an ordinary user is refused a read-only file (a unit test shows it)";
+  DesignerRun first = Run({}, {{"Form1  *unnamed*", {KEY_ALT_V}}, {"Save Form As", NameAndOk("keep")}, {"keep.FRM", {}}});
+  ASSERT_EQ(first.failure, "");
+  fs::permissions("keep.FRM", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string before = kept_bytes = Read(dir / "keep.FRM");
+  std::vector<Step> steps = {
+      {"Form1 keep.FRM", Join({{KEY_ALT_7}, Text("changed")})},
+      {"changed", {KEY_ALT_S}},
+      {"keep.FRM is read-only -- replace", {KEY_ENTER}},
+      {"Form1 keep.FRM", {}, [](plat::Headless& h) { return !ScreenContains(h, "read-only") && Read("keep.FRM") == kept_bytes; }},
+      {"changed", {KEY_ALT_S}},
+      {"keep.FRM is read-only -- replace", {'Y'}},
+      {"Form1 keep.FRM", Text(" more"), saved_by_another},
+      {"changed more", {KEY_ALT_S}},
+      {"keep.FRM has changed since it was", {KEY_ENTER}},
+      {"changed more", {KEY_ALT_S},
+       [](plat::Headless& h) { return !ScreenContains(h, "since") && Read("keep.FRM") == "the other designer's form"; }},
+      {"keep.FRM has changed since it was", {'Y'}},
+      {"Form1 keep.FRM", {KEY_ALT_Z}},
+      {"Form1  *unnamed*", {}},
+  };
+  DesignerRun run = Run({"keep"}, steps);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_NE(Read(dir / "keep.FRM"), before);
+  EXPECT_NE(Read(dir / "keep.FRM"), "the other designer's form");
   EXPECT_EQ(Files(), std::vector<std::string>{"keep.FRM"});
 }
 
