@@ -131,6 +131,12 @@ inline constexpr char kSubformHeaderError[] =
     "  Error in subform header              definition";
 inline constexpr char kSubformItemError[] =
     " Error in defining subform item ";
+// Takes the subform's name and the rows it needs.
+inline constexpr char kSubformTooSmallError[] =
+    "  Error - subform '%s' needs %d      screen rows; it is not tested";
+// Takes the library's code of a data entry that failed while it ran.
+inline constexpr char kEntryRunError[] =
+    "  Error %d during data entry of the  form";
 
 // --- Selecting, copying and moving objects
 inline constexpr char kCannotCreateSelectWindowMessage[] =

@@ -3,6 +3,7 @@
 // the designer's own windows are hidden.
 #include "designer/editor/test_form.h"
 
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <new>
@@ -48,7 +49,14 @@ void run_entry(TestRun& run) {
   std::memcpy(a.alternate, alternate, sizeof alternate);
   int result = vread(run.transaction, run.window, 0);
   kzentry.attributes = saved;
-  if (result == KZ_NOMEMORY) ShowMessageBox(kOutOfMemoryMessage);
+  if (result == KZSUCCESS || result == KZ_ABANDON) return;
+  if (result == KZ_NOMEMORY) {
+    ShowMessageBox(kOutOfMemoryMessage);
+    return;
+  }
+  char text[96];
+  std::snprintf(text, sizeof text, kEntryRunError, result);
+  ShowMessageBox(text);
 }
 
 void free_buffers(TestRun& run) {

@@ -167,6 +167,20 @@ void drop_subform(TestRun& run, FormObject* o, SubformRecord* s, int n) {
   run.transaction->work[n] = FieldWork();
 }
 
+// A subform whose screen rows cannot hold its frame, titles, separator
+// and a row is left out (data entry could not show it, and would end on
+// reaching it), with a message naming it. Data entry keeps a title line
+// even when no item has a title, unless Hide Title.
+bool fits_its_rows(const SubformDetail& d) {
+  int needed = SubformRowsNeeded(d);
+  if (!(d.header.options & SO_HIDETITLE) && SubformTitleLines(d) == 0) ++needed;
+  if (d.header.screen_rows >= needed) return true;
+  char text[160];
+  std::snprintf(text, sizeof text, kSubformTooSmallError, d.name, needed);
+  ShowMessageBox(text);
+  return false;
+}
+
 void build_subform(TestRun& run, FormObject* o) {
   blank(run, o->row, o->column, 7);
   int n = o->number;
@@ -181,6 +195,10 @@ void build_subform(TestRun& run, FormObject* o) {
     return;
   }
   o->test_object = s;
+  if (!fits_its_rows(*d)) {
+    drop_subform(run, o, s, n);
+    return;
+  }
   TakeStoredSubform(s, d->header, d->frame_string);
   for (const SubformItemDetail& it : d->items) {
     int column = it.column - o->column;

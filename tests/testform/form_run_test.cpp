@@ -450,3 +450,47 @@ TEST_F(FormTest, TickerTakesTheFieldAttributesAndFlags) {
 }
 
 }  // namespace
+
+namespace {
+
+// A subform too small for its frame and titles is skipped with a message
+// that names it, and the rest of the form is tested, a sound subform too.
+// Data entry keeps one title line even when no item has a title.
+struct SmallSubformCase {
+  const char* name;
+  const char* title;
+  uint16_t options;  // besides Frame
+  int screen_rows, needed;
+};
+
+class SmallSubform : public FormTest, public ::testing::WithParamInterface<SmallSubformCase> {};
+
+TEST_P(SmallSubform, IsReportedAndTheRestTested) {
+  const SmallSubformCase& c = GetParam();
+  FormObject* small = Subform(2, 5, {Item("STRING", 5, "XXXXX", c.title)});
+  small->subform->header.options |= c.options;
+  small->subform->header.screen_rows = static_cast<int16_t>(c.screen_rows);
+  std::strcpy(small->subform->name, "Orders");
+  Field(10, 10, "STRING", "XXXXX");
+  Subform(12, 5, {Item("STRING", 5, "XXXXX", "Name")});
+  RunTest();
+  EXPECT_EQ(messages, std::vector<std::string>{"Error - subform 'Orders' needs " + std::to_string(c.needed) +
+                                               " screen rows; it is not tested"});
+  // Data entry ran, from the field on.
+  ASSERT_GE(feeder_calls, 1);
+  ASSERT_EQ(fields.size(), 3u);
+  EXPECT_FALSE(fields[0].has_data);  // left out
+  EXPECT_EQ(small->test_object, nullptr);
+  EXPECT_EQ(fields[1].type, STRING);
+  EXPECT_EQ(fields[2].type, SUBFORM_FIELD);
+  EXPECT_TRUE(fields[2].has_data);
+  EXPECT_EQ(fields[2].subform.screen_rows, 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SmallSubform,
+    ::testing::Values(SmallSubformCase{"TwoTitleLinesAndSeparator", "Name\nLast", SO_SEPARATOR, 5, 6},
+                      SmallSubformCase{"NoTitles", "", 0, 3, 4}),
+    [](const ::testing::TestParamInfo<SmallSubformCase>& i) { return std::string(i.param.name); });
+
+}  // namespace
