@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 30
 PREFIX     ?= /usr/local
 # What `make install` installs, and so builds.
-INSTALLED_TARGETS = casement casement_shared
+INSTALLED_TARGETS = casement casement_shared scrivo_form
 
 .PHONY: all run run-scrivo build install examples test test-plain test-asan deps docs bench fuzz clean
 

@@ -18,6 +18,7 @@
 #include <string>
 #include <type_traits>
 
+#include "resource.h"
 #include "special_fields.h"
 #include "transaction.h"
 #include "screen.h"
@@ -167,6 +168,12 @@ transdata ReadTransaction(HWND parent, const char* form, const DATAPTR (&data)[N
                           int flags) {
   return ReadTransaction(parent, form, data, N, hooks, flags);
 }
+
+// The bytes of the char array a STRING, DATE or TIME field's variable
+// needs: its picture (or the default picture of its type and width) and
+// the terminator; only the input positions when the picture is stripped
+// (FF_STRIP).
+size_t FieldTextBytes(const ResourceField& field);
 
 // The forms area's one state record.
 struct FormsState {

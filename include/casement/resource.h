@@ -242,6 +242,11 @@ std::string ResourceFileName(const char* name, const char* extension = kResource
 // with RES_CORRUPT as soon as it does.
 ResourceResult ReadResourceFile(const char* name, ResourceSink& sink);
 
+// What a read that failed tells its user, the file's name in it: "Resource
+// file demo.FRM is damaged", "Error opening resource file demo.FRM for
+// read", ... ("" for RES_OK).
+std::string ResourceReadMessage(const ResourceResult& result, const char* name);
+
 // --- writing (resource_writer.cpp, lzss_pack.cpp) -----------------------------
 // A window with what follows its record: the titles and the image (the
 // cells row by row, character then logical attribute).

@@ -14,15 +14,6 @@ namespace {
 
 Failure bad(std::string message) { return Failure{KZ_BADARG, std::move(message)}; }
 
-// The bytes a STRING, DATE or TIME field's variable must hold: its
-// picture (or the default one) and the terminator, the input positions
-// only when the picture is stripped.
-size_t text_bytes(const ResourceField& f) {
-  std::string picture = f.has_picture && !f.picture.empty() ? f.picture : DefaultPicture(f.type, f.width);
-  PictureInfo p = AnalysePicture(picture.c_str(), f.type, false);
-  return static_cast<size_t>((f.flags & FF_STRIP) ? p.inputs : p.length) + 1;
-}
-
 // What the entry's field needs, as the messages name it; empty when the
 // pointer fits.
 std::string mismatch(const FormEntry& e, const DATAPTR& p) {
@@ -45,7 +36,7 @@ std::string mismatch(const FormEntry& e, const DATAPTR& p) {
     case STRING:
     case DATE:
     case TIME: {
-      size_t need = text_bytes(f);
+      size_t need = FieldTextBytes(f);
       if (p.kind == DK_TEXT && p.size >= need) return std::string();
       if (p.kind == DK_TEXT)
         return Format("a char array of at least %zu bytes (it has %zu)", need, p.size);
@@ -56,6 +47,16 @@ std::string mismatch(const FormEntry& e, const DATAPTR& p) {
 }
 
 }  // namespace
+
+}  // namespace forms
+
+size_t FieldTextBytes(const ResourceField& f) {
+  std::string picture = f.has_picture && !f.picture.empty() ? f.picture : DefaultPicture(f.type, f.width);
+  PictureInfo p = AnalysePicture(picture.c_str(), f.type, false);
+  return static_cast<size_t>((f.flags & FF_STRIP) ? p.inputs : p.length) + 1;
+}
+
+namespace forms {
 
 const char* EntryKindName(const FormEntry& e) {
   switch (e.tag) {

@@ -32,36 +32,21 @@ using forms::Format;
 constexpr int kKnownFlags = LOADALL | WINFROMFILE | MAKEWINVIS;
 constexpr int kFirstFormColour = 17;  // 0..16 are the library's own
 
-// What went wrong reading, as the designer reports it too.
-const char kOpenError[] = "Error opening resource file %s for read";
-const char kCheckError[] = "Bad checksum/version on resource file %s";
-const char kWindowError[] = "Window create error reading resource file %s";
-const char kMemoryError[] = "Out of memory reading resource file %s";
-// A file that ends too soon and one whose contents make no sense alike.
-const char kDamagedError[] = "Resource file %s is damaged";
-const char kNoTempName[] = "Cannot expand resource file %s: no temporary file name";
-const char kTempOpen[] = "Cannot expand resource file %s: the temporary file cannot be opened";
-const char kTempWrite[] = "Cannot expand resource file %s: the temporary file cannot be written";
-const char kExpandMemory[] = "Out of memory expanding resource file %s";
-const char kExpandError[] = "Cannot expand resource file %s";
-
+// What went wrong reading: the library's code; the message is the
+// reader's own.
 Failure read_failure(const ResourceResult& r, const std::string& name) {
-  const char* n = name.c_str();
+  std::string message = ResourceReadMessage(r, name.c_str());
   switch (r.expand) {
     case ExpandFailure::kNone: break;
     case ExpandFailure::kNoMemory:
-    case ExpandFailure::kExpandMemory: return Failure{KZ_NOMEMORY, Format(kExpandMemory, n)};
-    case ExpandFailure::kTempCreate: return Failure{KZ_FILE, Format(kNoTempName, n)};
-    case ExpandFailure::kTempOpen: return Failure{KZ_FILE, Format(kTempOpen, n)};
-    case ExpandFailure::kTempWrite: return Failure{KZ_FILE, Format(kTempWrite, n)};
-    case ExpandFailure::kExpand: return Failure{KZ_FILE, Format(kExpandError, n)};
+    case ExpandFailure::kExpandMemory: return Failure{KZ_NOMEMORY, message};
+    default: return Failure{KZ_FILE, message};
   }
   switch (r.code) {
-    case RES_OPEN: return Failure{KZ_FILE, Format(kOpenError, n)};
-    case RES_CHECK: return Failure{KZ_FILE, Format(kCheckError, n)};
-    case RES_WINDOW: return Failure{_kzerror < 0 ? static_cast<int>(_kzerror) : static_cast<int>(KZ_TOOMANY), Format(kWindowError, n)};
-    case RES_MEMORY: return Failure{KZ_NOMEMORY, Format(kMemoryError, n)};
-    default: return Failure{KZ_FILE, Format(kDamagedError, n)};
+    case RES_WINDOW:
+      return Failure{_kzerror < 0 ? static_cast<int>(_kzerror) : static_cast<int>(KZ_TOOMANY), message};
+    case RES_MEMORY: return Failure{KZ_NOMEMORY, message};
+    default: return Failure{KZ_FILE, message};
   }
 }
 
