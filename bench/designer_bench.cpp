@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "designer/demo/demo_edition.h"
+#include "designer_run.h"
 #include "casement/input.h"
 #include "platform/headless.h"
 #include "platform/terminal_renderer.h"
@@ -48,12 +48,6 @@ class CountingScreen : public plat::Headless {
   std::string out_;
 };
 
-bool on_screen(plat::Headless& h, const char* text) {
-  for (int r = 0; r < 25; ++r)
-    if (h.row_text(r).find(text) != std::string::npos) return true;
-  return false;
-}
-
 struct KeyCost {
   const char* name;
   std::vector<uint16_t> keys;
@@ -79,19 +73,19 @@ int main() {
   screen.set_feeder([&](plat::Headless& h) {
     switch (phase) {
       case 0:
-        if (on_screen(h, "Scrivo Version 2.0")) { h.type_key('\r'); phase = 1; }
+        if (bench::on_screen(h, "Scrivo Version 2.0")) { h.type_key('\r'); phase = 1; }
         return true;
       case 1:
-        if (on_screen(h, "Casement Functions")) { h.type_key('\r'); phase = 2; }
+        if (bench::on_screen(h, "Casement Functions")) { h.type_key('\r'); phase = 2; }
         return true;
       case 2:
-        if (on_screen(h, "self-running demo?")) { h.type_key('N'); phase = 20; }
+        if (bench::on_screen(h, "self-running demo?")) { h.type_key('N'); phase = 20; }
         return true;
       case 20:
-        if (on_screen(h, "To exit Scrivo")) { h.type_key('\r'); phase = 3; }
+        if (bench::on_screen(h, "To exit Scrivo")) { h.type_key('\r'); phase = 3; }
         return true;
       case 3:
-        if (on_screen(h, "To exit Scrivo") || !on_screen(h, "Form1")) return true;
+        if (bench::on_screen(h, "To exit Scrivo") || !bench::on_screen(h, "Form1")) return true;
         first_screen = cpu_ms() - start;
         phase = 4;
         bytes_before = screen.bytes_;
@@ -113,12 +107,7 @@ int main() {
         return true;
     }
   });
-  const char* argv[] = {"radizo"};
-  try {
-    RunDemoEdition(1, argv);
-  } catch (const plat::Headless::Exited&) {
-  } catch (const plat::Headless::InputExhausted&) {
-  }
+  bench::run_demo_edition();
   std::printf("first full designer screen: %.2f ms CPU (target under 20 ms)\n", first_screen);
   std::printf("%-22s %8s\n", "key", "bytes");
   for (size_t i = 0; i < costs.size(); ++i) std::printf("%-22s %8zu\n", costs[i].name, bytes[i]);

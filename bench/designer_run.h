@@ -22,6 +22,13 @@ struct Step {
   Screen screen;
 };
 
+// Whether the text stands on one of the screen's rows.
+inline bool on_screen(plat::Headless& h, const char* text) {
+  for (int r = 0; r < kRows; ++r)
+    if (h.row_text(r).find(text) != std::string::npos) return true;
+  return false;
+}
+
 namespace detail {
 
 // Records every flush that shows something new, under the current label.
@@ -52,13 +59,20 @@ class RecordingScreen : public plat::Headless {
   }
 };
 
-inline bool on_screen(plat::Headless& h, const char* text) {
-  for (int r = 0; r < kRows; ++r)
-    if (h.row_text(r).find(text) != std::string::npos) return true;
-  return false;
-}
 
 }  // namespace detail
+
+// Runs the demonstration edition over the headless screen now set, fed
+// by its feeder, until it exits or the feeder has nothing more. It can
+// run once in a process.
+inline void run_demo_edition() {
+  const char* argv[] = {"radizo"};
+  try {
+    RunDemoEdition(1, argv);
+  } catch (const plat::Headless::Exited&) {
+  } catch (const plat::Headless::InputExhausted&) {
+  }
+}
 
 // The label of the twenty steps that only move the edit cursor (and the
 // status bar's row and column with it).
@@ -93,28 +107,28 @@ inline std::vector<Step> record_designer_run() {
   screen.set_feeder([&](plat::Headless& h) {
     switch (phase) {
       case 0:
-        if (detail::on_screen(h, "Scrivo Version 2.0")) {
+        if (on_screen(h, "Scrivo Version 2.0")) {
           screen.label = "opening screen";
           h.type_key(KEY_ENTER);
           phase = 1;
         }
         return true;
       case 1:
-        if (detail::on_screen(h, "Casement Functions")) {
+        if (on_screen(h, "Casement Functions")) {
           screen.label = "question";
           h.type_key(KEY_ENTER);
           phase = 2;
         }
         return true;
       case 2:
-        if (detail::on_screen(h, "self-running demo?")) {
+        if (on_screen(h, "self-running demo?")) {
           screen.label = "welcome window";
           h.type_key('N');
           phase = 3;
         }
         return true;
       case 3:
-        if (detail::on_screen(h, "To exit Scrivo")) {
+        if (on_screen(h, "To exit Scrivo")) {
           screen.label = "designer's first screen";
           h.type_key(KEY_ENTER);
           phase = 4;
@@ -136,12 +150,7 @@ inline std::vector<Step> record_designer_run() {
         return true;
     }
   });
-  const char* argv[] = {"radizo"};
-  try {
-    RunDemoEdition(1, argv);
-  } catch (const plat::Headless::Exited&) {
-  } catch (const plat::Headless::InputExhausted&) {
-  }
+  run_demo_edition();
   std::vector<Step> steps = std::move(screen.steps);
   while (!steps.empty() && steps.back().name == "quit") steps.pop_back();
   return steps;

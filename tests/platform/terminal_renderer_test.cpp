@@ -10,6 +10,20 @@ using namespace plat;
 
 namespace {
 
+// The variants the random tests run: screen and terminal sizes, mono, the
+// Linux console's bold, the palettes.
+struct Variant {
+  int rows, term_rows, term_cols;
+  bool mono, bright_is_bold;
+  Palette palette;
+};
+constexpr Variant kVariants[] = {
+    {25, 50, 80, false, false, Palette::kAnsi16},  {25, 50, 100, true, false, Palette::kAnsi16},
+    {50, 50, 80, false, false, Palette::kAnsi16},  {50, 50, 100, false, false, Palette::kAnsi16},
+    {50, 50, 80, false, true, Palette::kAnsi16},   {50, 50, 100, false, false, Palette::kBrown256},
+    {50, 50, 80, false, false, Palette::kPcTrueColour},
+};
+
 // A program screen plus the renderer and a terminal that interprets what
 // the renderer sends, so that every test also checks the terminal ends up
 // showing the frame.
@@ -26,6 +40,11 @@ class RendererTest : public ::testing::Test {
     renderer_ = TerminalRenderer();
     renderer_.set_terminal_size(term_rows, term_cols);
     renderer_.set_caps(caps);
+  }
+  void start(const Variant& v, TerminalCaps caps = {}) {
+    start(v.rows, 80, v.term_rows, v.term_cols, v.mono, caps);
+    renderer_.set_bright_is_bold(v.bright_is_bold);
+    renderer_.set_palette(v.palette);
   }
 
   void put(int r, int c, uint8_t ch, uint8_t colour) { cells_[static_cast<size_t>(r) * cols_ + c] = {ch, colour}; }
@@ -267,19 +286,6 @@ void scribble(std::mt19937& rng, std::vector<Cell>& cells, int rows, int cols, b
   cursor_style = rng() % 2 ? 2 : 4;
 }
 
-// The variants the random tests run: screen and terminal sizes, mono, the
-// Linux console's bold, the palettes.
-struct Variant {
-  int rows, term_rows, term_cols;
-  bool mono, bright_is_bold;
-  Palette palette;
-};
-constexpr Variant kVariants[] = {
-    {25, 50, 80, false, false, Palette::kAnsi16},  {25, 50, 100, true, false, Palette::kAnsi16},
-    {50, 50, 80, false, false, Palette::kAnsi16},  {50, 50, 100, false, false, Palette::kAnsi16},
-    {50, 50, 80, false, true, Palette::kAnsi16},   {50, 50, 100, false, false, Palette::kBrown256},
-    {50, 50, 80, false, false, Palette::kPcTrueColour},
-};
 
 // Random scribbles over many frames, in colour and mono, on terminals as
 // wide as the screen and wider, in the 16 colours and in the two extended
@@ -288,17 +294,14 @@ constexpr Variant kVariants[] = {
 TEST_F(RendererTest, RandomFramesAreReproducedExactly) {
   for (size_t variant = 0; variant < std::size(kVariants); ++variant) {
     SCOPED_TRACE(variant);
-    const Variant& v = kVariants[variant];
-    start(v.rows, 80, v.term_rows, v.term_cols, v.mono);
-    renderer_.set_bright_is_bold(v.bright_is_bold);
-    renderer_.set_palette(v.palette);
+    start(kVariants[variant]);
     std::mt19937 rng(1234 + static_cast<unsigned>(variant));
     for (int frame = 0; frame < 150; ++frame) {
       scribble(rng, cells_, rows_, cols_, cursor_visible_, cursor_row_, cursor_col_, cursor_style_);
       render();
       if (HasFatalFailure()) return;
     }
-    EXPECT_EQ(term_->extended_colours, v.palette != Palette::kAnsi16);
+    EXPECT_EQ(term_->extended_colours, kVariants[variant].palette != Palette::kAnsi16);
   }
 }
 
@@ -316,10 +319,7 @@ TEST_F(RendererTest, PlainTerminalsGetTheSameBytesAsBefore) {
   };
   for (size_t variant = 0; variant < std::size(kVariants); ++variant) {
     SCOPED_TRACE(variant);
-    const Variant& v = kVariants[variant];
-    start(v.rows, 80, v.term_rows, v.term_cols, v.mono);
-    renderer_.set_bright_is_bold(v.bright_is_bold);
-    renderer_.set_palette(v.palette);
+    start(kVariants[variant]);
     std::mt19937 rng(1234 + static_cast<unsigned>(variant));
     std::string all;
     for (int frame = 0; frame < 150; ++frame) {
@@ -357,10 +357,7 @@ TEST_F(RendererTest, RandomFramesAreReproducedOnEveryKindOfTerminal) {
   for (size_t kind = 0; kind < std::size(kinds); ++kind)
     for (size_t variant = 0; variant < std::size(kVariants); ++variant) {
       SCOPED_TRACE(testing::Message() << "kind " << kind << " variant " << variant);
-      const Variant& v = kVariants[variant];
-      start(v.rows, 80, v.term_rows, v.term_cols, v.mono, kinds[kind]);
-      renderer_.set_bright_is_bold(v.bright_is_bold);
-      renderer_.set_palette(v.palette);
+      start(kVariants[variant], kinds[kind]);
       std::mt19937 rng(99 + static_cast<unsigned>(variant));
       for (int frame = 0; frame < 100; ++frame) {
         scribble(rng, cells_, rows_, cols_, cursor_visible_, cursor_row_, cursor_col_, cursor_style_);
