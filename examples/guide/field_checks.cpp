@@ -1,7 +1,7 @@
 // examples/guide/field_checks.cpp: checks that carry their own data. The
-// quantity's check is a lambda holding the stock it is checked against;
-// the accept check is a C function given its context. Ctrl-Enter
-// accepts, Esc abandons.
+// quantity's check is a lambda holding the stock it is checked against,
+// with a range; the accept check is a C function given its context.
+// Ctrl-Enter accepts, Esc abandons.
 #include <stdio.h>
 
 #include "kz.h"
@@ -33,13 +33,14 @@ int main() {
   SetLabel(t, 0, 0, 2, 10, "Ctrl-Enter accepts, Esc abandons");
   DefineField(t, 0, STRING, 2, 2, "Reference:", 14, 6, "!!!!!!", Reference, 0);
   DefineField(t, 1, INTEGER, 3, 2, "Quantity:", 14, 3, nullptr, &Quantity, 0);
-  // Called as a field is left, with its value stored: 1 takes it, 0 keeps
-  // the cursor in the field and puts the value back.
-  t->field_validation = [&stock](TransactionRecord* t) {
-    if (t->current_field != 1 || Quantity <= stock.on_hand) return 1;
+  // Called as the quantity is left, its value stored: null takes it; a
+  // text refuses it, is shown in a message box and keeps the cursor there.
+  SetFieldCheck(t, 1, [&stock](TransactionRecord*, int) -> const char* {
+    if (Quantity <= stock.on_hand) return nullptr;
     ++stock.refusals;
-    return 0;
-  };
+    return "  Not that many in stock";
+  });
+  SetFieldRange(t, 1, 1, 999);  // "  The value must be from 1 to 999"
   t->accept_check = TransactionRoutine(ReferenceGiven, Reference);
   const int result = vread(t, w, YES);
 

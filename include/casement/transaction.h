@@ -26,6 +26,13 @@ using InputRoutine = Routine<int(void* argument, TransactionRecord*)>;
 using OtherKeyRoutine = Routine<int(TransactionRecord*, int key)>;
 // Hook-key routines are called with (transaction, window).
 using HookRoutine = Routine<int(TransactionRecord*, int window)>;
+// A field's own check, called as the user leaves the field, its value
+// stored in the variable: null accepts the value; a text refuses it and
+// is shown in the message box ("" refuses with the bell alone). The text
+// must last until the check is called again.
+using FieldCheck = Routine<const char*(TransactionRecord*, int field)>;
+// Shows a message of data entry to the user (null: ShowMessage).
+using MessageRoutine = Routine<void(TransactionRecord*, const char* text)>;
 
 // --- field type codes ------------------------------------------------------
 enum FieldType : int16_t {
@@ -147,6 +154,11 @@ struct FieldWork {
   int16_t picture_length = 0;
   int16_t input_positions = 0;
   int16_t integer_positions = 0;
+  // The field's own check and range (SetFieldCheck, SetFieldRange).
+  FieldCheck check = nullptr;
+  bool ranged = false;
+  double minimum = 0, maximum = 0;
+  std::string refusal;  // the range's message, made when it refuses
 };
 
 struct TransactionRecord {
@@ -173,6 +185,7 @@ struct TransactionRecord {
   TransactionRoutine help = nullptr;
   TransactionRoutine escape = nullptr;   // NewTransaction installs StandardEscape
   TransactionRoutine refusal_check = nullptr;
+  MessageRoutine message = nullptr;      // null: the library's message box
   FieldRecord* fields = nullptr;
   LabelRecord* labels = nullptr;
   FieldWork* work = nullptr;
@@ -263,6 +276,18 @@ int DefineField(TransactionRecord* t, int index, int type, int row, int prompt_c
                 const char* prompt, int field_col, int width, const char* picture, void* data,
                 int strip);
 int SetLabel(TransactionRecord* t, int index, int row, int col, int attr, const char* text);
+// The field's own check (FieldCheck), called after its picture and
+// range are satisfied and before the transaction's field validation;
+// null removes it.
+int SetFieldCheck(TransactionRecord* t, int index, FieldCheck check);
+// The least and greatest value a numeric field takes, as the number is
+// shown (a COMMA field of "99,999.99" holding 123450 shows 1234.50); a
+// value outside is refused with "  The value must be from MIN to MAX".
+// -105 for a field that is not numeric or a minimum above the maximum.
+int SetFieldRange(TransactionRecord* t, int index, double minimum, double maximum);
+// Shows the text in the library's message box, over the screen, until a
+// key or a click; with a transaction the key is read by its input routine.
+void ShowMessage(TransactionRecord* t, const char* text);
 int FreeTransaction(TransactionRecord* t);
 // 0 accepted (or no field can take the cursor), -120 refused or abandoned,
 // -103 out of memory, -105 bad transaction or window.

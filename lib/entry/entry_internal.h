@@ -26,3 +26,11 @@ void ScrollToField(TransactionRecord* t, int index);
 // Moves the current field for a key of the movement list (nothing for
 // other keys).
 void MoveCurrentField(TransactionRecord* t, int key);
+
+// Why the field's own range or check refuses its stored value; null when
+// they take it.
+const char* FieldRefusal(TransactionRecord* t, int index);
+// Tells the user why a value was refused: the text through the
+// transaction's message routine or the message box; the bell alone for
+// none or "".
+void SayRefusal(TransactionRecord* t, const char* text);

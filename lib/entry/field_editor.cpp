@@ -141,7 +141,8 @@ bool FieldSession::LeaveValidated() {
   }
   st_.text = text;
   StoreText();
-  const bool valid = t_->field_validation ? (t_->field_validation(t_) & 1) != 0 : true;
+  const char* refusal = FieldRefusal(t_, index_);
+  const bool valid = !refusal && (t_->field_validation ? (t_->field_validation(t_) & 1) != 0 : true);
   if (valid) {
     f_.flags |= FF_VALIDATED;
     if (t_->field_valid_hook) t_->field_valid_hook(t_);
@@ -150,7 +151,7 @@ bool FieldSession::LeaveValidated() {
   f_.flags &= static_cast<uint16_t>(~FF_VALIDATED);
   PutBack(f_, entry_value_);
   if (t_->field_invalid_hook) t_->field_invalid_hook(t_);
-  vbeep();
+  SayRefusal(t_, refusal);
   return false;
 }
 

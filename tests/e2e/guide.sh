@@ -51,6 +51,9 @@ run field_checks
 wait_for "Reference:"
 send_keys Tab
 send_text "20"; send_keys Tab      # more than the stock: the lambda's check keeps the cursor
+wait_for "Not that many in stock"
+send_keys Enter
+wait_gone "Not that many in stock"
 send_keys C-k
 send_text "5"; send_keys C-j       # no reference yet: the C check holds the entry
 wait_for "  5"
