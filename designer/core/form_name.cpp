@@ -1,8 +1,11 @@
 #include "designer/core/form_name.h"
 
+#include <cctype>
+#include <cstdlib>
 #include <cstring>
 
 #include "designer/core/messages.h"
+#include "designer/core/shown_name.h"
 #include "casement/resource.h"
 #include "platform/files.h"
 
@@ -32,21 +35,21 @@ std::string FolderPath(const std::string& folder, const std::string& name) {
   return folder.back() == '/' || folder.back() == '\\' ? folder + name : folder + "/" + name;
 }
 
-namespace {
-
-bool dos_character(char c) {
-  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') ||
-         std::strchr("!#$%&'()-@^_`{}~", c) != nullptr;
+std::string HomeExpanded(const std::string& path) {
+  if (path.empty() || path[0] != '~' || (path.size() > 1 && path[1] != '/')) return path;
+  const char* home = std::getenv("HOME");
+  if (!home || !*home) return path;
+  return std::string(home) + path.substr(1);
 }
 
-bool dos_part(const std::string& s, size_t least, size_t most) {
-  if (s.size() < least || s.size() > most) return false;
-  for (char c : s)
-    if (!dos_character(c)) return false;
-  return true;
+std::string ExtensionFor(const std::string& name, const char* extension) {
+  std::string out = extension ? extension : "";
+  bool lower = false;
+  for (char c : FileNameLeaf(name.c_str())) lower = lower || std::islower(static_cast<unsigned char>(c));
+  if (lower)
+    for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
 }
-
-}  // namespace
 
 SaveName ReadSaveName(const char* typed, const char* directory, const char* extension) {
   SaveName out;
@@ -57,20 +60,20 @@ SaveName ReadSaveName(const char* typed, const char* directory, const char* exte
     out.refusal = kSaveNameMissingMessage;
     return out;
   }
+  // "~" alone is the home folder, no file in it.
+  given = given == "~" ? "~/" : HomeExpanded(given);
   if (given.find_first_of("/\\") == std::string::npos && directory && *directory)
-    given = std::string(directory) + "\\" + given;
-  FormName name = ReadFormName(given.c_str(), extension);
-  if (name.kind != FormNameKind::kPath) {
-    out.refusal = given.size() > plat::max_path_length() ? kSaveNameTooLongMessage : kSaveNameInvalidMessage;
-    return out;
-  }
-  size_t at = name.path.find_last_of("/\\");
-  std::string leaf = at == std::string::npos ? name.path : name.path.substr(at + 1);
-  size_t dot = leaf.find('.');
-  if (!dos_part(leaf.substr(0, dot), 1, 8) || !dos_part(leaf.substr(dot + 1), 0, 3)) {
+    given = FolderPath(directory, given);
+  std::string leaf = FileNameLeaf(given.c_str());
+  if (leaf.empty() || leaf == "." || leaf == "..") {
     out.refusal = kSaveNameInvalidMessage;
     return out;
   }
-  out.path = std::move(name.path);
+  std::string path = ResourceFileName(given.c_str(), ExtensionFor(leaf, extension).c_str());
+  if (path.empty()) {
+    out.refusal = kSaveNameTooLongMessage;
+    return out;
+  }
+  out.path = std::move(path);
   return out;
 }

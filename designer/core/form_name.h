@@ -38,9 +38,17 @@ struct SaveName {
   std::string path;
   const char* refusal = nullptr;
 };
-// The typed name through ReadFormName (the extension appended when its
-// last part has none), a name without a folder placed in `directory`; its
-// last part must be a DOS name, as the file list of Load shows it: a name
-// of 1 to 8 and an extension of at most 3 characters, each a letter, a
-// digit or one of ! # $ % & ' ( ) - @ ^ _ ` { } ~.
+// "~" or "~/..." at the start of a path is the home folder ($HOME).
+std::string HomeExpanded(const std::string& path);
+
+// The extension a file named `name` gets: in lower case when the name's
+// last part has lower-case letters ("order" -> "frm"), else as given.
+std::string ExtensionFor(const std::string& name, const char* extension);
+
+// The typed name, blanks at its ends removed and "~" expanded: a name
+// without a folder is placed in `directory`, and the extension (its case
+// by ExtensionFor) is appended when the last part has no "."; any name
+// the platform takes is taken, up to the platform's path length. Refused:
+// nothing typed, a name that ends in a folder ("sub/", "..") and too long
+// a path.
 SaveName ReadSaveName(const char* typed, const char* directory, const char* extension);

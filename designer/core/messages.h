@@ -165,7 +165,7 @@ inline constexpr char kSaveNameMissingMessage[] =
 inline constexpr char kSaveNameTooLongMessage[] =
     "  File name too long";
 inline constexpr char kSaveNameInvalidMessage[] =
-    "  Invalid file name --              up to 8 letters or digits, a point  and up to 3 more";
+    "  Invalid file name --              it names a folder, not a file";
 // A folder stands where the file would be written.
 inline constexpr char kSaveFolderNameMessage[] =
     "  Cannot write the file --          a folder has that name";

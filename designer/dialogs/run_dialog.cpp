@@ -21,6 +21,48 @@ ControlGroup* DialogParts::Group(int index) {
   return g;
 }
 
+namespace {
+
+std::string trimmed(const std::string& s) {
+  size_t a = s.find_first_not_of(' ');
+  return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+}  // namespace
+
+bool DialogParts::LongEntry(int index, int row, int prompt_col, const char* prompt, int col, int width, size_t room,
+                            std::string& text) {
+  if (!t || room <= static_cast<size_t>(width)) return false;
+  auto mask = std::make_unique<std::string>(room, 'X');
+  auto buffer = std::make_unique<std::string>(text.substr(0, room));
+  buffer->resize(room + 1, '\0');
+  SubformRecord* ticker = NewTicker(t, index, row, prompt_col, prompt, col, width, mask->c_str(), buffer->data(), 0);
+  if (!ticker) return false;
+  // Esc leaves a ticker like any key that ends it; in a dialog it cancels,
+  // as it does from an ordinary entry.
+  ticker->cell_escape = t->escape;
+  long_entries_.push_back({index, ticker, std::move(mask), std::move(buffer)});
+  AlsoFree([this, index, &text] {
+    for (Long& e : long_entries_) {
+      if (e.index != index || !e.ticker) continue;
+      text = LongEntryText(index);
+      FreeSubform(e.ticker);
+      e.ticker = nullptr;
+    }
+  });
+  return true;
+}
+
+std::string DialogParts::LongEntryText(int index) const {
+  for (const Long& e : long_entries_) {
+    if (e.index != index || !e.ticker) continue;
+    std::string b(e.mask->size() + 1, '\0');
+    GetTickerText(e.ticker, b.data(), b.size());
+    return trimmed(b.c_str());
+  }
+  return "";
+}
+
 void DialogParts::AlsoFree(std::function<void()> release) { releases_.push_back(std::move(release)); }
 
 bool DialogParts::AttributeEntry(int index, int row, int prompt_col, const char* prompt, int entry_col,

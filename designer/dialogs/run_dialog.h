@@ -6,10 +6,13 @@
 // and the colours put back.
 #pragma once
 #include <functional>
+#include <memory>
+#include <string>
 #include <vector>
 
 #include "designer/core/scoped_value.h"
 #include "casement/dialog.h"
+#include "casement/special_fields.h"
 
 // The customisation's dialog colours for data entry while it lives.
 class DialogColours {
@@ -42,12 +45,27 @@ class DialogParts {
   // dialog's own field validation). False when it cannot be defined.
   bool AttributeEntry(int index, int row, int prompt_col, const char* prompt, int entry_col, int16_t* variable);
   bool IsAttributeEntry(int index) const;
+  // An entry of text that may be longer than its place (a path): it
+  // scrolls as a ticker does and holds up to `room` characters. It starts
+  // with `text` and, when the parts are freed, leaves what it holds in
+  // `text`, blanks at the ends removed. False when it cannot be made.
+  bool LongEntry(int index, int row, int prompt_col, const char* prompt, int col, int width, size_t room,
+                 std::string& text);
+  // What the long entry of field `index` holds now, blanks at the ends
+  // removed.
+  std::string LongEntryText(int index) const;
   bool HasAttributeEntries() const { return !attribute_entries_.empty(); }
 
  private:
   std::vector<ControlGroup*> groups_;
   std::vector<std::function<void()>> releases_;
   std::vector<int> attribute_entries_;
+  struct Long {
+    int index;
+    SubformRecord* ticker;
+    std::unique_ptr<std::string> mask, buffer;  // the ticker keeps pointers to both
+  };
+  std::vector<Long> long_entries_;
 };
 
 // RunDialog's result when the window or the dialog could not be made (the

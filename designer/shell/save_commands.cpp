@@ -102,18 +102,17 @@ std::string first_name(const FormSlot& s, const char* extension) {
   std::string leaf = FileNameLeaf(s.path.c_str());
   std::string folder = s.path.substr(0, s.path.size() - leaf.size());
   std::string stem = leaf.substr(0, leaf.rfind('.'));
-  std::string name = (folder == std::string(settings().default_directory) + "\\" ? "" : folder) + stem + "." + extension;
-  return name.size() <= static_cast<size_t>(kFileNameEntryWidth) ? name : "";
+  bool in_default = FolderPath(settings().default_directory, leaf) == s.path;
+  return (in_default ? "" : folder) + stem + "." + ExtensionFor(stem, extension);
 }
 
 // Asks for a file name until one is given that may be written, or the
 // dialog is left: the path, or "" when nothing is to be written.
 std::string ask_file_name(const char* title, int topic, const char* extension, const std::string& first) {
-  char name[kFileNameEntryWidth + 1];
-  std::snprintf(name, sizeof name, "%s", first.c_str());
+  std::string name = first;
   for (;;) {
-    if (FileNameDialog(title, topic, extension, name, sizeof name) != 1) return "";
-    SaveName n = ReadSaveName(name, settings().default_directory, extension);
+    if (FileNameDialog(title, topic, extension, name) != 1) return "";
+    SaveName n = ReadSaveName(name.c_str(), settings().default_directory, extension);
     if (n.refusal) {
       ShowMessageBox(n.refusal);
       continue;
@@ -184,11 +183,13 @@ int save_window_command(MenuItem* item) {
 // name in the default directory while the form has none.
 std::string print_path(const FormSlot& s) {
   const char* extension = settings().print_extension;
-  if (s.path.empty()) return std::string(settings().default_directory) + "\\" + kSlotNames[&s - gSlots] + "." + extension;
+  if (s.path.empty()) {
+    std::string slot = kSlotNames[&s - gSlots];
+    return FolderPath(settings().default_directory, slot + "." + ExtensionFor(slot, extension));
+  }
   std::string leaf = FileNameLeaf(s.path.c_str());
-  size_t dot = leaf.rfind('.');
-  std::string stem = s.path.substr(0, s.path.size() - leaf.size()) + leaf.substr(0, dot);
-  return stem + "." + extension;
+  std::string stem = leaf.substr(0, leaf.rfind('.'));
+  return s.path.substr(0, s.path.size() - leaf.size()) + stem + "." + ExtensionFor(stem, extension);
 }
 
 int print_command(MenuItem* item) {

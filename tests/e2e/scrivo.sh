@@ -43,26 +43,26 @@ wait_for "Extension: FRM"
 send_text "order"
 send_keys Enter Enter
 wait_gone "Save Form As"
-wait_for "Form1 order.FRM"
-[ -s "$WORK/order.FRM" ] || fail "no order.FRM was written"
+wait_for "Form1 order.frm"
+[ -s "$WORK/order.frm" ] || fail "no order.frm was written"
 ls "$WORK" | grep -q '\.SAV$' && fail "a temporary file was left behind"
 
 # Saved: quitting asks nothing more.
 scrivo_quit
-saved="$(cksum < "$WORK/order.FRM")"
+saved="$(cksum < "$WORK/order.frm")"
 
 # Started again with the file: the form is there, and Alt T runs it.
 run_in_shell "'$APP' order"
-scrivo_to_editor "Form1 order.FRM"
+scrivo_to_editor "Form1 order.frm"
 wait_for "Customer: XXXXXXXXXXXX"
 send_keys M-t
-wait_gone "Form1 order.FRM"
+wait_gone "Form1 order.frm"
 wait_for "Customer:"
 screen_has "PROMPT" && fail "the tool palette stayed during the test"
 send_text "Smith"
 wait_for "Customer: Smith"
 send_keys Escape
-wait_for "Form1 order.FRM"
+wait_for "Form1 order.frm"
 
 # A change, then Quit: scrivo asks whether to save it; Cancel stays.
 send_keys M-7
@@ -71,15 +71,15 @@ wait_for "note"
 send_keys M-q
 wait_for "Are you sure you want to quit?"
 send_keys y
-wait_for "order.FRM has changed."
+wait_for "order.frm has changed."
 send_keys c
 wait_gone "has changed."
-wait_for "Form1 order.FRM"
+wait_for "Form1 order.frm"
 send_keys M-q
 wait_for "Are you sure you want to quit?"
 send_keys y
-wait_for "order.FRM has changed."
+wait_for "order.frm has changed."
 send_keys n
 [ "$(wait_exit)" = 0 ] || fail "quitting did not end with status 0"
 wait_flag alternate_on 0
-[ "$(cksum < "$WORK/order.FRM")" = "$saved" ] || fail "No saved the change after all"
+[ "$(cksum < "$WORK/order.frm")" = "$saved" ] || fail "No saved the change after all"

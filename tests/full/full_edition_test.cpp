@@ -94,11 +94,11 @@ TEST_F(FullEdition, SaveAsNamesTheFormAndSaveWritesItAgain) {
       // An unnamed form's Save goes through Save As.
       {"Row:  0,Col: 15", {KEY_ALT_S}},
       {"Save Form As", NameAndOk("order")},
-      {"Form1 order.FRM", Join({{KEY_ALT_7, KEY_DOWN, KEY_DOWN}, Text("more")})},
+      {"Form1 order.frm", Join({{KEY_ALT_7, KEY_DOWN, KEY_DOWN}, Text("more")})},
       {"more", {KEY_ALT_S}},
       // The printout takes the form's name.
       {"Row:  2,Col: 19", {KEY_ALT_P}},
-      {"Form printed to order.LST", {KEY_ENTER}},
+      {"Form printed to order.lst", {KEY_ENTER}},
       // Saved: closing asks nothing.
       {"Row:  2,Col: 19", {KEY_ALT_Z}},
       {"Form1  *unnamed*", {}},
@@ -106,9 +106,9 @@ TEST_F(FullEdition, SaveAsNamesTheFormAndSaveWritesItAgain) {
   steps.insert(steps.end(), more.begin(), more.end());
   DesignerRun run = Run({}, steps);
   EXPECT_EQ(run.failure, "");
-  EXPECT_EQ(Files(), (std::vector<std::string>{"order.FRM", "order.LST"}));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"order.frm", "order.lst"}));
   // Started again with the file, the designer shows what was saved.
-  DesignerRun again = Run({"order"}, {{"Form1 order.FRM", {}}, {"Name: XXXXXXXX", {}}, {"more", {}}});
+  DesignerRun again = Run({"order"}, {{"Form1 order.frm", {}}, {"Name: XXXXXXXX", {}}, {"more", {}}});
   EXPECT_EQ(again.failure, "");
 }
 
@@ -118,26 +118,28 @@ TEST_F(FullEdition, ACompressedFormIsSavedCompressed) {
   demo.compressed = true;
   WriteBytes("demo.frm", demo.Build());
   DesignerRun run = Run({"demo"}, {{"Form1 demo.frm", {KEY_ALT_V}}, {"Save Form As", NameAndOk("copy")},
-                                   {"Form1 copy.FRM", {}}});
+                                   {"Form1 copy.frm", {}}});
   EXPECT_EQ(run.failure, "");
-  std::string copy = Read(dir / "copy.FRM");
+  std::string copy = Read(dir / "copy.frm");
   ASSERT_GT(copy.size(), 30u);
   EXPECT_EQ(copy[12] & 1, 1);
   EXPECT_LT(copy.size(), Read(dir / "demo.frm").size() * 2);
-  DesignerRun again = Run({"copy"}, {{"Form1 copy.FRM", {}}, {"Serial No: XXXXXXXXXXXX", {}}});
+  DesignerRun again = Run({"copy"}, {{"Form1 copy.frm", {}}, {"Serial No: XXXXXXXXXXXX", {}}});
   EXPECT_EQ(again.failure, "");
 }
 
-TEST_F(FullEdition, SaveAsRefusesEveryBadNameAndAsksBeforeReplacing) {
+TEST_F(FullEdition, SaveAsRefusesWhatCannotBeAFileAndAsksBeforeReplacing) {
   std::ofstream("OLD.FRM", std::ios::binary) << "old bytes";
   std::vector<Step> steps = {
       {"Form1  *unnamed*", {KEY_ALT_V}},
       {"Save Form As", NameAndOk("")},
       {"No file name given", {KEY_ENTER}},
-      {"Save Form As", NameAndOk("toolongname")},
+      {"Save Form As", NameAndOk("sub/")},
       {"Invalid file name", {KEY_ENTER}},
-      {"Save Form As", NameAndOk("a*b")},
-      {"Invalid file name", {KEY_ENTER}},
+      // A name longer than the file system takes: its words for it.
+      {"Save Form As", NameAndOk(std::string(300, 'n'))},
+      {"file name too long", {KEY_ENTER}},
+      {"Form1  *unnamed*", {KEY_ALT_V}},
       {"Save Form As", NameAndOk("missing/order")},
       {"No such directory", {KEY_ENTER}},
       {"Save Form As", NameAndOk("old")},
@@ -155,13 +157,28 @@ TEST_F(FullEdition, SaveAsRefusesEveryBadNameAndAsksBeforeReplacing) {
   EXPECT_NE(Read(dir / "OLD.FRM"), "old bytes");
 }
 
+// A path longer than the entry's 60 cells scrolls through it and is saved
+// whole, under the name as typed; the status bar shows the name shortened.
+TEST_F(FullEdition, SaveAsTakesAPathLongerThanItsEntry) {
+  const fs::path deep = dir / "a_folder_with_a_rather_long_name_for_the_entry" / "SUBDIR1";
+  fs::create_directories(deep);
+  const std::string typed = (deep / "customer_records_2027").string();
+  ASSERT_GT(typed.size(), 60u);
+  DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_V}},
+                             {"Save Form As", NameAndOk(typed)},
+                             {"Form1 custo~27.frm", {}}});
+  EXPECT_EQ(run.failure, "");
+  EXPECT_TRUE(fs::is_regular_file(deep / "customer_records_2027.frm"));
+  EXPECT_EQ(Files(), std::vector<std::string>{"a_folder_with_a_rather_long_name_for_the_entry"});
+}
+
 // A folder where the file would go: nothing asks to replace it, the message
 // says what is wrong (not that the name is too long), and Save As and Save
 // Window ask for another name; Print, which has no dialog, only says so.
 TEST_F(FullEdition, AFolderInPlaceOfTheFileIsRefusedAsAFolder) {
   fs::create_directory(dir / "SUB.FRM");
   fs::create_directory(dir / "PANEL.WIN");
-  fs::create_directory(dir / "Form1.LST");
+  fs::create_directory(dir / "Form1.lst");
   const char kFolder[] = "a folder has that name";
   std::vector<Step> steps = {
       {"Form1  *unnamed*", {KEY_ALT_V}},
@@ -178,81 +195,81 @@ TEST_F(FullEdition, AFolderInPlaceOfTheFileIsRefusedAsAFolder) {
   };
   DesignerRun run = Run({}, steps);
   EXPECT_EQ(run.failure, "");
-  EXPECT_EQ(Files(), (std::vector<std::string>{"Form1.LST", "PANEL.WIN", "SUB.FRM"}));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Form1.lst", "PANEL.WIN", "SUB.FRM"}));
 }
 
 // The message as the box shows it: the file, then the platform's reason
 // (a file-size limit, as a full disk is to this process).
 bool disk_full_box(plat::Headless& h) {
-  return h.text(7, 22, 27) == "  Error writing keep.FRM --" && ScreenContains(h, "  file too large");
+  return h.text(7, 22, 27) == "  Error writing keep.frm --" && ScreenContains(h, "  file too large");
 }
 
 TEST_F(FullEdition, AFailedSaveLeavesTheOldFileByteForByteAndTheFormChanged) {
   // The saved form, then the disk "fills": no file may grow past 64 bytes.
-  DesignerRun first = Run({}, {{"Form1  *unnamed*", {KEY_ALT_V}}, {"Save Form As", NameAndOk("keep")}, {"keep.FRM", {}}});
+  DesignerRun first = Run({}, {{"Form1  *unnamed*", {KEY_ALT_V}}, {"Save Form As", NameAndOk("keep")}, {"keep.frm", {}}});
   ASSERT_EQ(first.failure, "");
-  const std::string before = Read(dir / "keep.FRM");
+  const std::string before = Read(dir / "keep.frm");
   ASSERT_GT(before.size(), 64u);
   FileSizeLimit full_disk(64);
   ASSERT_TRUE(full_disk.ok());
   std::vector<Step> steps = {
-      {"Form1 keep.FRM", Join({{KEY_ALT_7}, Text("changed")})},
+      {"Form1 keep.frm", Join({{KEY_ALT_7}, Text("changed")})},
       {"changed", {KEY_ALT_S}},
       {"file too large", {KEY_ENTER}, disk_full_box},
       // Still changed: closing asks, and Cancel keeps the form.
-      {"Form1 keep.FRM", {KEY_ALT_Z}},
-      {"keep.FRM has changed.", {'C'}},
+      {"Form1 keep.frm", {KEY_ALT_Z}},
+      {"keep.frm has changed.", {'C'}},
       {"changed", {KEY_ALT_Q}},
       {"Are you sure you want to quit?", {'Y'}},
-      {"keep.FRM has changed.", {'N'}},
+      {"keep.frm has changed.", {'N'}},
   };
   DesignerRun run = Run({"keep"}, steps, false);
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(Read(dir / "keep.FRM"), before);
-  EXPECT_EQ(Files(), std::vector<std::string>{"keep.FRM"});
+  EXPECT_EQ(Read(dir / "keep.frm"), before);
+  EXPECT_EQ(Files(), std::vector<std::string>{"keep.frm"});
 }
 
 // Another designer saves the form (a new file under its name) while this
 // one has it open.
 bool saved_by_another(plat::Headless&) {
   std::ofstream("other.tmp", std::ios::binary) << "the other designer's form";
-  fs::rename("other.tmp", "keep.FRM");
+  fs::rename("other.tmp", "keep.frm");
   return true;
 }
 
-std::string kept_bytes;  // what NO must have left in keep.FRM
+std::string kept_bytes;  // what NO must have left in keep.frm
 
 // A read-only file (as the superuser sees one: it may be written, its bits
 // say no) and a file changed on disk since it was loaded are replaced only
 // on YES; NO, which Enter picks, leaves them as they are.
 TEST_F(FullEdition, SavingAsksBeforeReplacingAReadOnlyOrAChangedFile) {
   if (::geteuid() != 0) GTEST_SKIP() << "an ordinary user is refused a read-only file (a unit test shows it)";
-  DesignerRun first = Run({}, {{"Form1  *unnamed*", {KEY_ALT_V}}, {"Save Form As", NameAndOk("keep")}, {"keep.FRM", {}}});
+  DesignerRun first = Run({}, {{"Form1  *unnamed*", {KEY_ALT_V}}, {"Save Form As", NameAndOk("keep")}, {"keep.frm", {}}});
   ASSERT_EQ(first.failure, "");
-  fs::permissions("keep.FRM", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
-  const std::string before = kept_bytes = Read(dir / "keep.FRM");
+  fs::permissions("keep.frm", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  const std::string before = kept_bytes = Read(dir / "keep.frm");
   std::vector<Step> steps = {
-      {"Form1 keep.FRM", Join({{KEY_ALT_7}, Text("changed")})},
+      {"Form1 keep.frm", Join({{KEY_ALT_7}, Text("changed")})},
       {"changed", {KEY_ALT_S}},
-      {"keep.FRM is read-only -- replace", {KEY_ENTER}},
-      {"Form1 keep.FRM", {}, [](plat::Headless& h) { return !ScreenContains(h, "read-only") && Read("keep.FRM") == kept_bytes; }},
+      {"keep.frm is read-only -- replace", {KEY_ENTER}},
+      {"Form1 keep.frm", {}, [](plat::Headless& h) { return !ScreenContains(h, "read-only") && Read("keep.frm") == kept_bytes; }},
       {"changed", {KEY_ALT_S}},
-      {"keep.FRM is read-only -- replace", {'Y'}},
-      {"Form1 keep.FRM", Text(" more"), saved_by_another},
+      {"keep.frm is read-only -- replace", {'Y'}},
+      {"Form1 keep.frm", Text(" more"), saved_by_another},
       {"changed more", {KEY_ALT_S}},
-      {"keep.FRM has changed since it was", {KEY_ENTER}},
+      {"keep.frm has changed since it was", {KEY_ENTER}},
       {"changed more", {KEY_ALT_S},
-       [](plat::Headless& h) { return !ScreenContains(h, "since") && Read("keep.FRM") == "the other designer's form"; }},
-      {"keep.FRM has changed since it was", {'Y'}},
-      {"Form1 keep.FRM", {KEY_ALT_Z}},
+       [](plat::Headless& h) { return !ScreenContains(h, "since") && Read("keep.frm") == "the other designer's form"; }},
+      {"keep.frm has changed since it was", {'Y'}},
+      {"Form1 keep.frm", {KEY_ALT_Z}},
       {"Form1  *unnamed*", {}},
   };
   DesignerRun run = Run({"keep"}, steps);
   EXPECT_EQ(run.failure, "");
-  EXPECT_NE(Read(dir / "keep.FRM"), before);
-  EXPECT_NE(Read(dir / "keep.FRM"), "the other designer's form");
-  EXPECT_EQ(Files(), std::vector<std::string>{"keep.FRM"});
+  EXPECT_NE(Read(dir / "keep.frm"), before);
+  EXPECT_NE(Read(dir / "keep.frm"), "the other designer's form");
+  EXPECT_EQ(Files(), std::vector<std::string>{"keep.frm"});
 }
 
 TEST_F(FullEdition, ClosingAndQuittingAskAboutAChangedForm) {
@@ -281,7 +298,7 @@ TEST_F(FullEdition, ClosingAndQuittingAskAboutAChangedForm) {
   DesignerRun run = Run({}, steps, false);
   EXPECT_EQ(run.failure, "");
   EXPECT_EQ(run.exit_status, 0);
-  EXPECT_EQ(Files(), std::vector<std::string>{"draft.FRM"});
+  EXPECT_EQ(Files(), std::vector<std::string>{"draft.frm"});
 }
 
 // Load replaces a changed form only when the user says so: Cancel loads
@@ -322,18 +339,18 @@ TEST_F(FullEdition, ReadWindowAsksBeforeAChangedFormIsCleared) {
       {"Save Window File", NameAndOk("panel")},
       {"Row:  0,Col: 15", read_window},
       {"Form1 has changed.", {'C'}},
-      {"Name: XXXXXXXX", read_window, [](plat::Headless& h) { return !ScreenContains(h, "panel.WIN"); }},
+      {"Name: XXXXXXXX", read_window, [](plat::Headless& h) { return !ScreenContains(h, "panel.win"); }},
       {"Form1 has changed.", {'Y'}},
       {"Save Form As", NameAndOk("order")},
-      {"panel.WIN", {KEY_ENTER}},
-      {"Form1 order.FRM", {}},
+      {"panel.win", {KEY_ENTER}},
+      {"Form1 order.frm", {}},
       {"Name: XXXXXXXX", {KEY_ALT_Z}},
-      {"order.FRM has changed.", {'N'}},
+      {"order.frm has changed.", {'N'}},
   };
   steps.insert(steps.end(), more.begin(), more.end());
   DesignerRun run = Run({}, steps);
   EXPECT_EQ(run.failure, "");
-  EXPECT_EQ(Files(), (std::vector<std::string>{"order.FRM", "panel.WIN"}));
+  EXPECT_EQ(Files(), (std::vector<std::string>{"order.frm", "panel.win"}));
 }
 
 TEST_F(FullEdition, SaveWindowWritesAWindowFileThatReadWindowReadsBack) {
@@ -346,7 +363,7 @@ TEST_F(FullEdition, SaveWindowWritesAWindowFileThatReadWindowReadsBack) {
       {"Form1 has changed.", {'N'}},
       // File > Read Window lists it and makes it the form's window.
       {"Form1  *unnamed*", {KEY_ALT_F, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_DOWN, KEY_ENTER}},
-      {"panel.WIN", {KEY_ENTER}},
+      {"panel.win", {KEY_ENTER}},
       {"Name: XXXXXXXX", {}},
       {"", {KEY_ALT_Z}},
       {"Form1 has changed.", {'N'}},
@@ -357,7 +374,7 @@ TEST_F(FullEdition, SaveWindowWritesAWindowFileThatReadWindowReadsBack) {
   // And the library reads it as any application would.
   ResetLibraryState();
   plat::install_headless();
-  int h = vreadwindow(0, WF_HIDDEN, (dir / "panel.WIN").c_str());
+  int h = vreadwindow(0, WF_HIDDEN, (dir / "panel.win").c_str());
   ASSERT_GT(h, 0);
   WindowRecord* w = vrecord(static_cast<HWND>(h));
   std::string row;
@@ -370,14 +387,14 @@ TEST_F(FullEdition, PrintWritesTheFormAsItLooksInUtf8) {
   std::vector<Step> steps = DesignPromptAndField();
   std::vector<Step> more = {
       {"Row:  0,Col: 15", {KEY_ALT_P}},
-      {"Form printed to Form1.LST", {KEY_ENTER}},
+      {"Form printed to Form1.lst", {KEY_ENTER}},
       {"", {KEY_ALT_Z}},
       {"Form1 has changed.", {'N'}},
   };
   steps.insert(steps.end(), more.begin(), more.end());
   DesignerRun run = Run({}, steps);
   EXPECT_EQ(run.failure, "");
-  std::string text = Read(dir / "Form1.LST");
+  std::string text = Read(dir / "Form1.lst");
   EXPECT_NE(text.find("\u2551Name: XXXXXXXX "), std::string::npos) << text;
   EXPECT_EQ(text.rfind("\u2554\u2550", 0), 0u) << "the frame's corner begins the printout";
 }
