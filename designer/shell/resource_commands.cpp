@@ -48,7 +48,8 @@ int load_form(MenuItem* item) {
     }
     bool loaded = LoadResourceFile(path) == 0;
     NameCurrentForm(loaded ? path : nullptr);
-    ClearModified();
+    // A failed load over an unnamed form leaves its objects: still changed.
+    if (loaded || !s.objects) ClearModified();
   } else if (chosen == 0) {
     ShowMessageBox(kNoResourceFilesMessage);
   }

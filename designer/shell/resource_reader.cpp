@@ -281,6 +281,74 @@ struct FormBuilder : ResourceSink {
   }
 };
 
+// What a load changes of a form before its objects come: put back when the
+// load fails, so that the form keeps its window (size, cells, shadow,
+// titles), its parameters and its colours.
+struct KeptForm {
+  bool taken = false;
+  WindowParameters window;
+  FormParameters form;
+  int16_t slot_clear_attr = 0;
+  int rows = 0, cols = 0;
+  std::vector<uint8_t> cells;
+  uint16_t options = 0;
+  int16_t clear_attr = 0, default_attr = 0, cursor_row = 0, cursor_col = 0, view_row = 0, view_col = 0;
+  int16_t colours[kAttributeCount + 1] = {};
+
+  void Take() {
+    const FormSlot& s = CurrentSlot();
+    const WindowRecord* w = s.in_use() ? vrecord(EditWindow()) : nullptr;
+    if (!w) return;
+    window = s.window;
+    form = s.form;
+    slot_clear_attr = s.clear_attr;
+    rows = w->log_height;
+    cols = w->log_width;
+    cells = w->buffer;
+    options = w->options;
+    clear_attr = w->clear_attr;
+    default_attr = w->default_attr;
+    cursor_row = w->cursor_row;
+    cursor_col = w->cursor_col;
+    view_row = w->view_row;
+    view_col = w->view_col;
+    for (int i = kFirstUserAttribute; i <= kAttributeCount; ++i) colours[i] = kzscreen.attr_map[i];
+    taken = true;
+  }
+
+  void PutBack() {
+    if (!taken) return;
+    FormSlot& s = CurrentSlot();
+    HWND h = EditWindow();
+    WindowRecord* w = vrecord(h);
+    if (!w) return;
+    if ((w->log_height != rows || w->log_width != cols) &&
+        ResizeLogicalWindow(h, rows, cols, false, w->log_height, w->log_width) < 0)
+      return;
+    if (w->buffer.size() == cells.size()) w->buffer = cells;
+    w->options = options;
+    w->clear_attr = clear_attr;
+    w->default_attr = default_attr;
+    w->cursor_row = cursor_row;
+    w->cursor_col = cursor_col;
+    w->view_row = view_row;
+    w->view_col = view_col;
+    s.window = window;
+    s.clear_attr = slot_clear_attr;
+    // The objects the load discarded leave their counts to the form.
+    const FormParameters counted = s.form;
+    s.form = form;
+    s.form.next_field_number = counted.next_field_number;
+    s.form.prompt_count = counted.prompt_count;
+    s.form.field_count = counted.field_count;
+    s.form.atsay_count = counted.atsay_count;
+    s.form.subform_count = counted.subform_count;
+    s.form.memo_count = counted.memo_count;
+    s.form.object_count = counted.object_count;
+    for (int i = kFirstUserAttribute; i <= kAttributeCount; ++i) vsetattr(i, colours[i]);
+  }
+};
+
 // The messages of an expansion that failed, before the read error's.
 void report_expand(ExpandFailure why) {
   switch (why) {
@@ -324,6 +392,8 @@ std::string first_duplicate_name() {
 }  // namespace
 
 int LoadResourceFile(const char* name) {
+  KeptForm kept;
+  kept.Take();
   FormBuilder form;
   ResourceResult r = ReadResourceFile(name, form);
   if (r.code == RES_OPEN) {
@@ -332,12 +402,14 @@ int LoadResourceFile(const char* name) {
   }
   if (r.code != RES_OK) {
     report_expand(r.expand);
-    for (std::string& t : CurrentSlot().window.titles) t.clear();
+    if (!kept.taken) for (std::string& t : CurrentSlot().window.titles) t.clear();
     // The objects already on the form stay when the file failed before its
-    // objects; the window took the file's size, so only while they fit.
+    // objects, in the window as it was.
+    if (form.reading_objects) DiscardFormObjects();  // the form is left empty
+    kept.PutBack();
     WindowRecord* w = vrecord(EditWindow());
-    if (form.reading_objects || (form.begun && (!w || !ObjectsFitIn(CurrentSlot().objects, w->log_height, w->log_width))))
-      DiscardFormObjects();  // the form is left empty
+    if (form.begun && w && !ObjectsFitIn(CurrentSlot().objects, w->log_height, w->log_width))
+      DiscardFormObjects();
     else if (form.begun)
       RedrawObjects();
     if (r.code >= RES_READ && r.code <= RES_CORRUPT) ShowMessageBox(kCodeMessages[r.code]);

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include "casement/input.h"
+#include "designer/core/editor_state.h"
 #include "tests/support/resource_writer.h"
 #include "tests/support/designer_run.h"
 
@@ -315,6 +316,48 @@ TEST_F(DesignerLoad, LoadingIntoAnUnnamedFormKeepsItsObjects) {
                              {"OnlyMe", {}},
                              {"Keep", {}}});
   EXPECT_EQ(run.failure, "");
+}
+
+}  // namespace
+
+namespace {
+
+// A damaged file loaded over an unnamed form: the form keeps its prompt,
+// its window (the file's would be 10 x 40 with a shadow) and its changes.
+TEST_F(DesignerLoad, ADamagedFileLeavesTheUnnamedFormAsItWas) {
+  FormFileSpec damaged;
+  damaged.Resize(10, 40);
+  damaged.window.shadow_dir = 6;
+  damaged.window.shadow_char = 0xB1;
+  damaged.window.shadow_attr = 7;
+  Bytes whole = damaged.Build();
+  // Cut inside the parameter block: the window record and titles are read.
+  const long cut = static_cast<long>(whole.size()) - 2L * 10 * 40 - 2 - 2 - 100;
+  WriteBytes("BAD.FRM", Bytes(whole.begin(), whole.begin() + cut));
+  struct Seen {
+    int rows = 0, cols = 0, shadow = -1;
+    bool modified = false;
+    bool operator==(const Seen&) const = default;
+  } before, after;
+  auto look = [](Seen& s) {
+    return [&s](plat::Headless&) {
+      WindowRecord* w = vrecord(EditWindow());
+      s = {w->log_height, w->log_width, CurrentSlot().window.shadow_direction, CurrentSlot().modified};
+      return true;
+    };
+  };
+  DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_1}},
+                             {"PROMPT", {KEY_DOWN, KEY_DOWN, KEY_DOWN, 'K', 'e', 'e', 'p', '\r'}},
+                             {"Keep", {KEY_ALT_O}, look(before)},
+                             {"BAD.FRM", {'\r'}},
+                             {"Read error on resource file", {'\r'}},
+                             {"Form1  *unnamed*", {}, look(after)},
+                             {"Keep", {}}});
+  EXPECT_EQ(run.failure, "");
+  EXPECT_TRUE(before.modified);
+  EXPECT_NE(before.rows, 10);
+  EXPECT_TRUE(after == before) << after.rows << " x " << after.cols << ", shadow " << after.shadow
+                               << (after.modified ? ", modified" : "");
 }
 
 }  // namespace

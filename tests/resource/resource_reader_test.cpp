@@ -569,9 +569,10 @@ TEST_F(ReaderTest, MemoWindowRecordIsCheckedLikeAWindowFile) {
 
 namespace {
 
-// A load that fails before the file's objects keeps the objects the form
-// already had (drawn again, the window having taken the file's size); a
-// failure from the object section on leaves the form without objects.
+// A load that fails keeps the form's window as it was: its size, shadow,
+// titles, cells and colours, and its parameters; before the file's objects
+// it keeps the objects the form already had, while a failure from the
+// object section on leaves the form without objects.
 struct KeepCase {
   const char* name;
   int from_objects;  // cut this many bytes after the start of the object section...
@@ -583,9 +584,22 @@ class FailedLoadKeeps : public ResourceTest, public ::testing::WithParamInterfac
 
 TEST_P(FailedLoadKeeps, TheFormsObjectsOnlyBeforeTheObjectSection) {
   FormFileSpec first;
+  first.Resize(30, 70);
+  first.window.shadow_dir = 0;
+  first.titles[0] = "Mine";
+  first.params.normal_field = 9;
+  first.colours[40] = 0x4E;
   first.AddAtsay({0, 1, 1, 6, "Typed"});
   ASSERT_EQ(LoadBytes(first.Build()), 0);
+  const WindowParameters window = CurrentSlot().window;
+  const FormParameters form = CurrentSlot().form;
   FormFileSpec f = EveryKindForm();
+  f.window.shadow_dir = 6;
+  f.window.shadow_char = 0xB1;
+  f.window.shadow_attr = 7;
+  f.titles[0] = "Damaged";
+  f.params.normal_field = 12;
+  f.colours[40] = 0x1F;
   Bytes whole = f.Build();
   const long image = 2L * 20 * 60;
   const long objects_at = static_cast<long>(whole.size()) - image - 2 - static_cast<long>(f.objects.size()) - 2;
@@ -595,7 +609,19 @@ TEST_P(FailedLoadKeeps, TheFormsObjectsOnlyBeforeTheObjectSection) {
   ASSERT_EQ(LoadBytes(Bytes(whole.begin(), whole.begin() + cut)), -1);
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0], kReadError);
+  WindowRecord* w = vrecord(EditWindow());
+  ASSERT_NE(w, nullptr);
+  EXPECT_EQ(w->log_height, 30);
+  EXPECT_EQ(w->log_width, 70);
+  const WindowParameters& now = CurrentSlot().window;
+  EXPECT_EQ(now.log_rows, window.log_rows);
+  EXPECT_EQ(now.log_cols, window.log_cols);
+  EXPECT_EQ(now.shadow_direction, 0);
+  EXPECT_EQ(now.titles[0], "Mine");
+  EXPECT_EQ(CurrentSlot().form.normal_field, 9);
+  EXPECT_EQ(kzscreen.attr_map[40], 0x4E);
   if (c.kept) {
+    EXPECT_EQ(CurrentSlot().form.atsay_count, form.atsay_count);
     ASSERT_EQ(Objects().size(), 1u);
     EXPECT_EQ(Cells(1, 1, 5), "Typed");
     EXPECT_EQ(CurrentSlot().form.atsay_count, 1);
@@ -615,8 +641,9 @@ const KeepCase kKeepCases[] = {
 INSTANTIATE_TEST_SUITE_P(Reader, FailedLoadKeeps, ::testing::ValuesIn(kKeepCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// Objects that the file's window size leaves outside go even then.
-TEST_F(ReaderTest, KeptObjectsOutsideTheFilesWindowAreDiscarded) {
+// The form's window keeping its size, objects outside the damaged file's
+// smaller window stay too.
+TEST_F(ReaderTest, KeptObjectsOutsideTheFilesWindowStay) {
   FormFileSpec first;
   first.Resize(40, 60);
   first.AddAtsay({0, 30, 1, 6, "Typed"});
@@ -625,7 +652,9 @@ TEST_F(ReaderTest, KeptObjectsOutsideTheFilesWindowAreDiscarded) {
   Bytes whole = EveryKindForm().Build();
   boxes.clear();
   ASSERT_EQ(LoadBytes(Bytes(whole.begin(), whole.begin() + 30 + kWindowRecordSize + 2)), -1);
-  EXPECT_TRUE(empty_usable_form());
+  ASSERT_EQ(Objects().size(), 1u);
+  EXPECT_EQ(Cells(30, 1, 5), "Typed");
+  EXPECT_EQ(vrecord(EditWindow())->log_height, 40);
 }
 
 }  // namespace
