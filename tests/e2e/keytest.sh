@@ -31,6 +31,11 @@ check_key C-Up   "8D00  Ctrl ↑"
 check_key M-1    "7800  Alt 1"
 # Ctrl-C typed is a key like the others, not a break.
 check_key C-c    "0003 "
+# Keypad transmit mode is on: keypad Enter is Enter, not LF (Ctrl-Enter);
+# Ctrl-Space is the PC's character 0.
+check_key KPEnter "000D "
+check_key C-Space "0300 "
+check_key DC      "5300  Del"
 
 # tmux cannot click, so the click is the SGR report a terminal would send:
 # column 10, row 5 (one-based) is cell row 4, column 9.
@@ -43,6 +48,13 @@ send_keys -l $'\e[<65;10;5M'
 wait_for "mouse  row 4 col 9 buttons 0 wheel down"
 send_keys -l $'\e[<64;10;5M'
 wait_for "mouse  row 4 col 9 buttons 0 wheel up"
+# A terminal wider than the screen: a column past it is the last one.
+resize_screen 100 25
+send_keys -l $'\e[<0;95;6M'
+wait_for "mouse  row 5 col 79 buttons 1"
+send_keys -l $'\e[<0;95;6m'
+wait_for "mouse  row 5 col 79 buttons 0"
+resize_screen 80 25
 
 # One Esc is a key like any other: the program goes on.
 send_keys Escape
