@@ -1,7 +1,8 @@
 // Random bytes into the key decoder, in random pieces: it must never crash
 // or hang, never hold more than one incomplete sequence, and after the
 // escape timeout (and the end of a paste left open) a known key must
-// decode as itself.
+// decode as itself. The first byte also picks whether the decoder has a
+// description's key strings, and whether it reads an 8-bit set.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -23,6 +24,20 @@ constexpr Known kKnown[] = {
     {"\x1b[5;5~", 0x8400},   {"\r", 0x0D},           {"\xc3\xa9", 0x82},
 };
 
+// Key strings of the kind descriptions have: ones the grammar reads
+// otherwise, one a prefix of another.
+const std::vector<plat::KeyString> kKeyStrings = {
+    {"\x1b\t", 0x0F00, plat::kModShift}, {"\x1b[[A", 0x3B00, 0}, {"\x1b[[", 0, 0},
+    {"\x1bOQ", '/', 0},                  {"\x1b[3;5~", 0x9300, plat::kModCtrl},
+};
+
+// An 8-bit set whose upper half is partly CP437's letters.
+plat::KeyDecoder::EightBitInput eight_bit_set() {
+  plat::KeyDecoder::EightBitInput t{};
+  for (int i = 0x20; i < 0x80; i += 3) t[i] = static_cast<uint8_t>(0x80 + i % 0x30);
+  return t;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -30,7 +45,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const plat::TermFamily families[] = {plat::TermFamily::kXterm, plat::TermFamily::kRxvt,
                                        plat::TermFamily::kLinux};
   plat::KeyDecoder d(families[data[0] % 3]);
-  const Known& known = kKnown[data[1] % (sizeof kKnown / sizeof kKnown[0])];
+  const unsigned extras = data[0] / 3 % 4;
+  if (extras & 1) d.set_key_strings(kKeyStrings);
+  if (extras & 2) d.set_eight_bit_input(eight_bit_set());
+  const Known* pick = &kKnown[data[1] % (sizeof kKnown / sizeof kKnown[0])];
+  // In an 8-bit set UTF-8 is no longer one character.
+  if ((extras & 2) && (static_cast<uint8_t>(pick->bytes[0]) & 0x80)) pick = &kKnown[0];
+  const Known& known = *pick;
   data += 2;
   size -= 2;
   std::vector<plat::InputEvent> out;
