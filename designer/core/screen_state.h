@@ -2,7 +2,9 @@
 // and its sub-palettes, the status bar, and how many rows they share. It
 // changes when the screen is built or rearranged, not with the forms.
 #pragma once
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "designer/core/editor_state.h"
 #include "designer/core/settings.h"
@@ -43,6 +45,13 @@ struct DesignerScreen {
   HWND sub_palettes[kModeCount] = {};
   HWND status_bar = 0;
   uint16_t lock_state = 0;
+  // The message box's window, made once and kept for the whole run.
+  HWND message_window = 0;
+  // The five normal data-entry attributes (prompt, current prompt, field,
+  // current field, protected field) as they were before each open dialog,
+  // innermost last: a dialog opened from a dialog gives the outer one its
+  // colours back when it closes.
+  std::vector<std::array<int16_t, 5>> saved_entry_colours;
 };
 
 extern DesignerScreen gScreen;

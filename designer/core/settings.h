@@ -183,6 +183,8 @@ struct Settings {
 };
 
 Settings& settings();
+// The attribute the customisation gives a colour role.
+inline int Colour(ColourRole r) { return settings().colour(r); }
 
 // Sets every setting to its built-in default. `colour_display` chooses the
 // colour roles' column and the initial attribute map; `screen_rows` sizes

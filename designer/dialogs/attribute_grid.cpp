@@ -10,38 +10,38 @@
 
 namespace {
 
-constexpr int kRows = 20, kCols = 74;
-constexpr int kScreenRow = 4, kScreenCol = 3;
-constexpr int kPromptCol = 22;
-constexpr int kCancelRow = 18, kCancelCol = 59;
+constexpr int kGridRows = 20, kGridCols = 74;
+constexpr int kGridScreenRow = 4, kGridScreenCol = 3;
+constexpr int kGridPromptCol = 22;
+constexpr int kCancelRow = 18, kGridCancelCol = 59;
 constexpr int kPerColumn = 16;
 constexpr int kColumns = 4;
 constexpr int kNumberCols[kColumns] = {2, 20, 38, 56};
 constexpr int kNameOffset = 3;
-constexpr char kTitle[] = "<Current Logical Attributes>";
+constexpr char kGridTitle[] = "<Current Logical Attributes>";
 
 int first_column(int mode) { return mode == GRID_USER_ONLY ? 1 : 0; }
 int column_of(int pos) { return (pos - 1) / kPerColumn; }
-int row_of(int pos) { return (pos - 1) % kPerColumn + 1; }
+int grid_row_of(int pos) { return (pos - 1) % kPerColumn + 1; }
 int entry(int column, int row) { return column * kPerColumn + row; }
 
-void draw_cursor(HWND w, int pos, bool on) {
+void grid_draw_cursor(HWND w, int pos, bool on) {
   if (pos == kGridCancel) {
-    vputs(w, kCancelRow, kCancelCol, on ? kPickerCursorAttr : kPickerCancelAttr, kPickerCancelText);
+    vputs(w, kCancelRow, kGridCancelCol, on ? kPickerCursorAttr : kPickerCancelAttr, kPickerCancelText);
     return;
   }
   char number[12];
   std::snprintf(number, sizeof number, "%2d", pos);
-  vputs(w, row_of(pos), kNumberCols[column_of(pos)], on ? kPickerCursorAttr : kPickerWindowAttr, number);
+  vputs(w, grid_row_of(pos), kNumberCols[column_of(pos)], on ? kPickerCursorAttr : kPickerWindowAttr, number);
 }
 
 void draw_entries(HWND w) {
   const AttributeSet& a = CurrentSlot().attributes;
   for (int i = 1; i <= kAttributeCount; ++i) {
-    draw_cursor(w, i, false);
+    grid_draw_cursor(w, i, false);
     char name[kAttributeNameRoom];
     std::snprintf(name, sizeof name, "%-12.12s", a.names[i]);
-    vputs(w, row_of(i), kNumberCols[column_of(i)] + kNameOffset, i, name);
+    vputs(w, grid_row_of(i), kNumberCols[column_of(i)] + kNameOffset, i, name);
   }
 }
 
@@ -60,7 +60,7 @@ int GridKeyMove(int mode, int pos, uint16_t key) {
       default: return pos;
     }
   }
-  int col = column_of(pos), row = row_of(pos);
+  int col = column_of(pos), row = grid_row_of(pos);
   switch (key) {
     case KEY_UP:
       if (row > 1) return pos - 1;
@@ -82,25 +82,25 @@ int GridMouseMove(int mode, int pos, int row, int col) {
   int left_edge = mode == GRID_USER_ONLY ? 20 : 2;
   if (row < 5 || row > 20 || col <= left_edge || col >= 74) return kGridCancel;
   for (int c = first_column(mode); c < kColumns; ++c) {
-    int from = kScreenCol + kNumberCols[c];
-    if (col >= from && col <= from + 14) return entry(c, row - kScreenRow);
+    int from = kGridScreenCol + kNumberCols[c];
+    if (col >= from && col <= from + 14) return entry(c, row - kGridScreenRow);
   }
   return pos;
 }
 
 int AttributeGrid(int mode, int prompt_attr, const char* prompt) {
-  HWND w = OpenPickerWindow(kRows, kCols, kScreenRow, kScreenCol, kTitle);
+  HWND w = OpenPickerWindow(kGridRows, kGridCols, kGridScreenRow, kGridScreenCol, kGridTitle);
   if (w < 0) {
     ReportWindowError(w);
     return -1;
   }
   draw_entries(w);
-  if (prompt) vputs(w, 0, kPromptCol, prompt_attr, prompt);
-  vputs(w, kCancelRow, kCancelCol, kPickerCancelAttr, kPickerCancelText);
+  if (prompt) vputs(w, 0, kGridPromptCol, prompt_attr, prompt);
+  vputs(w, kCancelRow, kGridCancelCol, kPickerCancelAttr, kPickerCancelText);
   int pos = PickPosition(w, GridFirstEntry(mode),
                          {[mode](int p, uint16_t key) { return GridKeyMove(mode, p, key); },
                           [mode](int p, int row, int col) { return GridMouseMove(mode, p, row, col); },
-                          [w](int p, bool on) { draw_cursor(w, p, on); }});
+                          [w](int p, bool on) { grid_draw_cursor(w, p, on); }});
   vdelete(w, 0);
   return pos == kGridCancel ? -1 : pos;
 }

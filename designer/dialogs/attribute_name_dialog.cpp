@@ -4,22 +4,20 @@
 #include "designer/core/editor_state.h"
 #include "designer/core/settings.h"
 #include "designer/dialogs/message_box.h"
+#include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/run_dialog.h"
 #include "casement/transaction.h"
 #include "casement/dialog.h"
 
 namespace {
 
-constexpr int kRows = 8, kCols = 36;
-constexpr int kScreenRow = 7, kScreenCol = 22;
-constexpr int kShadowChar = 0xB0;
-constexpr int kHelpTopic = 9;
+constexpr int kAttributeNameRows = 8, kAttributeNameCols = 36;
+constexpr int kAttributeNameScreenRow = 7, kAttributeNameScreenCol = 22;
+constexpr int kAttributeNameHelpTopic = 9;
 constexpr char kMask[] = "XXXXXXXXXXXX";
 
-int colour(ColourRole r) { return settings().colour(r); }
-
-bool build(char* name, DialogParts& b) {
-  int label_attr = colour(ColourRole::DialogPromptUnselected);
+bool attribute_name_build(char* name, DialogParts& b) {
+  int label_attr = Colour(ColourRole::DialogPromptUnselected);
   b.t = NewTransaction(2, 2, nullptr, nullptr, nullptr, up::DialogHelp);
   if (!b.t) return false;
   if (DefineField(b.t, 0, STRING, 2, 0, nullptr, 5, kAttributeNameLength, kMask, name, 0) < 0) return false;
@@ -38,16 +36,16 @@ bool build(char* name, DialogParts& b) {
 
 // The name's own window: word-wrapped, framed and shadowed.
 HWND make_window() {
-  int window_attr = colour(ColourRole::DialogWindow);
-  HWND w = vcreate(kRows, kCols, window_attr, 0);
+  int window_attr = Colour(ColourRole::DialogWindow);
+  HWND w = vcreate(kAttributeNameRows, kAttributeNameCols, window_attr, 0);
   if (w < 0) {
     ReportWindowError(w);
     return w;
   }
   vwordwrap(w, 1);
-  vlocate(w, kScreenRow, kScreenCol);
+  vlocate(w, kAttributeNameScreenRow, kAttributeNameScreenCol);
   vframe(w, window_attr, DOUBLEFRAME);
-  vshadow(w, colour(ColourRole::DialogShadow), kShadowChar, SHADOW_BOTTOMRIGHT);
+  vshadow(w, Colour(ColourRole::DialogShadow), kDialogShadowChar, SHADOW_BOTTOMRIGHT);
   vshow(w, 1, 0);
   return w;
 }
@@ -67,6 +65,7 @@ void StoreAttributeName(char* stored, const char* typed) {
 }
 
 int NewAttributeNameDialog(char* name) {
-  int rc = RunDialog(kHelpTopic, make_window, [&](DialogParts& b, HWND) { return build(name, b); });
+  int rc = RunDialog(kAttributeNameHelpTopic, make_window,
+                     [&](DialogParts& b, HWND) { return attribute_name_build(name, b); });
   return rc == KZSUCCESS ? 1 : -1;
 }

@@ -7,11 +7,11 @@
 #include "designer/dialogs/dialog_support.h"
 
 namespace {
-constexpr int kHelpTopic = 28;
+constexpr int kChooseHelpTopic = 28;
 }
 
 int ChooseAttribute(const char* title, int current_attribute) {
-  ScopedValue<int> topic(gLoop.help_topic, kHelpTopic);
+  ScopedValue<int> topic(gLoop.help_topic, kChooseHelpTopic);
   int attr = current_attribute >= 0 && current_attribute <= kAttributeCount ? current_attribute : 0;
   return AttributeGrid(GRID_ALL, attr, title);
 }

@@ -12,27 +12,27 @@
 
 namespace {
 
-constexpr int kRows = 20, kCols = 22;
-constexpr int kScreenRow = 4, kScreenCol = 23;
-constexpr int kPromptCol = 3;
+constexpr int kPickerRows = 20, kPickerCols = 22;
+constexpr int kPickerScreenRow = 4, kPickerScreenCol = 23;
+constexpr int kPickerPromptCol = 3;
 constexpr int kNumberCol = 2, kSampleCol = 5;
 constexpr int kFirstSampleAttr = 16;  // the samples borrow attributes 16..31
 constexpr int kBackgroundHelp = 31, kForegroundHelp = 30;
-constexpr char kTitle[] = "<Create Attribute>";
+constexpr char kPickerTitle[] = "<Create Attribute>";
 constexpr char kBackgroundSample[] = "            ";
 constexpr char kForegroundSample[] = " FOREGROUND ";
 
 // The row of a position: choices from row 1, CANCEL after an empty row.
-int row_of(int count, int pos) { return pos == count ? count + 2 : pos + 1; }
+int picker_row_of(int count, int pos) { return pos == count ? count + 2 : pos + 1; }
 
-void draw_cursor(HWND w, int count, int pos, bool on) {
+void picker_draw_cursor(HWND w, int count, int pos, bool on) {
   if (pos == count) {
-    vputs(w, row_of(count, pos), kSampleCol, on ? kPickerCursorAttr : kPickerCancelAttr, kPickerCancelText);
+    vputs(w, picker_row_of(count, pos), kSampleCol, on ? kPickerCursorAttr : kPickerCancelAttr, kPickerCancelText);
     return;
   }
   char number[12];
   std::snprintf(number, sizeof number, "%2d", pos + 1);
-  vputs(w, row_of(count, pos), kNumberCol, on ? kPickerCursorAttr : kPickerWindowAttr, number);
+  vputs(w, picker_row_of(count, pos), kNumberCol, on ? kPickerCursorAttr : kPickerWindowAttr, number);
 }
 
 }  // namespace
@@ -44,7 +44,7 @@ int PickerKeyMove(int count, int pos, uint16_t key) {
 }
 
 int PickerMouseMove(int count, int row) {
-  int first = kScreenRow + 1;
+  int first = kPickerScreenRow + 1;
   return row >= first && row < first + count ? row - first : count;
 }
 
@@ -58,7 +58,7 @@ int ColourPicker(const char* prompt, int background) {
   auto restore = [&saved] {
     for (int i = kFirstSampleAttr; i < kAttributeCount; ++i) vsetattr(i, saved[i]);
   };
-  HWND w = OpenPickerWindow(kRows, kCols, kScreenRow, kScreenCol, kTitle);
+  HWND w = OpenPickerWindow(kPickerRows, kPickerCols, kPickerScreenRow, kPickerScreenCol, kPickerTitle);
   if (w < 0) {
     restore();
     ReportWindowError(w);
@@ -67,16 +67,17 @@ int ColourPicker(const char* prompt, int background) {
   int pos = 0;
   {
     ScopedValue<int> topic(gLoop.help_topic, back_mode ? kBackgroundHelp : kForegroundHelp);
-    if (prompt) vputs(w, 0, kPromptCol, kPickerWindowAttr, prompt);
+    if (prompt) vputs(w, 0, kPickerPromptCol, kPickerWindowAttr, prompt);
     for (int i = 0; i < count; ++i) {
-      draw_cursor(w, count, i, false);
-      vputs(w, row_of(count, i), kSampleCol, kFirstSampleAttr + i, back_mode ? kBackgroundSample : kForegroundSample);
+      picker_draw_cursor(w, count, i, false);
+      vputs(w, picker_row_of(count, i), kSampleCol, kFirstSampleAttr + i,
+            back_mode ? kBackgroundSample : kForegroundSample);
     }
-    draw_cursor(w, count, count, false);
+    picker_draw_cursor(w, count, count, false);
     pos = PickPosition(w, 0,
                        {[count](int p, uint16_t key) { return PickerKeyMove(count, p, key); },
                         [count](int, int row, int) { return PickerMouseMove(count, row); },
-                        [w, count](int p, bool on) { draw_cursor(w, count, p, on); }});
+                        [w, count](int p, bool on) { picker_draw_cursor(w, count, p, on); }});
   }
   // The map first, so that what the window uncovers is drawn in its own
   // colours again.

@@ -19,24 +19,24 @@ namespace {
 
 using R = ColourRole;
 
-constexpr int kRows = 22, kCols = 78, kScreenRow = 2, kScreenCol = 1;
-constexpr int kHelpTopic = 10;
-constexpr char kTitle[] = "CUSTOMIZE SCRIVO";
+constexpr int kCustomizeRows = 22, kCustomizeCols = 78, kCustomizeScreenRow = 2, kCustomizeScreenCol = 1;
+constexpr int kCustomizeHelpTopic = 10;
+constexpr char kCustomizeTitle[] = "CUSTOMIZE SCRIVO";
 
 // The two blocks of attribute rows: label, two-digit entry, "( )Set".
 struct Block {
   int label, entry, set;
 };
-constexpr Block kLeft{6, 23, 26}, kRight{43, 62, 65};
+constexpr Block kCustomizeLeft{6, 23, 26}, kCustomizeRight{43, 62, 65};
 
-struct AttributeRow {
+struct CustomizeAttributeRow {
   int row;
   bool right;
   ColourRole role;    // its label is the role's customisation label
   const char* title;  // ChooseAttribute's
 };
 // In the order of the roles, which is the order of the fields.
-const AttributeRow kAttributeRows[kColourRoleCount] = {
+const CustomizeAttributeRow kCustomizeAttributeRows[kColourRoleCount] = {
     {1, false, R::MenuTopBar, "            Menu Bar            "},
     {2, false, R::MenuWindow, "           Menu Frame           "},
     {3, false, R::MenuUnselectedItem, "     Unselected Menu Items      "},
@@ -75,10 +75,10 @@ constexpr int kHeadingCount = static_cast<int>(sizeof kHeadings / sizeof kHeadin
 constexpr int kDirectoryField = 2 * kColourRoleCount;
 constexpr int kResourceExtField = kDirectoryField + 1;
 constexpr int kPrintExtField = kDirectoryField + 2;
-constexpr int kOptionsField = kDirectoryField + 3;
+constexpr int kCustomizeOptionsField = kDirectoryField + 3;
 constexpr int kKeyBindingsField = kDirectoryField + 4;
-constexpr int kButtonsField = kDirectoryField + 5;
-constexpr int kFieldCount = kButtonsField + 1;
+constexpr int kCustomizeButtonsField = kDirectoryField + 5;
+constexpr int kCustomizeFieldCount = kCustomizeButtonsField + 1;
 
 constexpr char kDirectoryMask[] = "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!";
 static_assert(sizeof kDirectoryMask == kDirectoryRoom);
@@ -117,14 +117,13 @@ struct CustomizeRun {
   TransactionRecord* t = nullptr;
   Control* sets[kColourRoleCount] = {};
 };
-CustomizeRun* gRun = nullptr;
 
-int set_pressed(Control* c) {
+int customize_set_pressed(const CustomizeRun& run, Control* c) {
   UnmarkSetButton(c);
-  if (!gRun) return 0;
   for (int i = 0; i < kColourRoleCount; ++i)
-    if (gRun->sets[i] == c)
-      ChooseAttributeInto(gRun->t, 2 * i, kAttributeRows[i].title, settings().colour(kAttributeRows[i].role));
+    if (run.sets[i] == c)
+      ChooseAttributeInto(run.t, 2 * i, kCustomizeAttributeRows[i].title,
+                          settings().colour(kCustomizeAttributeRows[i].role));
   return 0;
 }
 
@@ -134,7 +133,7 @@ int key_bindings_pressed(Control* c) {
   c->state &= static_cast<uint8_t>(~CS_MARKED);
   if (gLoop.full_edition) up::SetKeyBindings();
   else ShowMessageBox(kNotInDemoMessage);
-  if (gRun) DrawControlGroup(c->group);
+  DrawControlGroup(c->group);
   return 0;
 }
 
@@ -154,19 +153,21 @@ int cursor_at(const char* label, char accelerator) {
   return at ? static_cast<int>(at - label) : 0;
 }
 
-bool build(CustomizeRun& run, DialogParts& parts) {
+bool customize_build(CustomizeRun& run, DialogParts& parts) {
   Settings& s = settings();
   TransactionRecord* t = parts.t = run.t =
-      NewTransaction(kFieldCount, kHeadingCount, nullptr, check_entry, nullptr, up::DialogHelp);
+      NewTransaction(kCustomizeFieldCount, kHeadingCount, nullptr, check_entry, nullptr, up::DialogHelp);
   if (!t) return false;
   AddLabels(t, 0, kHeadings, kHeadingCount, DialogLabelAttribute());
   for (int i = 0; i < kColourRoleCount; ++i) {
-    const AttributeRow& a = kAttributeRows[i];
-    const Block& b = a.right ? kRight : kLeft;
+    const CustomizeAttributeRow& a = kCustomizeAttributeRows[i];
+    const Block& b = a.right ? kCustomizeRight : kCustomizeLeft;
     const char* label = kColourRoleDefaults[static_cast<int>(a.role)].label;
     if (!parts.AttributeEntry(2 * i, a.row, b.label, label, b.entry, &s.colour(a.role))) return false;
     ControlGroup* g = parts.Group(2 * i + 1);
-    if (!g || !(run.sets[i] = AddSetButton(g, a.row, b.set, nullptr, set_pressed))) return false;
+    if (!g || !(run.sets[i] = AddSetButton(g, a.row, b.set, nullptr,
+                                           [&run](Control* c) { return customize_set_pressed(run, c); })))
+      return false;
   }
   for (const TextEntry& e : kTextEntries) {
     if (DefineField(t, e.index, STRING, e.row, 6, e.label, 25, static_cast<int>(std::strlen(e.mask)), e.mask,
@@ -174,7 +175,7 @@ bool build(CustomizeRun& run, DialogParts& parts) {
       return false;
     t->fields[e.index].flags |= FF_EXTERNAL;
   }
-  ControlGroup* options = parts.Group(kOptionsField);
+  ControlGroup* options = parts.Group(kCustomizeOptionsField);
   if (!options) return false;
   Control* set = nullptr;
   for (const Option& o : kOptions) {
@@ -186,7 +187,7 @@ bool build(CustomizeRun& run, DialogParts& parts) {
   if (!keys || !AddControl(kKeyBindingsLabel, 'K', cursor_at(kKeyBindingsLabel, 'K'), PUSHBUTTON, 20, 6, nullptr,
                            keys, nullptr, key_bindings_pressed))
     return false;
-  ControlGroup* buttons = parts.Group(kButtonsField);
+  ControlGroup* buttons = parts.Group(kCustomizeButtonsField);
   if (!buttons || !AddOkCancel(buttons, 20, 48, 64)) return false;
   t->input = ReadDialogKey;
   return true;
@@ -212,9 +213,12 @@ const char* ExtensionRefusal(const char* extension) {
 
 int CustomizeDialog() {
   CustomizeRun run;
-  ScopedValue<CustomizeRun*> current(gRun, &run);
   int rc = RunDialog(
-      kHelpTopic, [] { return OpenDialogWindow(kRows, kCols, kScreenRow, kScreenCol, kTitle, false); },
-      [&](DialogParts& parts, HWND) { return build(run, parts); });
+      kCustomizeHelpTopic,
+      [] {
+        return OpenDialogWindow(kCustomizeRows, kCustomizeCols, kCustomizeScreenRow, kCustomizeScreenCol,
+                                kCustomizeTitle, false);
+      },
+      [&](DialogParts& parts, HWND) { return customize_build(run, parts); });
   return rc == KZSUCCESS ? 1 : -1;
 }

@@ -10,13 +10,11 @@
 #include "casement/entry.h"
 
 namespace {
-constexpr int kShadowChar = 0xB0;
-int colour(ColourRole r) { return settings().colour(r); }
 }  // namespace
 
 HWND OpenDialogWindow(int rows, int cols, int screen_row, int screen_col, const char* title, bool shadow,
                       int title_just) {
-  int attr = colour(ColourRole::DialogWindow);
+  int attr = Colour(ColourRole::DialogWindow);
   HWND w = vcreate(rows, cols, attr, 0);
   if (w < 0) {
     ReportWindowError(w);
@@ -27,18 +25,18 @@ HWND OpenDialogWindow(int rows, int cols, int screen_row, int screen_col, const 
   vframe(w, attr, DOUBLEFRAME);
   if (title) vtitle(w, TITLE_TOP, title_just, attr, title);
   vlocate(w, screen_row, screen_col);
-  if (shadow) vshadow(w, colour(ColourRole::DialogShadow), kShadowChar, SHADOW_BOTTOMRIGHT);
+  if (shadow) vshadow(w, Colour(ColourRole::DialogShadow), kDialogShadowChar, SHADOW_BOTTOMRIGHT);
   vshow(w, 1, 0);
   return w;
 }
 
 void UnmarkSetButton(Control* c) { c->state &= static_cast<uint8_t>(~CS_MARKED); }
 
-int DialogLabelAttribute() { return colour(ColourRole::DialogPromptUnselected); }
+int DialogLabelAttribute() { return Colour(ColourRole::DialogPromptUnselected); }
 
 void StyleGroup(ControlGroup* g) {
-  g->normal_attr = g->marked_attr = static_cast<int16_t>(colour(ColourRole::DialogPromptUnselected));
-  g->accel_attr = static_cast<int16_t>(colour(ColourRole::DialogXcelerator));
+  g->normal_attr = g->marked_attr = static_cast<int16_t>(Colour(ColourRole::DialogPromptUnselected));
+  g->accel_attr = static_cast<int16_t>(Colour(ColourRole::DialogXcelerator));
 }
 
 Control* AddSetButton(ControlGroup* g, int row, int col, Control* set, ControlAction action) {

@@ -6,6 +6,9 @@
 
 #include "casement/dialog.h"
 
+// The character of the dialogs' and the message box's shadows (light shade).
+constexpr int kDialogShadowChar = 0xB0;
+
 // Creates and shows a dialog window in the Dialog Box Window attribute with
 // the double-line frame, an optional centred top title and, with `shadow`,
 // the usual shadow. Returns the handle, or the library's negative result
@@ -30,6 +33,15 @@ void UnmarkSetButton(Control* c);
 // The OK and CANCEL push buttons on one row of the group, OK marked and
 // current; OK runs `ok_action`. Returns OK's control, null on failure.
 Control* AddOkCancel(ControlGroup* g, int row, int ok_col, int cancel_col, ControlAction ok_action = AcceptButton);
+// A push button's action that says which button ended the dialog (OK, PREV,
+// NEXT, ...) in `ending`, then accepts it.
+template <class Ending>
+ControlAction AcceptWith(Ending& ending, Ending value) {
+  return [&ending, value](Control* c) {
+    ending = value;
+    return AcceptButton(c);
+  };
+}
 // An INTEGER entry of an attribute that is shown only (the cursor passes
 // over it: a button chooses it), bound to `variable`. False on failure.
 bool AddShownAttribute(TransactionRecord* t, int index, int row, int prompt_col, const char* prompt, int entry_col,

@@ -9,13 +9,13 @@
 
 namespace {
 
-struct FlagBox {
+struct FieldAttributesFlagBox {
   const char* label;
   char accelerator;
   int row, col;
   int16_t FormParameters::*member;
 };
-const FlagBox kBoxes[] = {
+const FieldAttributesFlagBox kFieldAttributesBoxes[] = {
     {"[ ] Skip Field", 'S', 2, 3, &FormParameters::skip_field},
     {"[ ] Right Justify", 'R', 3, 3, &FormParameters::right_justify},
     {"[ ] Mandatory", 'M', 4, 3, &FormParameters::mandatory},
@@ -28,39 +28,32 @@ const FlagBox kBoxes[] = {
     {"[ ] Alt Attribute", 'A', 6, 23, &FormParameters::alt_attribute},
     {"[ ] Refresh", 'R', 7, 23, &FormParameters::refresh},
 };
-constexpr int kBoxCount = sizeof kBoxes / sizeof kBoxes[0];
-constexpr int kHelpTopic = 7;
-
-// The boxes show copies; the record's word follows each toggle at once,
-// so that leaving with CANCEL or Esc keeps what was toggled.
-int16_t gValues[kBoxCount];
-FormParameters* gRecord = nullptr;
-
-int toggled(Control* c) {
-  if (!gRecord || !c->value) return 0;
-  int i = static_cast<int>(c->value - gValues);
-  if (i >= 0 && i < kBoxCount) gRecord->*kBoxes[i].member = *c->value;
-  return 0;
-}
+constexpr int kFieldAttributesBoxCount = sizeof kFieldAttributesBoxes / sizeof kFieldAttributesBoxes[0];
+constexpr int kFieldAttributesHelpTopic = 7;
 
 }  // namespace
 
-int FieldAttributesDialog() {
-  FormParameters* record = gParameterEdit.form;
-  if (!record) return -1;
-  for (int i = 0; i < kBoxCount; ++i) gValues[i] = record->*kBoxes[i].member ? 1 : 0;
-  ScopedValue<FormParameters*> editing(gRecord, record);
+int FieldAttributesDialog(FormParameters& edited) {
+  FormParameters* record = &edited;
+  // The boxes show copies; the record's word follows each toggle at once,
+  // so that leaving with CANCEL or Esc keeps what was toggled.
+  int16_t values[kFieldAttributesBoxCount];
+  for (int i = 0; i < kFieldAttributesBoxCount; ++i) values[i] = record->*kFieldAttributesBoxes[i].member ? 1 : 0;
   int rc = RunDialog(
-      kHelpTopic, [] { return OpenDialogWindow(11, 42, 6, 17, nullptr, true); },
-      [](DialogParts& b, HWND) {
+      kFieldAttributesHelpTopic, [] { return OpenDialogWindow(11, 42, 6, 17, nullptr, true); },
+      [record, &values](DialogParts& b, HWND) {
         b.t = NewTransaction(2, 1, nullptr, nullptr, nullptr, up::DialogHelp);
         ControlGroup* boxes = b.Group(0);
         ControlGroup* buttons = boxes ? b.Group(1) : nullptr;
         if (!buttons || SetLabel(b.t, 0, 0, 12, DialogLabelAttribute(), "Field Attributes:") < 0) return false;
         Control* set = nullptr;
-        for (int i = 0; i < kBoxCount; ++i) {
-          Control* c = AddControl(kBoxes[i].label, kBoxes[i].accelerator, 1, CHECKBOX, kBoxes[i].row,
-                                  kBoxes[i].col, set, boxes, &gValues[i], toggled);
+        for (int i = 0; i < kFieldAttributesBoxCount; ++i) {
+          Control* c = AddControl(kFieldAttributesBoxes[i].label, kFieldAttributesBoxes[i].accelerator, 1, CHECKBOX,
+                                  kFieldAttributesBoxes[i].row, kFieldAttributesBoxes[i].col, set, boxes, &values[i],
+                                  [record, i](Control* c) {
+                                    if (c->value) record->*kFieldAttributesBoxes[i].member = *c->value;
+                                    return 0;
+                                  });
           if (!c) return false;
           if (!set) set = c;
         }

@@ -20,11 +20,11 @@
 
 namespace {
 
-constexpr int kRows = 11, kCols = 76;
-constexpr int kScreenRow = 10, kScreenCol = 2;
-constexpr int kHelpTopic = 17;
+constexpr int kFieldRows = 11, kFieldCols = 76;
+constexpr int kFieldScreenRow = 10, kFieldScreenCol = 2;
+constexpr int kFieldHelpTopic = 17;
 
-const FlagBox kBoxes[] = {
+const FlagBox kFieldBoxes[] = {
     {"[ ] Skip Field", 'S', 0x0001, 0x0001, 0, 1, 36},     {"[ ] Right Justify", 'R', 0x0002, 0x0002, 1, 2, 36},
     {"[ ] Mandatory", 'M', 0x0004, 0x0004, 2, 3, 36},      {"[ ] Edit Enable", 'E', 0x0010, 0x0010, 3, 4, 36},
     {"[ ] Select Enable", 'S', 0x0020, 0x0020, 4, 5, 36},  {"[ ] No Echo", 'N', 0x0080, 0x0080, 5, 1, 56},
@@ -32,10 +32,10 @@ const FlagBox kBoxes[] = {
     {"[ ] Use External", 'U', 0x0400, 0x0400, 8, 4, 56},   {"[ ] Alt Attribute", 'A', 0x0800, 0x0800, 9, 5, 56},
     {"[ ] Refresh", 'R', 0x2000, 0x2000, 15, 6, 56},
 };
-constexpr int kBoxCount = sizeof kBoxes / sizeof kBoxes[0];
+constexpr int kFieldBoxCount = sizeof kFieldBoxes / sizeof kFieldBoxes[0];
 constexpr int kAltIndex = 9;
 
-// One run of the dialog; its callbacks reach it here.
+// One run of the dialog, which its callbacks hold.
 struct FieldDialog {
   const char* typed = "";  // the picture typed, from which a new field's type is guessed
   char type[12] = {};
@@ -46,40 +46,36 @@ struct FieldDialog {
   TypePickList pick;
   bool redraw = false;
 };
-FieldDialog* gDialog = nullptr;
-
-int colour(ColourRole r) { return settings().colour(r); }
 
 // The open-list callback: the cursor enters the type entry.
-int open_type_list(TransactionRecord* t) {
-  FieldDialog* d = gDialog;
-  if (!d || t->current_field != 0) return 0;
-  vputs(d->window, kRows - 1, 0, colour(ColourRole::DialogWindow), std::string(45, ' ').c_str());
-  const char* wanted = d->mode == 1 ? GuessFieldType(d->typed) : d->type;
+int field_open_type_list(FieldDialog& d, TransactionRecord* t) {
+  if (t->current_field != 0) return 0;
+  vputs(d.window, kFieldRows - 1, 0, Colour(ColourRole::DialogWindow), std::string(45, ' ').c_str());
+  const char* wanted = d.mode == 1 ? GuessFieldType(d.typed) : d.type;
   // The Enter that chose a type ends the entry too, as after typing it:
   // the object name comes next.
-  if (RunTypePickList(d->pick, wanted, d->type, sizeof d->type, t->fields[0])) t->pending_key = KEY_ENTER;
+  if (RunTypePickList(d.pick, wanted, d.type, sizeof d.type, t->fields[0])) t->pending_key = KEY_ENTER;
   return 0;
 }
 
 // OK is refused unless the type is one of the fourteen names.
-int check_type(TransactionRecord*) {
-  if (gDialog && FieldTypeNameCode(gDialog->type)) return 1;
+int check_type(const FieldDialog& d) {
+  if (FieldTypeNameCode(d.type)) return 1;
   ShowMessageBox(kInvalidFieldTypeMessage);
   return 0;
 }
 
 void initial_checks(FieldDialog& d, const FormObject* o) {
   if (d.mode == 1) DefaultCheckValues(d.checks);
-  else ReadFlagBoxes(kBoxes, kBoxCount, o->field->flags, d.checks);
+  else ReadFlagBoxes(kFieldBoxes, kFieldBoxCount, o->field->flags, d.checks);
 }
 
-bool build(FieldDialog& d, DialogParts& b) {
-  int window_attr = colour(ColourRole::DialogWindow);
+bool field_build(FieldDialog& d, DialogParts& b) {
+  int window_attr = Colour(ColourRole::DialogWindow);
   // The type list goes with the dialog, after its transaction.
-  if (!BuildTypePickList(d.pick, kScreenRow, kScreenCol + 13)) return false;
+  if (!BuildTypePickList(d.pick, kFieldScreenRow, kFieldScreenCol + 13)) return false;
   b.AlsoFree([&d] { FreeTypePickList(d.pick); });
-  b.t = NewTransaction(4, 3, nullptr, nullptr, check_type, up::DialogHelp);
+  b.t = NewTransaction(4, 3, nullptr, nullptr, [&d](TransactionRecord*) { return check_type(d); }, up::DialogHelp);
   if (!b.t) return false;
   if (DefineField(b.t, 0, STRING, 0, 0, nullptr, 13, 10, nullptr, d.type, 0) < 0) return false;
   if (DefineField(b.t, 1, STRING, 4, 0, nullptr, 1, 31, nullptr, d.name, 0) < 0) return false;
@@ -89,9 +85,9 @@ bool build(FieldDialog& d, DialogParts& b) {
   SetLabel(b.t, 2, 3, 1, window_attr, "Field Object Name:(Mandatory)");
   ControlGroup* checks = b.Group(2);
   ControlGroup* buttons = checks ? b.Group(3) : nullptr;
-  if (!buttons || !AddFlagBoxes(checks, kBoxes, kBoxCount, d.checks) || !AddOkCancel(buttons, 8, 37, 57))
+  if (!buttons || !AddFlagBoxes(checks, kFieldBoxes, kFieldBoxCount, d.checks) || !AddOkCancel(buttons, 8, 37, 57))
     return false;
-  b.t->field_entry_check = open_type_list;
+  b.t->field_entry_check = [&d](TransactionRecord* t) { return field_open_type_list(d, t); };
   b.t->input = ReadDialogKey;
   return true;
 }
@@ -142,16 +138,15 @@ int DefineFieldDialog(int mode, const char* typed, bool* alt_changed) {
     std::snprintf(d.name, sizeof d.name, "%s", o->name);
   }
   initial_checks(d, o);
-  ScopedValue<FieldDialog*> current(gDialog, &d);
   int rc = RunDialog(
-      kHelpTopic, [] { return OpenDefinitionWindow(kRows, kCols, kScreenRow, kScreenCol); },
+      kFieldHelpTopic, [] { return OpenDefinitionWindow(kFieldRows, kFieldCols, kFieldScreenRow, kFieldScreenCol); },
       [&](DialogParts& b, HWND w) {
         d.window = w;
-        return build(d, b);
+        return field_build(d, b);
       });
   if (rc != KZSUCCESS) return -1;
   bool alt_before = (o->field->flags & kAltAttributeFlag) != 0;
-  o->field->flags = WriteFlagBoxes(kBoxes, kBoxCount, o->field->flags, d.checks);
+  o->field->flags = WriteFlagBoxes(kFieldBoxes, kFieldBoxCount, o->field->flags, d.checks);
   if (alt_changed) *alt_changed = (d.checks[kAltIndex] != 0) != alt_before;
   int code = FieldTypeNameCode(d.type);
   std::snprintf(o->type_name, sizeof o->type_name, "%s", FieldTypeName(code));

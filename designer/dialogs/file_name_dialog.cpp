@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr int kRows = 7, kCols = 76, kScreenRow = 8, kScreenCol = 2;
+constexpr int kFileNameRows = 7, kFileNameCols = 76, kScreenRow = 8, kScreenCol = 2;
 constexpr int kEntryRow = 1, kEntryCol = 12, kButtonRow = 3, kOkCol = 48, kCancelCol = 62, kInfoRow = 5;
 constexpr char kDirectoryLabel[] = "Directory: ", kExtensionLabel[] = "   Extension: ";
 
@@ -19,7 +19,7 @@ constexpr char kDirectoryLabel[] = "Directory: ", kExtensionLabel[] = "   Extens
 // the folder shortened in the middle when the row is too narrow for it.
 std::string info_row(const char* extension) {
   std::string tail = std::string(kExtensionLabel) + extension;
-  size_t room = kCols - 2 - 1 - (sizeof kDirectoryLabel - 1) - tail.size();
+  size_t room = kFileNameCols - 2 - 1 - (sizeof kDirectoryLabel - 1) - tail.size();
   return kDirectoryLabel + ShortenedName(ShownFileName(settings().default_directory), room) + tail;
 }
 
@@ -29,7 +29,7 @@ int FileNameDialog(const char* title, int help_topic, const char* extension, std
   std::string entry = name;
   std::string info = info_row(extension);
   int rc = RunDialog(
-      help_topic, [&] { return OpenDialogWindow(kRows, kCols, kScreenRow, kScreenCol, title, true); },
+      help_topic, [&] { return OpenDialogWindow(kFileNameRows, kFileNameCols, kScreenRow, kScreenCol, title, true); },
       [&](DialogParts& b, HWND) {
         TransactionRecord* t = b.t = NewTransaction(2, 1, nullptr, nullptr, nullptr, up::DialogHelp);
         if (!t || !b.LongEntry(0, kEntryRow, 1, "File Name:", kEntryCol, kFileNameEntryWidth,

@@ -19,8 +19,6 @@ constexpr int kListRow = 3, kListColumn = 23, kListWidth = 16, kListRows = 9;
 // after it.
 constexpr int kLabelMargin = 4;
 
-int colour(ColourRole r) { return settings().colour(r); }
-
 struct PickList {
   MenuRecord* menu = nullptr;
   std::vector<std::string> labels;  // the menu keeps pointers to them
@@ -56,10 +54,10 @@ int ChooseFile(char* result, size_t size, const char* mask) {
     }
     int width = std::clamp(static_cast<int>(longest) + kLabelMargin, kListWidth, widest);
     list.labels = DistinctShortenedNames(shown, static_cast<size_t>(width - kLabelMargin));
-    SetMenuColors(list.menu, colour(ColourRole::MenuTopBar), colour(ColourRole::MenuWindow),
-                  colour(ColourRole::MenuUnselectedItem), colour(ColourRole::MenuSelectedItem),
-                  colour(ColourRole::MenuProtectedItem), colour(ColourRole::MenuDescription),
-                  colour(ColourRole::MenuXcelerator), colour(ColourRole::MenuShadow));
+    SetMenuColors(list.menu, Colour(ColourRole::MenuTopBar), Colour(ColourRole::MenuWindow),
+                  Colour(ColourRole::MenuUnselectedItem), Colour(ColourRole::MenuSelectedItem),
+                  Colour(ColourRole::MenuProtectedItem), Colour(ColourRole::MenuDescription),
+                  Colour(ColourRole::MenuXcelerator), Colour(ColourRole::MenuShadow));
     std::vector<MenuItem*> items;
     for (const std::string& label : list.labels) {
       MenuItem* it = AddMenuItem(label.c_str(), "", 0, 0, nullptr, list.menu, nullptr);

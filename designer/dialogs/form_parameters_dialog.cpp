@@ -22,8 +22,6 @@
 #include "designer/dialogs/resize_window.h"
 #include "casement/menu.h"
 
-ParameterEdit gParameterEdit;
-
 const char* WindowSizeRefusal(const WindowParameters& wp, int screen_rows, int screen_cols) {
   if (wp.log_rows < wp.phys_rows || wp.log_cols < wp.phys_cols) return kPhysicalLargerThanLogicalMessage;
   if (wp.phys_rows > screen_rows || wp.phys_cols > screen_cols) return kPhysicalLargerThanScreenMessage;
@@ -42,17 +40,17 @@ bool ObjectsFitIn(const FormObject* head, int rows, int cols) {
 
 namespace {
 
-constexpr int kCols = 78;
+constexpr int kParametersCols = 78;
 constexpr int kFormHelp = 7, kDefaultHelp = 12;
 constexpr int kTextRoom = 8;  // the frame and line-draw entries show eight characters
 
-struct AttributeRow {
+struct ParametersAttributeRow {
   int row;
   const char* label;
   int16_t FormParameters::*member;
   const char* title;
 };
-const AttributeRow kAttributeRows[] = {
+const ParametersAttributeRow kParametersAttributeRows[] = {
     {2, "Norm Prompt:", &FormParameters::normal_prompt, "     Default Normal Prompt     "},
     {3, "Sel Prompt:", &FormParameters::selected_prompt, "     Default Select Prompt      "},
     {4, "Norm Field:", &FormParameters::normal_field, "      Default Normal Field      "},
@@ -69,12 +67,12 @@ const AttributeRow kAttributeRows[] = {
     {15, "Line Draw:", &FormParameters::line_draw, "       Default Line Draw        "},
 };
 
-struct FlagBox {
+struct ParametersFlagBox {
   const char* label;
   char accelerator;
   int16_t FormParameters::*member;
 };
-const FlagBox kFlagBoxes[] = {
+const ParametersFlagBox kFlagBoxes[] = {
     {"[ ] Print Fixed", 'P', &FormParameters::print_fixed},   {"[ ] Print Fields", 'P', &FormParameters::print_fields},
     {"[ ] Clear Window", 'C', &FormParameters::clear_window}, {"[ ] Auto Skip", 'A', &FormParameters::auto_skip},
     {"[ ] Scrollable", 'S', &FormParameters::scrollable},
@@ -107,45 +105,32 @@ struct ParametersDialog {
   int16_t old_clear_char = 0, old_clear_attr = 0;
   bool resized = false;
 };
-ParametersDialog* gRun = nullptr;
 
-int set_pressed(Control* c) {
+int parameters_set_pressed(const ParametersDialog& d, Control* c) {
   UnmarkSetButton(c);
-  ParametersDialog* d = gRun;
-  if (!d) return 0;
-  for (const SetTarget& s : d->sets)
-    if (s.control == c) ChooseAttributeInto(d->t, s.field, s.title, *s.variable);
+  for (const SetTarget& s : d.sets)
+    if (s.control == c) ChooseAttributeInto(d.t, s.field, s.title, *s.variable);
   return 0;
 }
 
-int field_attributes_pressed(Control* c) {
+// A button that opens a dialog of its own over this one (the field
+// attributes of the record, the memo and subform defaults).
+template <class Dialog>
+int nested_pressed(Control* c, const Dialog& dialog) {
   // The button stays the default only while it is pressed.
   c->state &= static_cast<uint8_t>(~CS_MARKED);
   int topic = gLoop.help_topic;
-  FieldAttributesDialog();
+  dialog();
   gLoop.help_topic = topic;
-  if (gRun) DrawControlGroup(c->group);
-  return 0;
-}
-
-// The memo and subform defaults: a dialog of their own over this one.
-template <int (*Dialog)()>
-int defaults_pressed(Control* c) {
-  c->state &= static_cast<uint8_t>(~CS_MARKED);
-  int topic = gLoop.help_topic;
-  Dialog();
-  gLoop.help_topic = topic;
-  if (gRun) DrawControlGroup(c->group);
+  DrawControlGroup(c->group);
   return 0;
 }
 
 // Alt keys and the other graphic keys type their characters into the
 // character entries.
-int read_key(void* argument, TransactionRecord* t) {
+int parameters_read_key(const ParametersDialog& d, void* argument, TransactionRecord* t) {
   int key = ReadDialogKey(argument, t);
-  ParametersDialog* d = gRun;
-  if (!d) return key;
-  for (int f : d->character_fields)
+  for (int f : d.character_fields)
     if (f == t->current_field) return GraphicKeyChar(key);
   return key;
 }
@@ -201,7 +186,7 @@ struct AttributeEntry {
 
 bool add_set_button(ParametersDialog& d, ControlGroup* g, Control*& first, int row, int col, int16_t* variable,
                     const char* title) {
-  Control* c = AddSetButton(g, row, col, first, set_pressed);
+  Control* c = AddSetButton(g, row, col, first, [&d](Control* pressed) { return parameters_set_pressed(d, pressed); });
   if (!c) return false;
   if (!first) first = c;
   d.sets.push_back({c, -1, variable, title});
@@ -220,14 +205,15 @@ int character_entry(ParametersDialog& d, int row, const char* prompt, char* buff
 // the two frame strings, OK and CANCEL, then the further buttons and the
 // attribute numbers that the "( )Set" buttons choose.
 constexpr int kAttributeCount = 3 + 14;
-constexpr int kFieldCount = 6 + 3 + 1 + 2 + 1 + 2 + 1 + 1 + kAttributeCount;
-constexpr int kLabelCount = 6;
+constexpr int kParametersFieldCount = 6 + 3 + 1 + 2 + 1 + 2 + 1 + 1 + kAttributeCount;
+constexpr int kParametersLabelCount = 6;
 
-bool build(ParametersDialog& d, DialogParts& parts) {
+bool parameters_build(ParametersDialog& d, DialogParts& parts) {
   WindowParameters& wp = *d.wp;
   FormParameters& fp = *d.fp;
   d.parts = &parts;
-  d.t = parts.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, nullptr, up::DialogHelp);
+  d.t = parts.t =
+      NewTransaction(kParametersFieldCount, kParametersLabelCount, nullptr, nullptr, nullptr, up::DialogHelp);
   if (!d.t) return false;
   const int shift = d.defaults ? 1 : 0;  // the section labels of the defaults stand further left
   if (!add_label(d, 0, 5 - shift, "Logical Window:") || !add_label(d, 3, 4 - shift, "Physical Window:") ||
@@ -261,7 +247,7 @@ bool build(ParametersDialog& d, DialogParts& parts) {
   ControlGroup* attribute_sets = add_group(d);
   if (!attribute_sets) return false;
   first = nullptr;
-  for (const AttributeRow& a : kAttributeRows) {
+  for (const ParametersAttributeRow& a : kParametersAttributeRows) {
     entries.push_back({a.row, 50, a.label, 67, &(fp.*a.member)});
     if (!add_set_button(d, attribute_sets, first, a.row, 70, &(fp.*a.member), a.title)) return false;
   }
@@ -283,17 +269,20 @@ bool build(ParametersDialog& d, DialogParts& parts) {
   if (!AddOkCancel(buttons, 19, d.defaults ? 54 : 48, 67)) return false;
   ControlGroup* more = add_group(d);
   if (!more) return false;
+  ControlAction field_attributes = [&fp](Control* c) {
+    return nested_pressed(c, [&fp] { return FieldAttributesDialog(fp); });
+  };
   if (d.defaults) {
-    Control* fields = AddControl(" Set Field Attributes ", 'F', 1, PUSHBUTTON, 16, 2, nullptr, more, nullptr,
-                                 field_attributes_pressed);
+    Control* fields =
+        AddControl(" Set Field Attributes ", 'F', 1, PUSHBUTTON, 16, 2, nullptr, more, nullptr, field_attributes);
     if (!fields ||
         !AddControl(" Set Memo Parms    ", 'M', 5, PUSHBUTTON, 16, 27, fields, more, nullptr,
-                    defaults_pressed<MemoDefaultsDialog>) ||
+                    [](Control* c) { return nested_pressed(c, MemoDefaultsDialog); }) ||
         !AddControl(" Set Subform Parms ", 'M', 1, PUSHBUTTON, 19, 27, fields, more, nullptr,
-                    defaults_pressed<SubformDefaultsDialog>))
+                    [](Control* c) { return nested_pressed(c, SubformDefaultsDialog); }))
       return false;
   } else if (!AddControl(" Set Field Attributes... ", 'F', 1, PUSHBUTTON, 16, 7, nullptr, more, nullptr,
-                         field_attributes_pressed)) {
+                         field_attributes)) {
     return false;
   }
   for (size_t i = 0; i < entries.size(); ++i) {
@@ -302,7 +291,7 @@ bool build(ParametersDialog& d, DialogParts& parts) {
     if (!parts.AttributeEntry(field, e.row, e.prompt_col, e.prompt, e.entry_col, e.variable)) return false;
     d.sets[i].field = field;
   }
-  d.t->input = read_key;
+  d.t->input = [&d](void* argument, TransactionRecord* t) { return parameters_read_key(d, argument, t); };
   return true;
 }
 
@@ -315,11 +304,7 @@ bool sizes_acceptable(const WindowParameters& wp) {
   return false;
 }
 
-int check_defaults(TransactionRecord*) { return gRun && sizes_acceptable(*gRun->wp) ? 1 : 0; }
-
-int check_form(TransactionRecord*) {
-  ParametersDialog* d = gRun;
-  if (!d) return 0;
+int check_form(ParametersDialog* d) {
   WindowParameters& wp = *d->wp;
   FormSlot& slot = CurrentSlot();
   slot.clear_attr = wp.clear_attr;
@@ -341,7 +326,6 @@ int check_form(TransactionRecord*) {
   return 1;
 }
 
-
 // The records take the copies the entries edited.
 void store_entries(ParametersDialog& d) {
   d.wp->clear_char = character_of(d.window_clear);
@@ -352,7 +336,7 @@ void store_entries(ParametersDialog& d) {
 }
 
 // Runs the dialog on the records; 1 OK, -1 Cancel or a failure to open.
-int run(ParametersDialog& d, int rows, const char* title, int help_topic) {
+int parameters_run(ParametersDialog& d, int rows, const char* title, int help_topic) {
   d.window_clear[0] = static_cast<char>(d.wp->clear_char);
   d.screen_clear[0] = static_cast<char>(d.fp->screen_clear_char);
   d.no_echo[0] = static_cast<char>(d.fp->no_echo_char);
@@ -364,14 +348,12 @@ int run(ParametersDialog& d, int rows, const char* title, int help_topic) {
   d.old_phys_cols = d.wp->phys_cols;
   d.old_clear_char = d.wp->clear_char;
   d.old_clear_attr = d.wp->clear_attr;
-  ScopedValue<ParameterEdit> editing(
-      gParameterEdit, ParameterEdit{d.fp, d.defaults ? &settings().pictures : &CurrentSlot().pictures});
-  ScopedValue<ParametersDialog*> current(gRun, &d);
   int rc = RunDialog(
-      help_topic, [&] { return OpenDialogWindow(rows, kCols, 2, 1, title, false); },
+      help_topic, [&] { return OpenDialogWindow(rows, kParametersCols, 2, 1, title, false); },
       [&](DialogParts& parts, HWND) {
-        if (!build(d, parts)) return false;
-        d.t->accept_check = d.defaults ? check_defaults : check_form;
+        if (!parameters_build(d, parts)) return false;
+        if (d.defaults) d.t->accept_check = [&d](TransactionRecord*) { return sizes_acceptable(*d.wp) ? 1 : 0; };
+        else d.t->accept_check = [&d](TransactionRecord*) { return check_form(&d); };
         return true;
       });
   d.parts = nullptr;
@@ -394,7 +376,7 @@ int FormParametersDialog(MenuItem* item) {
   int16_t clear_attr = slot.clear_attr;
   const auto form_before = EncodeFormParameters(slot.form);
   const auto window_before = EncodeWindowParameters(slot.window);
-  int rc = run(d, 21, "FORM PARAMETERS", kFormHelp);
+  int rc = parameters_run(d, 21, "FORM PARAMETERS", kFormHelp);
   if (rc != 1) slot.clear_attr = clear_attr;
   if (rc == 1) {
     const WindowParameters& wp = slot.window;
@@ -425,7 +407,7 @@ int DefaultParametersDialog() {
   // The memo and subform defaults fall under the same OK and Cancel.
   MemoDefaults memo = s.memo;
   SubformDefaults subform = s.subform;
-  int rc = run(d, 22, "DEFAULT PARAMETERS", kDefaultHelp);
+  int rc = parameters_run(d, 22, "DEFAULT PARAMETERS", kDefaultHelp);
   if (rc != 1) {
     s.memo = memo;
     s.subform = subform;

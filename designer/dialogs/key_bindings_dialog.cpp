@@ -19,10 +19,10 @@
 
 namespace {
 
-constexpr int kRows = 21, kCols = 60, kScreenRow = 2, kScreenCol = 9;
-constexpr int kHelpTopic = 11;
-constexpr char kTitle[] = "KEY BINDINGS";
-constexpr int kPageRows = 15, kFirstRow = 2, kPromptRow = 17, kButtonRow = 19;
+constexpr int kKeyBindingsRows = 21, kKeyBindingsCols = 60, kKeyBindingsScreenRow = 2, kKeyBindingsScreenCol = 9;
+constexpr int kKeyBindingsHelpTopic = 11;
+constexpr char kKeyBindingsTitle[] = "KEY BINDINGS";
+constexpr int kPageRows = 15, kFirstRow = 2, kPromptRow = 17, kKeyBindingsButtonRow = 19;
 constexpr int kRowCol = 2, kNameWidth = 38, kKeyWidth = 12;
 constexpr int kLabelRoom = 4 + kNameWidth + 1 + kKeyWidth + 1;
 constexpr char kPrompt[] = "Press the new key (Esc leaves the old one)";
@@ -51,7 +51,7 @@ std::string key_name(uint16_t key) {
 // How a page ended: OK, or the page before or after it.
 enum class Ending { kOk, kPrevious, kNext };
 
-struct Run {
+struct KeyBindingsRun {
   const std::vector<KeyBindingRow>* rows = nullptr;
   std::vector<uint16_t> keys;  // the working copy, indexed by command
   int first = 0, shown = 0;    // the page's first row and its number of rows
@@ -62,19 +62,15 @@ struct Run {
   char labels[kPageRows][kLabelRoom] = {};
   char page_title[32] = {};  // the window keeps the text, not a copy
 };
-Run* gRun = nullptr;
-
-void make_label(Run& r, int i) {
+void make_label(KeyBindingsRun& r, int i) {
   const KeyBindingRow& row = (*r.rows)[r.first + i];
   std::snprintf(r.labels[i], kLabelRoom, "( ) %-*.*s %-*.*s", kNameWidth, kNameWidth, row.name.c_str(), kKeyWidth,
                 kKeyWidth, key_name(r.keys[row.command]).c_str());
 }
 
 // The row's command takes the next key pressed.
-int row_pressed(Control* c) {
+int row_pressed(KeyBindingsRun* r, Control* c) {
   UnmarkSetButton(c);
-  Run* r = gRun;
-  if (!r) return 0;
   int i = 0;
   while (i < r->shown && r->controls[i] != c) ++i;
   if (i == r->shown) return 0;
@@ -97,13 +93,7 @@ int row_pressed(Control* c) {
   return 0;
 }
 
-template <Ending E>
-int page_button(Control* c) {
-  if (gRun) gRun->ending = E;
-  return AcceptButton(c);
-}
-
-bool build(Run& r, DialogParts& b, HWND w) {
+bool key_bindings_build(KeyBindingsRun& r, DialogParts& b, HWND w) {
   r.window = w;
   TransactionRecord* t = b.t = r.t = NewTransaction(2, 2, nullptr, nullptr, nullptr, up::DialogHelp);
   const int attr = DialogLabelAttribute();
@@ -118,15 +108,19 @@ bool build(Run& r, DialogParts& b, HWND w) {
   Control* set = nullptr;
   for (int i = 0; i < r.shown; ++i) {
     make_label(r, i);
-    r.controls[i] = AddControl(r.labels[i], 0, 1, CHECKBOX, kFirstRow + i, kRowCol, set, list, nullptr, row_pressed);
+    r.controls[i] = AddControl(r.labels[i], 0, 1, CHECKBOX, kFirstRow + i, kRowCol, set, list, nullptr,
+                               [&r](Control* c) { return row_pressed(&r, c); });
     if (!r.controls[i]) return false;
     if (!set) set = r.controls[i];
   }
   ControlGroup* buttons = b.Group(1);
-  Control* ok = buttons ? AddOkCancel(buttons, kButtonRow, 6, 18, page_button<Ending::kOk>) : nullptr;
-  if (!ok || !AddControl("  PREV  ", 'P', 2, PUSHBUTTON, kButtonRow, 34, ok, buttons, nullptr,
-                         page_button<Ending::kPrevious>) ||
-      !AddControl("  NEXT  ", 'N', 2, PUSHBUTTON, kButtonRow, 46, ok, buttons, nullptr, page_button<Ending::kNext>))
+  Control* ok =
+      buttons ? AddOkCancel(buttons, kKeyBindingsButtonRow, 6, 18, AcceptWith(r.ending, Ending::kOk)) : nullptr;
+  if (!ok ||
+      !AddControl("  PREV  ", 'P', 2, PUSHBUTTON, kKeyBindingsButtonRow, 34, ok, buttons, nullptr,
+                  AcceptWith(r.ending, Ending::kPrevious)) ||
+      !AddControl("  NEXT  ", 'N', 2, PUSHBUTTON, kKeyBindingsButtonRow, 46, ok, buttons, nullptr,
+                  AcceptWith(r.ending, Ending::kNext)))
     return false;
   t->input = ReadDialogKey;
   return true;
@@ -166,18 +160,21 @@ std::string KeyBindingRefusal(const std::vector<KeyBindingRow>& rows, const uint
 
 int KeyBindingsDialog(const std::vector<KeyBindingRow>& rows, uint16_t* keys) {
   if (rows.empty()) return -1;
-  Run r;
+  KeyBindingsRun r;
   r.rows = &rows;
   r.keys.assign(keys, keys + kCommandCount);
-  ScopedValue<Run*> current(gRun, &r);
   const int count = static_cast<int>(rows.size());
   for (;;) {
     r.shown = count - r.first < kPageRows ? count - r.first : kPageRows;
     // Ctrl-Enter, accepted without a button, is OK.
     r.ending = Ending::kOk;
     int rc = RunDialog(
-        kHelpTopic, [] { return OpenDialogWindow(kRows, kCols, kScreenRow, kScreenCol, kTitle, false); },
-        [&](DialogParts& b, HWND w) { return build(r, b, w); });
+        kKeyBindingsHelpTopic,
+        [] {
+          return OpenDialogWindow(kKeyBindingsRows, kKeyBindingsCols, kKeyBindingsScreenRow, kKeyBindingsScreenCol,
+                                  kKeyBindingsTitle, false);
+        },
+        [&](DialogParts& b, HWND w) { return key_bindings_build(r, b, w); });
     if (rc != KZSUCCESS) return -1;
     if (r.ending == Ending::kOk) break;
     const int last_page = (count - 1) / kPageRows * kPageRows;

@@ -24,9 +24,9 @@
 
 namespace {
 
-constexpr int kRows = 22, kCols = 56;
-constexpr int kScreenRow = 2, kScreenCol = 10;
-constexpr int kHelpTopic = 18;
+constexpr int kMemoWindowRows = 22, kMemoWindowCols = 56;
+constexpr int kMemoWindowScreenRow = 2, kMemoWindowScreenCol = 10;
+constexpr int kMemoWindowHelpTopic = 18;
 
 // The values the dialog edits, taken from the memo and its window.
 struct MemoValues {
@@ -54,20 +54,20 @@ struct Dressing {
 // "( )Set" buttons as one group, the options, titles and shadow, OK and
 // CANCEL; the two attribute numbers, which those buttons choose, come last.
 enum : int {
-  kClearCharField = 7,
-  kFrameBoxField = 8,
-  kFrameStringField = 9,
+  kMemoWindowClearCharField = 7,
+  kMemoWindowFrameBoxField = 8,
+  kMemoWindowFrameStringField = 9,
   kSetsField = 10,
-  kOptionsField = 11,
+  kMemoWindowOptionsField = 11,
   kDressField = 12,
-  kButtonsField = 13,
+  kMemoWindowButtonsField = 13,
   kWindowAttrField = 14,
   kFrameAttrField = 15,
-  kFieldCount = 16,
+  kMemoWindowFieldCount = 16,
 };
 constexpr int kGroupCount = 5;
 
-struct Run {
+struct MemoWindowRun {
   FormObject* memo = nullptr;
   HWND window = 0;  // the memo's window
   MemoValues before, now;
@@ -76,20 +76,17 @@ struct Run {
   Control* window_set = nullptr;
   Control* frame_set = nullptr;
 };
-Run* gRun = nullptr;
 
-MemoShape shape_of(const MemoValues& v) {
+MemoShape memo_window_shape_of(const MemoValues& v) {
   return MemoShape{v.log_rows, v.log_cols, v.phys_rows, v.phys_cols, v.top, v.left};
 }
 
-
-int ok_check(TransactionRecord*) {
-  Run& run = *gRun;
+int memo_window_ok_check(MemoWindowRun& run) {
   const MemoValues& v = run.now;
   const MemoValues& b = run.before;
   WindowRecord* form = vrecord(EditWindow());
   if (!form) return 0;
-  if (const char* m = MemoWindowProblem(shape_of(v), v.frame != 0, run.memo->row, run.memo->column,
+  if (const char* m = MemoWindowProblem(memo_window_shape_of(v), v.frame != 0, run.memo->row, run.memo->column,
                                         form->log_height, form->log_width)) {
     ShowMessageBox(m);
     return 0;
@@ -139,7 +136,7 @@ MemoValues values_of(const FormObject* o, HWND h) {
   return v;
 }
 
-const DialogLabel kLabels[] = {
+const DialogLabel kMemoWindowLabels[] = {
     {0, 18, "Memo Window Parameters"}, {2, 2, "Memo Object Name (mandatory)"},
     {4, 4, "Logical Window:"},         {5, 14, "Rows:"},
     {6, 11, "Columns:"},               {7, 3, "Physical Window:"},
@@ -151,10 +148,8 @@ const DialogLabel kLabels[] = {
 
 // --- the buttons ----------------------------------------------------------------
 
-int set_pressed(Control* c) {
+int memo_window_set_pressed(const MemoWindowRun* run, Control* c) {
   UnmarkSetButton(c);
-  Run* run = gRun;
-  if (!run) return 0;
   bool window = c == run->window_set;
   int16_t current = window ? run->now.window_attr : run->now.frame_attr;
   ChooseAttributeInto(run->t, window ? kWindowAttrField : kFrameAttrField,
@@ -192,10 +187,8 @@ void set_title(HWND h, const TitleButton& b, const char* text, int just, int att
   if (own) vrecord(h)->state |= static_cast<uint16_t>(WS_OWNS_TITLE << b.index);
 }
 
-int title_pressed(Control* c) {
+int title_pressed(const MemoWindowRun* run, Control* c) {
   c->state &= static_cast<uint8_t>(~CS_MARKED);
-  Run* run = gRun;
-  if (!run) return 0;
   for (const TitleButton& b : kTitleButtons) {
     if (c->label != b.label) continue;
     WindowRecord* w = vrecord(run->window);
@@ -206,11 +199,12 @@ int title_pressed(Control* c) {
     }
     std::memset(buffer, 0, kTitleBufferRoom);
     if (w->titles[b.index]) std::strncpy(buffer, w->titles[b.index], kTitleBufferRoom - 2);
-    gTitleShadow.justification = w->title_just[b.index];
-    gTitleShadow.title_attr = w->title_attr[b.index];
-    if (TitleDialog(b.dialog_label, b.entry_col, buffer) == 1) {
+    TitleShadowVariables v;
+    v.justification = w->title_just[b.index];
+    v.title_attr = w->title_attr[b.index];
+    if (TitleDialog(b.dialog_label, b.entry_col, buffer, v) == 1) {
       buffer[kTitleBufferRoom - 1] = 0;
-      set_title(run->window, b, buffer, gTitleShadow.justification, gTitleShadow.title_attr);
+      set_title(run->window, b, buffer, v.justification, v.title_attr);
     }
     delete[] buffer;
   }
@@ -218,25 +212,24 @@ int title_pressed(Control* c) {
   return 0;
 }
 
-int shadow_pressed(Control* c) {
+int shadow_pressed(const MemoWindowRun* run, Control* c) {
   c->state &= static_cast<uint8_t>(~CS_MARKED);
-  Run* run = gRun;
-  if (!run) return 0;
   WindowRecord* w = vrecord(run->window);
-  gTitleShadow.shadow_direction = static_cast<int16_t>((w->options & WO_SHADOW_MASK) >> 2);
-  gTitleShadow.shadow_char[0] = static_cast<char>(w->shadow_char ? w->shadow_char : 0xB0);
-  gTitleShadow.shadow_char[1] = 0;
-  gTitleShadow.shadow_attr = w->shadow_attr;
-  if (ShadowDialog() == 1) {
-    int dir = gTitleShadow.shadow_direction;
-    int ch = static_cast<unsigned char>(gTitleShadow.shadow_char[0]);
+  TitleShadowVariables v;
+  v.shadow_direction = static_cast<int16_t>((w->options & WO_SHADOW_MASK) >> 2);
+  v.shadow_char[0] = static_cast<char>(w->shadow_char ? w->shadow_char : 0xB0);
+  v.shadow_char[1] = 0;
+  v.shadow_attr = w->shadow_attr;
+  if (ShadowDialog(v) == 1) {
+    int dir = v.shadow_direction;
+    int ch = static_cast<unsigned char>(v.shadow_char[0]);
     if (dir == 0) vshadow(run->window, 0, 0, 0);
-    else if (vshadow(run->window, gTitleShadow.shadow_attr, ch ? ch : 0xB0, dir) < 0) {
+    else if (vshadow(run->window, v.shadow_attr, ch ? ch : 0xB0, dir) < 0) {
       // A hidden memo window keeps its shadow even where the screen could
       // not show it: data entry places the window.
       w->options = static_cast<uint16_t>((w->options & ~WO_SHADOW_MASK) | ((dir & 15) << 2));
       w->shadow_char = static_cast<int16_t>(ch ? ch : 0xB0);
-      w->shadow_attr = gTitleShadow.shadow_attr;
+      w->shadow_attr = v.shadow_attr;
     }
   }
   if (c->group) DrawControlGroup(c->group);
@@ -244,20 +237,22 @@ int shadow_pressed(Control* c) {
 }
 
 // Alt keys type their graphic characters into Clear Char and Frame String.
-int read_key(void* argument, TransactionRecord* t) {
+int memo_window_read_key(void* argument, TransactionRecord* t) {
   int key = ReadDialogKey(argument, t);
-  if (t->current_field != kClearCharField && t->current_field != kFrameStringField) return key;
+  if (t->current_field != kMemoWindowClearCharField && t->current_field != kMemoWindowFrameStringField) return key;
   return GraphicKeyChar(key);
 }
 
-bool build(Run& run, DialogParts& b) {
+bool memo_window_build(MemoWindowRun& run, DialogParts& b) {
   MemoValues& v = run.now;
   int attr = settings().colour(ColourRole::DialogWindow);
-  constexpr int kLabelCount = sizeof kLabels / sizeof kLabels[0];
-  b.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, ok_check, up::DialogHelp);
+  constexpr int kLabelCount = sizeof kMemoWindowLabels / sizeof kMemoWindowLabels[0];
+  b.t = NewTransaction(
+      kMemoWindowFieldCount, kLabelCount, nullptr, nullptr,
+      [&run](TransactionRecord*) { return memo_window_ok_check(run); }, up::DialogHelp);
   if (!b.t) return false;
   run.t = b.t;
-  b.t->input = read_key;
+  b.t->input = memo_window_read_key;
   const DialogEntry entries[] = {
       {0, STRING, 3, 2, 31, nullptr, v.name},
       {1, INTEGER, 5, 21, 3, "999", &v.log_rows},
@@ -266,35 +261,39 @@ bool build(Run& run, DialogParts& b) {
       {4, INTEGER, 9, 21, 3, "999", &v.phys_cols},
       {5, INTEGER, 10, 21, 2, "99", &v.top},
       {6, INTEGER, 11, 21, 2, "99", &v.left},
-      {kClearCharField, STRING, 13, 21, 1, nullptr, v.clear_char},
-      {kFrameStringField, STRING, 15, 21, 8, "!!!!!!!!", v.frame_string},
+      {kMemoWindowClearCharField, STRING, 13, 21, 1, nullptr, v.clear_char},
+      {kMemoWindowFrameStringField, STRING, 15, 21, 8, "!!!!!!!!", v.frame_string},
   };
   if (!AddEntries(b.t, entries, sizeof entries / sizeof entries[0]) ||
       !b.AttributeEntry(kWindowAttrField, 12, 21, nullptr, 21, &v.window_attr) ||
       !b.AttributeEntry(kFrameAttrField, 16, 21, nullptr, 21, &v.frame_attr))
     return false;
   b.t->fields[0].flags |= FF_MANDATORY;
-  AddLabels(b.t, 0, kLabels, kLabelCount, attr);
+  AddLabels(b.t, 0, kMemoWindowLabels, kLabelCount, attr);
   ControlGroup* g[kGroupCount] = {};
-  const int group_fields[kGroupCount] = {kSetsField, kFrameBoxField, kOptionsField, kDressField, kButtonsField};
+  const int group_fields[kGroupCount] = {kSetsField, kMemoWindowFrameBoxField, kMemoWindowOptionsField, kDressField,
+                                         kMemoWindowButtonsField};
   for (int i = 0; i < kGroupCount; ++i)
     if (!(g[i] = b.Group(group_fields[i]))) return false;
   ControlGroup *sets = g[0], *frame_box = g[1], *options = g[2], *dressing = g[3], *buttons = g[4];
-  run.window_set = AddSetButton(sets, 12, 24, nullptr, set_pressed);
+  ControlAction set_pressed_here = [&run](Control* c) { return memo_window_set_pressed(&run, c); };
+  run.window_set = AddSetButton(sets, 12, 24, nullptr, set_pressed_here);
   if (!run.window_set) return false;
-  run.frame_set = AddSetButton(sets, 16, 24, run.window_set, set_pressed);
+  run.frame_set = AddSetButton(sets, 16, 24, run.window_set, set_pressed_here);
   if (!run.frame_set) return false;
   if (!AddControl("Frame: [ ]", 'F', 8, CHECKBOX, 14, 13, nullptr, frame_box, &v.frame, nullptr)) return false;
   if (!AddMemoOptions(options, 17, 10, &v.wordwrap, &v.zoom, &v.autoscroll)) return false;
   Control* dress = nullptr;
   int row = 2;
   for (const TitleButton& t : kTitleButtons) {
-    Control* c = AddControl(t.label, t.accelerator, 1, PUSHBUTTON, row, 37, dress, dressing, nullptr, title_pressed);
+    Control* c = AddControl(t.label, t.accelerator, 1, PUSHBUTTON, row, 37, dress, dressing, nullptr,
+                            [&run](Control* pressed) { return title_pressed(&run, pressed); });
     if (!c) return false;
     if (!dress) dress = c;
     row += 3;
   }
-  return AddControl("    Shadow    ", 'S', 1, PUSHBUTTON, 14, 37, dress, dressing, nullptr, shadow_pressed) &&
+  return AddControl("    Shadow    ", 'S', 1, PUSHBUTTON, 14, 37, dress, dressing, nullptr,
+                    [&run](Control* c) { return shadow_pressed(&run, c); }) &&
          AddOkCancel(buttons, 18, 33, 46);
 }
 
@@ -315,7 +314,7 @@ Dressing dressing_of(HWND h) {
 
 // Cancel: titles that changed get their old text back, titles added go,
 // and the shadow is as it was.
-void undress(const Run& run) {
+void undress(const MemoWindowRun& run) {
   HWND h = run.window;
   const Dressing& d = run.dressing;
   WindowRecord* w = vrecord(h);
@@ -354,7 +353,7 @@ bool ensure_window(FormObject* o) {
 }
 
 // OK: the window and the memo record take the dialog's values.
-void apply(Run& run) {
+void memo_window_apply(MemoWindowRun& run) {
   const MemoValues& v = run.now;
   FormObject* o = run.memo;
   MemoDetail& m = *o->field->memo;
@@ -383,19 +382,19 @@ int MemoWindowDialog() {
   FormObject* o = CurrentSlot().typing;
   if (!o || o->kind != MEMO || !o->field || !o->field->memo) return -1;
   if (!ensure_window(o)) return -1;
-  Run run;
+  MemoWindowRun run;
   run.memo = o;
   run.window = o->field->memo->window;
   run.before = run.now = values_of(o, run.window);
   run.dressing = dressing_of(run.window);
-  ScopedValue<Run*> current(gRun, &run);
   int rc = RunDialog(
-      kHelpTopic, [] { return OpenDefinitionWindow(kRows, kCols, kScreenRow, kScreenCol); },
-      [&](DialogParts& b, HWND) { return build(run, b); });
+      kMemoWindowHelpTopic,
+      [] { return OpenDefinitionWindow(kMemoWindowRows, kMemoWindowCols, kMemoWindowScreenRow, kMemoWindowScreenCol); },
+      [&](DialogParts& b, HWND) { return memo_window_build(run, b); });
   if (rc != KZSUCCESS) {
     undress(run);
     return -1;
   }
-  apply(run);
+  memo_window_apply(run);
   return 1;
 }

@@ -5,33 +5,25 @@
 #include <cstring>
 
 #include "designer/core/messages.h"
+#include "designer/core/screen_state.h"
 #include "designer/core/settings.h"
+#include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/run_dialog.h"
 #include "casement/dialog.h"
 
 namespace {
 
-// The designer's state of this file: the message window held for the
-// whole run.
-struct MessageBoxState {
-  HWND window = 0;
-};
-MessageBoxState message_box;
-
 constexpr int kBoxRows = 7;
 constexpr int kBoxCols = 36;
 constexpr int kBoxScreenRow = 7;
 constexpr int kBoxScreenCol = 22;
-constexpr int kShadowChar = 0xB0;
-constexpr int kButtonRow = 4;
+constexpr int kBoxButtonRow = 4;
 
 constexpr char kOkLabel[] = "   OK   ";
 constexpr char kYesLabel[] = "  YES   ";
 constexpr char kNoLabel[] = "   NO   ";
 constexpr char kCancelLabel[] = "  CANCEL  ";
 constexpr char kContinueLabel[] = " CONTINUE ";
-
-int Colour(ColourRole r) { return settings().colour(r); }
 
 // The cursor of a push button sits on its accelerator letter.
 int CursorOffset(const char* label, char accelerator) {
@@ -74,7 +66,7 @@ ButtonDialog MakeButtonDialog(const Button* buttons, int count, int marked, int 
   for (int i = 0; i < count; ++i) {
     const Button& b = buttons[i];
     Control* c = AddControl(b.label, b.accelerator, CursorOffset(b.label, b.accelerator),
-                            PUSHBUTTON, kButtonRow, b.col, set, d.group, nullptr, b.action);
+                            PUSHBUTTON, kBoxButtonRow, b.col, set, d.group, nullptr, b.action);
     if (!c) {
       int code = _kzerror;
       FreeControlGroup(d.group);
@@ -104,7 +96,7 @@ int PrepareBox(HWND w, int window_attr, int shadow_attr) {
   int rc = vwordwrap(w, 1);
   if (rc == KZSUCCESS) rc = vlocate(w, kBoxScreenRow, kBoxScreenCol);
   if (rc == KZSUCCESS) rc = vframe(w, window_attr, DOUBLEFRAME);
-  if (rc == KZSUCCESS) rc = vshadow(w, shadow_attr, kShadowChar, SHADOW_BOTTOMRIGHT);
+  if (rc == KZSUCCESS) rc = vshadow(w, shadow_attr, kDialogShadowChar, SHADOW_BOTTOMRIGHT);
   if (rc == KZSUCCESS) rc = vshow(w, 1, 0);
   return rc;
 }
@@ -154,20 +146,20 @@ int RunQuestion(const char* question, const Button* buttons, int count, int mark
 }  // namespace
 
 int CreateMessageWindow() {
-  if (message_box.window > 0) return message_box.window;
+  if (gScreen.message_window > 0) return gScreen.message_window;
   HWND w = vcreate(kBoxRows, kBoxCols, 5, 0);
   if (w < 0) return w;
-  message_box.window = w;
+  gScreen.message_window = w;
   return w;
 }
 
-HWND MessageWindowHandle() { return message_box.window; }
+HWND MessageWindowHandle() { return gScreen.message_window; }
 
-void ForgetMessageWindow() { message_box.window = 0; }
+void ForgetMessageWindow() { gScreen.message_window = 0; }
 
 void ShowMessageBox(const char* text) {
-  if (message_box.window <= 0 && CreateMessageWindow() < 0) return;
-  HWND w = message_box.window;
+  if (gScreen.message_window <= 0 && CreateMessageWindow() < 0) return;
+  HWND w = gScreen.message_window;
   WindowRecord* r = vrecord(w);
   if (!r) return;
   int window_attr = Colour(ColourRole::MessageWindow);

@@ -14,14 +14,6 @@ struct MenuItem;
 CommandHandler ParameterHandlerOf(CommandId c);
 
 // --- form and default parameters (form_parameters_dialog.cpp) --------------
-// The records the "( )Set" buttons and the field-attribute dialog act on
-// while either parameter dialog runs.
-struct ParameterEdit {
-  FormParameters* form = nullptr;
-  DefaultPictures* pictures = nullptr;
-};
-extern ParameterEdit gParameterEdit;
-
 // The size rules both dialogs' OK checks share: the refusal message, or
 // null when the sizes are acceptable.
 const char* WindowSizeRefusal(const WindowParameters& wp, int screen_rows, int screen_cols);
@@ -34,12 +26,13 @@ bool ObjectsFitIn(const FormObject* head, int rows, int cols);
 int FormParametersDialog(MenuItem* item);
 // Runs DEFAULT PARAMETERS on the program's default records. 1 OK, -1 not.
 int DefaultParametersDialog();
-// Edits the default field flags of the record being edited; the boxes are
-// stored at once. Always returns to the caller.
-int FieldAttributesDialog();
+// Edits the default field flags of `record` (the one a parameter dialog
+// edits); the boxes are stored at once. Always returns to the caller.
+int FieldAttributesDialog(FormParameters& record);
 
 // --- titles and shadow (title_dialog.cpp, shadow_dialog.cpp) --------------
-// The dialog variables the commands load before a dialog and read after it.
+// What the title and shadow dialogs edit: their callers fill it in before
+// and read it after.
 struct TitleShadowVariables {
   int16_t justification = 0;  // 0 left, -3 centred, -2 right
   int16_t title_attr = 0;
@@ -47,21 +40,20 @@ struct TitleShadowVariables {
   char shadow_char[2] = {};   // the character and a NUL
   int16_t shadow_attr = 0;
 };
-extern TitleShadowVariables gTitleShadow;
 
 constexpr int kTitleBufferRoom = 62;  // at most 60 characters are typed
 
 // One title: the caller's label with its entry at `entry_col`, editing
-// `buffer` (kTitleBufferRoom bytes). 1 confirmed, -1 Cancel or a failure to
-// open (reported).
-int TitleDialog(const char* label, int entry_col, char* buffer);
+// `buffer` (kTitleBufferRoom bytes) and the justification and attribute of
+// `v`. 1 confirmed, -1 Cancel or a failure to open (reported).
+int TitleDialog(const char* label, int entry_col, char* buffer, TitleShadowVariables& v);
 // Sides in WindowParameters' order.
 enum TitleSide { TITLE_SIDE_TOP = 0, TITLE_SIDE_RIGHT = 1, TITLE_SIDE_BOTTOM = 2, TITLE_SIDE_LEFT = 3 };
 // Edit > Form Title > Top/Bottom/Left/Right on the current form.
 int FormTitleCommand(int side);
 
-// 1 confirmed, -1 Cancel or a failure to open.
-int ShadowDialog();
+// The shadow of `v`: 1 confirmed, -1 Cancel or a failure to open.
+int ShadowDialog(TitleShadowVariables& v);
 int FormShadowCommand(MenuItem* item);
 // Stores the direction and moves or narrows the physical window so that
 // the shadow stays on a screen of `screen_rows` rows. Unknown directions

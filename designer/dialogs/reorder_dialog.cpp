@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr int kHelpTopic = 16;
+constexpr int kReorderHelpTopic = 16;
 
 bool is_partner_kind(int kind) { return kind == FIELD || kind == MEMO || kind == TICKER; }
 
@@ -142,25 +142,6 @@ int ApplyReorder(ReorderRecord* numbered, int count, ReorderRecord* atsays, int 
 
 namespace {
 
-// Which button ended a page.
-struct ReorderRun {
-  int ending = 0;  // 0 OK, 2 PREV, 3 NEXT
-};
-ReorderRun* gReorder = nullptr;
-
-int prev_pressed(Control* c) {
-  if (gReorder) gReorder->ending = 2;
-  return AcceptButton(c);
-}
-int next_pressed(Control* c) {
-  if (gReorder) gReorder->ending = 3;
-  return AcceptButton(c);
-}
-int ok_pressed(Control* c) {
-  if (gReorder) gReorder->ending = 0;
-  return AcceptButton(c);
-}
-
 struct ShownRow {
   char name[33];
   char type[16];
@@ -172,12 +153,11 @@ int ReorderFieldsDialog(ReorderRecord* records, int first, int last, bool paging
   const int shown = last - first + 1;
   if (shown < 1 || shown > kReorderPage) return -1;
   std::vector<ShownRow> rows(shown);
-  ReorderRun run;
-  // Ctrl-Enter, accepted without a button: the next page, or this one again.
-  run.ending = paging ? 3 : 1;
-  ScopedValue<ReorderRun*> current(gReorder, &run);
+  // Which button ended the page: 0 OK, 2 PREV, 3 NEXT; Ctrl-Enter, accepted
+  // without a button, the next page, or this one again.
+  int ending = paging ? 3 : 1;
   int rc = RunDialog(
-      kHelpTopic, [] { return OpenDialogWindow(21, 70, 2, 3, "REORDER FIELDS", false); },
+      kReorderHelpTopic, [] { return OpenDialogWindow(21, 70, 2, 3, "REORDER FIELDS", false); },
       [&](DialogParts& b, HWND) {
         TransactionRecord* t = b.t = NewTransaction(shown * 3 + 1, 3, nullptr, nullptr, nullptr, up::DialogHelp);
         const int attr = DialogLabelAttribute();
@@ -197,16 +177,17 @@ int ReorderFieldsDialog(ReorderRecord* records, int first, int last, bool paging
           for (int f = 0; f < 2; ++f) t->fields[i * 3 + f].flags &= static_cast<uint16_t>(~(FF_SELECT | FF_EDIT));
         }
         ControlGroup* buttons = b.Group(shown * 3);
-        Control* ok = buttons ? AddOkCancel(buttons, 18, 20, 32, ok_pressed) : nullptr;
+        Control* ok = buttons ? AddOkCancel(buttons, 18, 20, 32, AcceptWith(ending, 0)) : nullptr;
         if (!ok) return false;
-        if (paging && (!AddControl("  PREV  ", 'P', 2, PUSHBUTTON, 18, 44, ok, buttons, nullptr, prev_pressed) ||
-                       !AddControl("  NEXT  ", 'N', 2, PUSHBUTTON, 18, 56, ok, buttons, nullptr, next_pressed)))
+        if (paging &&
+            (!AddControl("  PREV  ", 'P', 2, PUSHBUTTON, 18, 44, ok, buttons, nullptr, AcceptWith(ending, 2)) ||
+             !AddControl("  NEXT  ", 'N', 2, PUSHBUTTON, 18, 56, ok, buttons, nullptr, AcceptWith(ending, 3))))
           return false;
         t->input = ReadDialogKey;
         return true;
       });
   if (rc != KZSUCCESS) return -1;
-  return run.ending;
+  return ending;
 }
 
 int ReorderFieldsCommand(MenuItem* item) {

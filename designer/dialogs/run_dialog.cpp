@@ -23,7 +23,7 @@ ControlGroup* DialogParts::Group(int index) {
 
 namespace {
 
-std::string trimmed(const std::string& s) {
+std::string trimmed_entry(const std::string& s) {
   size_t a = s.find_first_not_of(' ');
   return a == std::string::npos ? std::string() : s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
@@ -58,7 +58,7 @@ std::string DialogParts::LongEntryText(int index) const {
     if (e.index != index || !e.ticker) continue;
     std::string b(e.mask->size() + 1, '\0');
     GetTickerText(e.ticker, b.data(), b.size());
-    return trimmed(b.c_str());
+    return trimmed_entry(b.c_str());
   }
   return "";
 }
@@ -81,28 +81,16 @@ bool DialogParts::IsAttributeEntry(int index) const {
 
 namespace {
 
-// The dialog being run, and the field validation it brought with it.
-struct CheckedRun {
-  const DialogParts* parts = nullptr;
-  TransactionRoutine own_validation = nullptr;
-};
-CheckedRun* gChecked = nullptr;
-
-int check_entry(TransactionRecord* t) {
-  const CheckedRun* run = gChecked;
-  if (!run || run->parts->t != t) return 1;
-  if (run->parts->IsAttributeEntry(t->current_field) && !AttributeEntryCheck(t)) return 0;
-  return run->own_validation ? run->own_validation(t) : 1;
-}
-
 // Runs the built dialog, its attribute entries checked while it runs.
 int read_dialog(DialogParts& parts, HWND w) {
   if (!parts.HasAttributeEntries()) return vread(parts.t, w, 0);
-  CheckedRun run{&parts, parts.t->field_validation};
-  ScopedValue<CheckedRun*> current(gChecked, &run);
-  parts.t->field_validation = check_entry;
+  const TransactionRoutine own_validation = parts.t->field_validation;
+  parts.t->field_validation = [&parts, &own_validation](TransactionRecord* t) {
+    if (parts.IsAttributeEntry(t->current_field) && !AttributeEntryCheck(t)) return 0;
+    return own_validation ? own_validation(t) : 1;
+  };
   int rc = vread(parts.t, w, 0);
-  parts.t->field_validation = run.own_validation;
+  parts.t->field_validation = own_validation;
   return rc;
 }
 

@@ -13,8 +13,8 @@
 
 namespace {
 
-constexpr int kHelpTopic = 6;
-constexpr int kCharField = 1, kAttributeField = 2;
+constexpr int kShadowHelpTopic = 6;
+constexpr int kCharField = 1, kShadowAttributeField = 2;
 
 struct Direction {
   const char* label;
@@ -29,22 +29,14 @@ const Direction kDirections[5] = {{"( )No Shadow", 'N', 0},
 
 struct ShadowRun {
   TransactionRecord* t = nullptr;
+  TitleShadowVariables* v = nullptr;
   int16_t radios[5] = {};
 };
-ShadowRun* gShadow = nullptr;
 
-int direction_chosen(Control* c) {
-  if (!gShadow) return 0;
-  int i = static_cast<int>(c->value - gShadow->radios);
-  if (i >= 0 && i < 5) gTitleShadow.shadow_direction = kDirections[i].value;
-  return 0;
-}
-
-int set_attribute(Control*) {
-  if (!gShadow) return 0;
-  int chosen = ChooseAttribute("        Shadow Attribute        ", gTitleShadow.shadow_attr);
+int set_attribute(const ShadowRun& run) {
+  int chosen = ChooseAttribute("        Shadow Attribute        ", run.v->shadow_attr);
   if (chosen >= 0) {
-    StoreChosenValue(gShadow->t, kAttributeField, static_cast<int16_t>(chosen));
+    StoreChosenValue(run.t, kShadowAttributeField, static_cast<int16_t>(chosen));
     MarkModified();
   }
   return 0;
@@ -53,12 +45,12 @@ int set_attribute(Control*) {
 // Arrow keys choose a radio without its action: the marks decide.
 void take_direction(const ShadowRun& run) {
   for (int i = 0; i < 5; ++i)
-    if (run.radios[i]) gTitleShadow.shadow_direction = kDirections[i].value;
+    if (run.radios[i]) run.v->shadow_direction = kDirections[i].value;
 }
 
-int check_shadow(TransactionRecord*) {
-  if (gShadow) take_direction(*gShadow);
-  const TitleShadowVariables& v = gTitleShadow;
+int check_shadow(const ShadowRun& run) {
+  take_direction(run);
+  const TitleShadowVariables& v = *run.v;
   bool blank = v.shadow_char[0] == 0 || v.shadow_char[0] == ' ';
   if (v.shadow_direction != 0 && (v.shadow_attr == 0 || blank)) {
     ShowMessageBox(kShadowWithoutAttributeError);
@@ -68,7 +60,7 @@ int check_shadow(TransactionRecord*) {
 }
 
 // Graphic keys type their characters into the Shadow Char entry.
-int read_key(void* argument, TransactionRecord* t) {
+int shadow_read_key(void* argument, TransactionRecord* t) {
   int key = ReadDialogKey(argument, t);
   if (key > 0xFF && t->current_field == kCharField) {
     int g = GraphicCharOf(static_cast<uint16_t>(key));
@@ -77,13 +69,15 @@ int read_key(void* argument, TransactionRecord* t) {
   return key;
 }
 
-bool build(ShadowRun& run, DialogParts& b) {
-  TransactionRecord* t = b.t = run.t = NewTransaction(5, 2, nullptr, nullptr, check_shadow, up::DialogHelp);
+bool shadow_build(ShadowRun& run, DialogParts& b) {
+  TransactionRecord* t = b.t = run.t = NewTransaction(
+      5, 2, nullptr, nullptr, [&run](TransactionRecord*) { return check_shadow(run); }, up::DialogHelp);
+  TitleShadowVariables& v = *run.v;
   ControlGroup* radios = b.Group(0);
   if (!radios || SetLabel(t, 0, 2, 1, DialogLabelAttribute(), "Shadow Direction") < 0 ||
       SetLabel(t, 1, 2, 21, DialogLabelAttribute(), "Shadow Char. & Attr.") < 0 ||
-      DefineField(t, kCharField, STRING, 3, 24, "Shadow Char:", 37, 1, "!", gTitleShadow.shadow_char, 0) < 0 ||
-      !AddShownAttribute(t, kAttributeField, 4, 24, "Attribute:", 35, &gTitleShadow.shadow_attr))
+      DefineField(t, kCharField, STRING, 3, 24, "Shadow Char:", 37, 1, "!", v.shadow_char, 0) < 0 ||
+      !AddShownAttribute(t, kShadowAttributeField, 4, 24, "Attribute:", 35, &v.shadow_attr))
     return false;
   t->fields[kCharField].flags |= FF_EXTERNAL;
   ControlGroup* set = b.Group(3);
@@ -92,30 +86,34 @@ bool build(ShadowRun& run, DialogParts& b) {
   Control* first = nullptr;
   for (int i = 0; i < 5; ++i) {
     Control* c = AddControl(kDirections[i].label, kDirections[i].accelerator, 1, RADIOBUTTON, 3 + i, 3, first, radios,
-                            &run.radios[i], direction_chosen);
+                            &run.radios[i], [chosen = run.v, i](Control*) {
+                              chosen->shadow_direction = kDirections[i].value;
+                              return 0;
+                            });
     if (!c) return false;
     if (!first) first = c;
   }
-  if (!AddControl(" Set Attribute ", 'A', 1, PUSHBUTTON, 4, 48, nullptr, set, nullptr, set_attribute) ||
+  if (!AddControl(" Set Attribute ", 'A', 1, PUSHBUTTON, 4, 48, nullptr, set, nullptr,
+                  [&run](Control*) { return set_attribute(run); }) ||
       !AddOkCancel(buttons, 8, 48, 62))
     return false;
   for (Control* c = first;; c = c->next) {
     if (c->state & CS_MARKED) radios->current = c;
     if (c->next == first) break;
   }
-  t->input = read_key;
+  t->input = shadow_read_key;
   return true;
 }
 
 }  // namespace
 
-int ShadowDialog() {
+int ShadowDialog(TitleShadowVariables& v) {
   ShadowRun run;
-  for (int i = 0; i < 5; ++i) run.radios[i] = kDirections[i].value == gTitleShadow.shadow_direction;
-  ScopedValue<ShadowRun*> current(gShadow, &run);
+  run.v = &v;
+  for (int i = 0; i < 5; ++i) run.radios[i] = kDirections[i].value == v.shadow_direction;
   int rc = RunDialog(
-      kHelpTopic, [] { return OpenDialogWindow(10, 76, 13, 2, "Set Shadow Parameters", true, 0); },
-      [&](DialogParts& b, HWND) { return build(run, b); });
+      kShadowHelpTopic, [] { return OpenDialogWindow(10, 76, 13, 2, "Set Shadow Parameters", true, 0); },
+      [&](DialogParts& b, HWND) { return shadow_build(run, b); });
   if (rc != KZSUCCESS) return -1;
   take_direction(run);
   return 1;
@@ -148,13 +146,13 @@ int FormShadowCommand(MenuItem* item) {
   FormSlot& slot = CurrentSlot();
   if (!slot.in_use()) return 0;
   WindowParameters& wp = slot.window;
-  TitleShadowVariables& v = gTitleShadow;
+  TitleShadowVariables v;
   v.shadow_direction = wp.shadow_direction;
   v.shadow_char[0] = static_cast<char>(wp.shadow_char);
   v.shadow_char[1] = 0;
   v.shadow_attr = wp.shadow_attr;
   const int16_t direction = wp.shadow_direction, character = wp.shadow_char, attr = wp.shadow_attr;
-  if (ShadowDialog() != 1) return 0;
+  if (ShadowDialog(v) != 1) return 0;
   wp.shadow_attr = v.shadow_attr;
   wp.shadow_char = static_cast<int16_t>(static_cast<unsigned char>(v.shadow_char[0]));
   ApplyShadowDirection(wp, v.shadow_direction, kzscreen.rows);

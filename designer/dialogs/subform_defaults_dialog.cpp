@@ -15,47 +15,45 @@
 
 namespace {
 
-constexpr int kRows = 22, kCols = 56;
-constexpr int kScreenRow = 2, kScreenCol = 10;
-constexpr int kHelpTopic = 15;
+constexpr int kSubformDefaultsRows = 22, kSubformDefaultsCols = 56;
+constexpr int kSubformDefaultsScreenRow = 2, kSubformDefaultsScreenCol = 10;
+constexpr int kSubformDefaultsHelpTopic = 15;
 
 enum : int {
-  kOptionsField = 4,
-  kItemFlagsField = kOptionsField + kSubformOptionFields,
-  kButtonsField,
-  kFieldCount,
+  kSubformDefaultsOptionsField = 4,
+  kItemFlagsField = kSubformDefaultsOptionsField + kSubformOptionFields,
+  kSubformDefaultsButtonsField,
+  kSubformDefaultsFieldCount,
 };
-constexpr int kLabelCount = 5 + kSubformOptionLabels;
+constexpr int kSubformDefaultsLabelCount = 5 + kSubformOptionLabels;
 
-struct Run {
+struct SubformDefaultsRun {
   SubformDefaults* record = nullptr;
   SubformOptionValues options;
   int16_t item_flags[16] = {};  // at the field dialog's check-box values
 };
-Run* gRun = nullptr;
 
 // OK: the rows shown must be scrollable; then the item flags are stored.
-int ok_check(TransactionRecord*) {
-  Run* run = gRun;
-  if (!run) return 0;
-  if (run->record->max_rows > run->record->max_scroll_rows) {
+int subform_defaults_ok_check(const SubformDefaultsRun& run) {
+  if (run.record->max_rows > run.record->max_scroll_rows) {
     ShowMessageBox(kScrollRowsTooFewError);
     return 0;
   }
-  SetItemOptions(*run->record, WriteFlagBoxes(kItemFlagBoxes, kItemFlagBoxCount, 0, run->item_flags));
+  SetItemOptions(*run.record, WriteFlagBoxes(kItemFlagBoxes, kItemFlagBoxCount, 0, run.item_flags));
   return 1;
 }
 
-int read_key(void* argument, TransactionRecord* t) {
-  int key = ReadDialogKey(argument, t);
-  return gRun ? SubformOptionKey(key, gRun->options, t->current_field) : key;
+int subform_defaults_read_key(const SubformDefaultsRun& run, void* argument, TransactionRecord* t) {
+  return SubformOptionKey(ReadDialogKey(argument, t), run.options, t->current_field);
 }
 
-bool build(Run& run, DialogParts& b) {
+bool subform_defaults_build(SubformDefaultsRun& run, DialogParts& b) {
   SubformDefaults& d = *run.record;
-  b.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, ok_check, up::DialogHelp);
+  b.t = NewTransaction(
+      kSubformDefaultsFieldCount, kSubformDefaultsLabelCount, nullptr, nullptr,
+      [&run](TransactionRecord*) { return subform_defaults_ok_check(run); }, up::DialogHelp);
   if (!b.t) return false;
-  b.t->input = read_key;
+  b.t->input = [&run](void* argument, TransactionRecord* t) { return subform_defaults_read_key(run, argument, t); };
   const DialogEntry entries[] = {
       {0, INTEGER, 1, 18, 2, "99", &d.max_rows},
       {1, INTEGER, 2, 18, 2, "99", &d.max_scroll_rows},
@@ -71,7 +69,7 @@ bool build(Run& run, DialogParts& b) {
   int16_t* attributes[6] = {&d.window_attr,         &d.frame_attr,         &d.normal_attr,
                             &d.selected_field_attr, &d.selected_line_attr, &d.protected_attr};
   for (int i = 0; i < 6; ++i) run.options.attributes[i] = attributes[i];
-  if (!AddSubformOptions(b, kOptionsField, 5, SubformOptionLayout{1, 6}, run.options)) return false;
+  if (!AddSubformOptions(b, kSubformDefaultsOptionsField, 5, SubformOptionLayout{1, 6}, run.options)) return false;
   // The item dialog's boxes, one under the other.
   FlagBox boxes[kItemFlagBoxCount];
   for (int i = 0; i < kItemFlagBoxCount; ++i) {
@@ -80,21 +78,24 @@ bool build(Run& run, DialogParts& b) {
     boxes[i].col = 3;
   }
   ControlGroup* flags = b.Group(kItemFlagsField);
-  ControlGroup* buttons = flags ? b.Group(kButtonsField) : nullptr;
+  ControlGroup* buttons = flags ? b.Group(kSubformDefaultsButtonsField) : nullptr;
   return buttons && AddFlagBoxes(flags, boxes, kItemFlagBoxCount, run.item_flags) && AddOkCancel(buttons, 18, 33, 46);
 }
 
 }  // namespace
 
 int SubformDefaultsDialog() {
-  Run run;
+  SubformDefaultsRun run;
   run.record = &settings().subform;
   LoadOptionValues(run.options, *run.record);
   ReadFlagBoxes(kItemFlagBoxes, kItemFlagBoxCount, ItemOptionsFrom(*run.record), run.item_flags);
-  ScopedValue<Run*> current(gRun, &run);
   int rc = RunDialog(
-      kHelpTopic, [] { return OpenDefinitionWindow(kRows, kCols, kScreenRow, kScreenCol); },
-      [&](DialogParts& b, HWND) { return build(run, b); });
+      kSubformDefaultsHelpTopic,
+      [] {
+        return OpenDefinitionWindow(kSubformDefaultsRows, kSubformDefaultsCols, kSubformDefaultsScreenRow,
+                                    kSubformDefaultsScreenCol);
+      },
+      [&](DialogParts& b, HWND) { return subform_defaults_build(run, b); });
   if (rc != KZSUCCESS) return -1;
   StoreOptionValues(run.options, *run.record);
   return 1;

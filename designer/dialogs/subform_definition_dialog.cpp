@@ -17,23 +17,26 @@
 
 namespace {
 
-constexpr int kRows = 21, kCols = 56;
-constexpr int kScreenRow = 2, kScreenCol = 10;
-constexpr int kHelpTopic = 23;
+constexpr int kSubformDefinitionRows = 21, kSubformDefinitionCols = 56;
+constexpr int kSubformDefinitionScreenRow = 2, kSubformDefinitionScreenCol = 10;
+constexpr int kSubformDefinitionHelpTopic = 23;
 
-enum : int { kOptionsField = 5, kButtonsField = kOptionsField + kSubformOptionFields, kFieldCount };
-constexpr int kLabelCount = 6 + kSubformOptionLabels;
+enum : int {
+  kSubformDefinitionOptionsField = 5,
+  kSubformDefinitionButtonsField = kSubformDefinitionOptionsField + kSubformOptionFields,
+  kSubformDefinitionFieldCount
+};
+constexpr int kSubformDefinitionLabelCount = 6 + kSubformOptionLabels;
 
-struct Run {
+struct SubformDefinitionRun {
   const FormObject* object = nullptr;
   StoredSubform header;  // the copy the entries edit
   char name[32] = {};
   SubformOptionValues options;
 };
-Run* gRun = nullptr;
 
 // The first refusal of the header as the entries now have it, or null.
-const char* refusal(const Run& run) {
+const char* subform_definition_refusal(const SubformDefinitionRun& run) {
   const StoredSubform& h = run.header;
   for (const SubformItemDetail& it : run.object->subform->items)
     if (it.column + it.width > h.column + h.max_columns) return kItemsOutsideSubformMessage;
@@ -44,24 +47,24 @@ const char* refusal(const Run& run) {
   return nullptr;
 }
 
-int ok_check(TransactionRecord*) {
-  if (!gRun) return 0;
-  if (const char* why = refusal(*gRun)) {
+int subform_definition_ok_check(const SubformDefinitionRun& run) {
+  if (const char* why = subform_definition_refusal(run)) {
     ShowMessageBox(why);
     return 0;
   }
   return 1;
 }
 
-int read_key(void* argument, TransactionRecord* t) {
-  int key = ReadDialogKey(argument, t);
-  return gRun ? SubformOptionKey(key, gRun->options, t->current_field) : key;
+int subform_definition_read_key(const SubformDefinitionRun& run, void* argument, TransactionRecord* t) {
+  return SubformOptionKey(ReadDialogKey(argument, t), run.options, t->current_field);
 }
 
-bool build(Run& run, DialogParts& b) {
-  b.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, ok_check, up::DialogHelp);
+bool subform_definition_build(SubformDefinitionRun& run, DialogParts& b) {
+  b.t = NewTransaction(
+      kSubformDefinitionFieldCount, kSubformDefinitionLabelCount, nullptr, nullptr,
+      [&run](TransactionRecord*) { return subform_definition_ok_check(run); }, up::DialogHelp);
   if (!b.t) return false;
-  b.t->input = read_key;
+  b.t->input = [&run](void* argument, TransactionRecord* t) { return subform_definition_read_key(run, argument, t); };
   StoredSubform& h = run.header;
   const DialogEntry entries[] = {
       {0, STRING, 3, 1, 31, nullptr, run.name},
@@ -82,8 +85,8 @@ bool build(Run& run, DialogParts& b) {
   int16_t* attributes[6] = {&h.window_attr,         &h.frame_attr,         &h.normal_attr,
                             &h.selected_field_attr, &h.selected_line_attr, &h.protected_attr};
   for (int i = 0; i < 6; ++i) run.options.attributes[i] = attributes[i];
-  if (!AddSubformOptions(b, kOptionsField, 6, SubformOptionLayout{4, 10}, run.options)) return false;
-  ControlGroup* buttons = b.Group(kButtonsField);
+  if (!AddSubformOptions(b, kSubformDefinitionOptionsField, 6, SubformOptionLayout{4, 10}, run.options)) return false;
+  ControlGroup* buttons = b.Group(kSubformDefinitionButtonsField);
   return buttons && AddOkCancel(buttons, 19, 33, 46);
 }
 
@@ -92,15 +95,18 @@ bool build(Run& run, DialogParts& b) {
 int SubformDefinitionDialog(FormObject* o) {
   if (!o || !o->subform) return -1;
   SubformDetail& d = *o->subform;
-  Run run;
+  SubformDefinitionRun run;
   run.object = o;
   run.header = d.header;
   std::snprintf(run.name, sizeof run.name, "%s", d.name);
   LoadOptionValues(run.options, d.header, d.frame_string);
-  ScopedValue<Run*> current(gRun, &run);
   int rc = RunDialog(
-      kHelpTopic, [] { return OpenDialogWindow(kRows, kCols, kScreenRow, kScreenCol, nullptr, false); },
-      [&](DialogParts& b, HWND) { return build(run, b); });
+      kSubformDefinitionHelpTopic,
+      [] {
+        return OpenDialogWindow(kSubformDefinitionRows, kSubformDefinitionCols, kSubformDefinitionScreenRow,
+                                kSubformDefinitionScreenCol, nullptr, false);
+      },
+      [&](DialogParts& b, HWND) { return subform_definition_build(run, b); });
   if (rc != KZSUCCESS) return -1;
   StoreOptionValues(run.options, run.header, d.frame_string, sizeof d.frame_string);
   d.header = run.header;

@@ -20,23 +20,30 @@
 
 namespace {
 
-constexpr int kRows = 11, kCols = 76;
-constexpr int kScreenRow = 10, kScreenCol = 2;
-constexpr int kHelpTopic = 24;
+constexpr int kSubformItemRows = 11, kSubformItemCols = 76;
+constexpr int kSubformItemScreenRow = 10, kSubformItemScreenCol = 2;
+constexpr int kSubformItemHelpTopic = 24;
 constexpr int kSeedWidth = 31;
 
-enum : int { kTypeField, kBoxField, kSeedField, kFirstLineField, kButtonsField = kFirstLineField + 3, kFieldCount };
+enum : int {
+  kTypeField,
+  kSubformItemBoxField,
+  kSeedField,
+  kFirstLineField,
+  kSubformItemButtonsField = kFirstLineField + 3,
+  kSubformItemFieldCount
+};
 
-const FlagBox* const kBoxes = kItemFlagBoxes;
-constexpr int kBoxCount = kItemFlagBoxCount;
+const FlagBox* const kSubformItemBoxes = kItemFlagBoxes;
+constexpr int kSubformItemBoxCount = kItemFlagBoxCount;
 
-const DialogLabel kLabels[] = {
+const DialogLabel kSubformItemLabels[] = {
     {0, 1, "Field Type:"}, {0, 36, "Field Attributes:"}, {3, 1, "Seed"},     {6, 5, "Title"},
     {7, 0, "Line1: "},     {8, 0, "Line2: "},            {9, 0, "Line3: "},
 };
-constexpr int kLabelCount = sizeof kLabels / sizeof kLabels[0];
+constexpr int kSubformItemLabelCount = sizeof kSubformItemLabels / sizeof kSubformItemLabels[0];
 
-struct Run {
+struct SubformItemRun {
   const char* typed = "";
   char type[12] = {};
   char seed[81] = {};
@@ -44,33 +51,33 @@ struct Run {
   int16_t checks[16] = {};
   TypePickList pick;
 };
-Run* gRun = nullptr;
 
 // The cursor enters the type entry: an item without a type takes the one
 // its template suggests, and the list opens on it.
-int open_type_list(TransactionRecord* t) {
-  Run* run = gRun;
-  if (!run || t->current_field != kTypeField) return 0;
+int subform_item_open_type_list(SubformItemRun& run, TransactionRecord* t) {
+  if (t->current_field != kTypeField) return 0;
   FieldRecord& entry = t->fields[kTypeField];
-  if (!run->type[0]) {
-    std::snprintf(run->type, sizeof run->type, "%s", GuessFieldType(run->typed));
-    if (entry.text) std::snprintf(entry.text, entry.width + 1, "%s", run->type);
+  if (!run.type[0]) {
+    std::snprintf(run.type, sizeof run.type, "%s", GuessFieldType(run.typed));
+    if (entry.text) std::snprintf(entry.text, entry.width + 1, "%s", run.type);
   }
-  RunTypePickList(run->pick, run->type, run->type, sizeof run->type, entry);
+  RunTypePickList(run.pick, run.type, run.type, sizeof run.type, entry);
   return 0;
 }
 
 // Only the types the list offers make a subform item.
-int ok_check(TransactionRecord*) {
-  if (gRun && ListedFieldType(gRun->type)) return 1;
+int subform_item_ok_check(const SubformItemRun& run) {
+  if (ListedFieldType(run.type)) return 1;
   ShowMessageBox(kInvalidFieldTypeMessage);
   return 0;
 }
 
-bool build(Run& run, DialogParts& b) {
-  if (!BuildTypePickList(run.pick, kScreenRow, kScreenCol + 13)) return false;
+bool subform_item_build(SubformItemRun& run, DialogParts& b) {
+  if (!BuildTypePickList(run.pick, kSubformItemScreenRow, kSubformItemScreenCol + 13)) return false;
   b.AlsoFree([&run] { FreeTypePickList(run.pick); });
-  b.t = NewTransaction(kFieldCount, kLabelCount, nullptr, nullptr, ok_check, up::DialogHelp);
+  b.t = NewTransaction(
+      kSubformItemFieldCount, kSubformItemLabelCount, nullptr, nullptr,
+      [&run](TransactionRecord*) { return subform_item_ok_check(run); }, up::DialogHelp);
   if (!b.t) return false;
   b.t->input = ReadDialogKey;
   const DialogEntry entries[] = {
@@ -81,30 +88,33 @@ bool build(Run& run, DialogParts& b) {
       {kFirstLineField + 2, STRING, 9, 7, kTitleLineLength, nullptr, run.lines[2]},
   };
   if (!AddEntries(b.t, entries, 5)) return false;
-  AddLabels(b.t, 0, kLabels, kLabelCount, settings().colour(ColourRole::DialogWindow));
-  ControlGroup* boxes = b.Group(kBoxField);
-  ControlGroup* buttons = boxes ? b.Group(kButtonsField) : nullptr;
-  if (!buttons || !AddFlagBoxes(boxes, kBoxes, kBoxCount, run.checks) || !AddOkCancel(buttons, 8, 49, 62))
+  AddLabels(b.t, 0, kSubformItemLabels, kSubformItemLabelCount, settings().colour(ColourRole::DialogWindow));
+  ControlGroup* boxes = b.Group(kSubformItemBoxField);
+  ControlGroup* buttons = boxes ? b.Group(kSubformItemButtonsField) : nullptr;
+  if (!buttons || !AddFlagBoxes(boxes, kSubformItemBoxes, kSubformItemBoxCount, run.checks) ||
+      !AddOkCancel(buttons, 8, 49, 62))
     return false;
-  b.t->field_entry_check = open_type_list;
+  b.t->field_entry_check = [&run](TransactionRecord* t) { return subform_item_open_type_list(run, t); };
   return true;
 }
 
 }  // namespace
 
 int SubformItemDialog(SubformItemDetail& item, const char* typed) {
-  Run run;
+  SubformItemRun run;
   run.typed = typed ? typed : "";
   std::snprintf(run.type, sizeof run.type, "%s", item.type_name);
   std::snprintf(run.seed, sizeof run.seed, "%s", item.seed.c_str());
   if (!item.title.empty()) SplitItemTitle(item.title, run.lines);
-  ReadFlagBoxes(kBoxes, kBoxCount, item.options, run.checks);
-  ScopedValue<Run*> current(gRun, &run);
+  ReadFlagBoxes(kSubformItemBoxes, kSubformItemBoxCount, item.options, run.checks);
   int rc = RunDialog(
-      kHelpTopic, [] { return OpenDefinitionWindow(kRows, kCols, kScreenRow, kScreenCol); },
-      [&](DialogParts& b, HWND) { return build(run, b); });
+      kSubformItemHelpTopic,
+      [] {
+        return OpenDefinitionWindow(kSubformItemRows, kSubformItemCols, kSubformItemScreenRow, kSubformItemScreenCol);
+      },
+      [&](DialogParts& b, HWND) { return subform_item_build(run, b); });
   if (rc != KZSUCCESS) return -1;
-  item.options = WriteFlagBoxes(kBoxes, kBoxCount, item.options, run.checks);
+  item.options = WriteFlagBoxes(kSubformItemBoxes, kSubformItemBoxCount, item.options, run.checks);
   std::snprintf(item.type_name, sizeof item.type_name, "%s", FieldTypeName(FieldTypeNameCode(run.type)));
   // A seed longer than its entry (one read from a file) stays whole unless
   // the part shown was changed.

@@ -17,19 +17,19 @@ struct Box {
   char accelerator;
   uint16_t bit;  // of the header's options (Ghost: its lowest bit)
 };
-const Box kBoxes[8] = {
+const Box kSubformOptionsBoxes[8] = {
     {"[ ] CursorWrap", 'W', SO_CURSORWRAP},   {"[ ] Separator", 'S', SO_SEPARATOR}, {"[ ] Autosize", 'A', SO_AUTOSIZE},
     {"[ ] Show Row Number", 'R', SO_ROWNUMBERS}, {"[ ] Ghost", 'G', 0x0400},      {"[ ] Frame", 'F', SO_FRAME},
     {"[ ] Hide Title", 'H', SO_HIDETITLE},   {"[ ] Truncate Title", 'T', SO_TRUNCATE},
 };
 constexpr int kGhost = 4;
 
-struct Attribute {
+struct SubformOptionsAttribute {
   const char* label;
   int col;
   const char* title;  // of the attribute grid
 };
-const Attribute kAttributes[6] = {
+const SubformOptionsAttribute kSubformOptionsAttributes[6] = {
     {"Window Attr:", 28, "    Subform Window Attribute    "},
     {"Frame Attr:", 29, "    Subform Frame Attribute     "},
     {"Normal Attr:", 28, "    Subform Normal Attribute    "},
@@ -37,24 +37,25 @@ const Attribute kAttributes[6] = {
     {"Sel Line Attr:", 26, "Subform Selected Line Attribute "},
     {"Protect Attr:", 27, "  Subform Protected Attribute   "},
 };
-constexpr int kEntryCol = 42, kSetCol = 45, kBoxCol = 3, kPositionCol = 28;
+constexpr int kSubformOptionsEntryCol = 42, kSetCol = 45, kBoxCol = 3, kPositionCol = 28;
 const int kPositions[3] = {0, -3, -2};
 
 // Fields after the first: the boxes, the six attributes each with its
 // button, the title position, the three characters.
-enum : int { kBoxField = 0, kFirstAttributeField = 1, kPositionField = 13, kSeparatorField = 14, kNoEchoField = 15,
-             kFrameField = 16 };
+enum : int {
+  kSubformOptionsBoxField = 0,
+  kFirstAttributeField = 1,
+  kPositionField = 13,
+  kSeparatorField = 14,
+  kNoEchoField = 15,
+  kFrameField = 16
+};
 
-SubformOptionValues* gValues = nullptr;
-
-int set_pressed(Control* c) {
+// The "( )Set" button of attribute i.
+int subform_options_set_pressed(const SubformOptionValues& v, int i, Control* c) {
   UnmarkSetButton(c);
-  SubformOptionValues* v = gValues;
-  if (!v) return 0;
-  for (int i = 0; i < 6; ++i)
-    if (v->sets[i] == c)
-      ChooseAttributeInto(v->t, v->first_field + kFirstAttributeField + 2 * i, kAttributes[i].title,
-                          *v->attributes[i]);
+  ChooseAttributeInto(v.t, v.first_field + kFirstAttributeField + 2 * i, kSubformOptionsAttributes[i].title,
+                      *v.attributes[i]);
   return 0;
 }
 
@@ -106,21 +107,28 @@ bool AddSubformOptions(DialogParts& parts, int first, int first_label, const Sub
   TransactionRecord* t = parts.t;
   v.t = t;
   v.first_field = first;
-  gValues = &v;
-  parts.AlsoFree([] { gValues = nullptr; });
   const int attr = settings().colour(ColourRole::DialogWindow);
   const int r = at.attribute_row;
-  ControlGroup* boxes = parts.Group(first + kBoxField);
+  ControlGroup* boxes = parts.Group(first + kSubformOptionsBoxField);
   FlagBox placed[8];
   for (int i = 0; i < 8; ++i)
-    placed[i] = {kBoxes[i].label, kBoxes[i].accelerator, kBoxes[i].bit, kBoxes[i].bit, i, at.box_row + i, kBoxCol};
+    placed[i] = {kSubformOptionsBoxes[i].label,
+                 kSubformOptionsBoxes[i].accelerator,
+                 kSubformOptionsBoxes[i].bit,
+                 kSubformOptionsBoxes[i].bit,
+                 i,
+                 at.box_row + i,
+                 kBoxCol};
   if (!boxes || !AddFlagBoxes(boxes, placed, 8, v.checks)) return false;
   for (int i = 0; i < 6; ++i) {
     int field = first + kFirstAttributeField + 2 * i;
-    if (!AddShownAttribute(t, field, r + i, kEntryCol, nullptr, kEntryCol, v.attributes[i])) return false;
+    if (!AddShownAttribute(t, field, r + i, kSubformOptionsEntryCol, nullptr, kSubformOptionsEntryCol, v.attributes[i]))
+      return false;
     ControlGroup* g = parts.Group(field + 1);
-    if (!g || !(v.sets[i] = AddSetButton(g, r + i, kSetCol, nullptr, set_pressed))) return false;
-    SetLabel(t, first_label + i, r + i, kAttributes[i].col, attr, kAttributes[i].label);
+    if (!g ||
+        !AddSetButton(g, r + i, kSetCol, nullptr, [&v, i](Control* c) { return subform_options_set_pressed(v, i, c); }))
+      return false;
+    SetLabel(t, first_label + i, r + i, kSubformOptionsAttributes[i].col, attr, kSubformOptionsAttributes[i].label);
   }
   ControlGroup* positions = parts.Group(first + kPositionField);
   Control* left = positions ? AddControl("( ) Left Justify", 'L', 1, RADIOBUTTON, r + 8, kPositionCol, nullptr,
@@ -133,9 +141,9 @@ bool AddSubformOptions(DialogParts& parts, int first, int first_label, const Sub
                   nullptr))
     return false;
   const DialogEntry entries[] = {
-      {first + kSeparatorField, STRING, r + 11, kEntryCol, 1, "!", v.separator},
-      {first + kNoEchoField, STRING, r + 12, kEntryCol, 1, "!", v.no_echo},
-      {first + kFrameField, STRING, r + 13, kEntryCol, 8, "!!!!!!!!", v.frame},
+      {first + kSeparatorField, STRING, r + 11, kSubformOptionsEntryCol, 1, "!", v.separator},
+      {first + kNoEchoField, STRING, r + 12, kSubformOptionsEntryCol, 1, "!", v.no_echo},
+      {first + kFrameField, STRING, r + 13, kSubformOptionsEntryCol, 8, "!!!!!!!!", v.frame},
   };
   if (!AddEntries(t, entries, 3)) return false;
   SetLabel(t, first_label + 6, r + 7, 24, DialogLabelAttribute(), "Title Position:");
@@ -172,7 +180,7 @@ void StoreOptionValues(const SubformOptionValues& v, SubformDefaults& d) {
 
 void LoadOptionValues(SubformOptionValues& v, const StoredSubform& h, const char* frame_string) {
   for (int i = 0; i < 8; ++i)
-    v.checks[i] = (i == kGhost ? (h.options & SO_GHOST) != 0 : (h.options & kBoxes[i].bit) != 0) ? 1 : 0;
+    v.checks[i] = (i == kGhost ? (h.options & SO_GHOST) != 0 : (h.options & kSubformOptionsBoxes[i].bit) != 0) ? 1 : 0;
   set_position(v, TitlePositionOf(h.options));
   v.separator[0] = shown_char(h.separator);
   v.no_echo[0] = shown_char(h.no_echo);
@@ -183,7 +191,7 @@ void StoreOptionValues(const SubformOptionValues& v, StoredSubform& h, char* fra
   uint16_t o = h.options;
   for (int i = 0; i < 8; ++i) {
     if (i == kGhost) continue;
-    o = PutFlagBits(o, kBoxes[i].bit, v.checks[i] != 0);
+    o = PutFlagBits(o, kSubformOptionsBoxes[i].bit, v.checks[i] != 0);
   }
   // Ghost is a six-bit value: a box left checked keeps the one it has.
   if (!v.checks[kGhost]) o = static_cast<uint16_t>(o & ~SO_GHOST);

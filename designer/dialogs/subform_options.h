@@ -27,7 +27,6 @@ struct SubformOptionValues {
   // Set by AddSubformOptions.
   TransactionRecord* t = nullptr;
   int first_field = 0;
-  Control* sets[6] = {};
 };
 
 // Rows of the two columns: the attributes from `attribute_row` (the title

@@ -17,52 +17,46 @@
 #include "designer/dialogs/run_dialog.h"
 #include "casement/dialog.h"
 
-TickerWork& Ticker() {
-  static TickerWork w;
-  return w;
-}
-
 namespace {
 
-constexpr int kRows = 14, kCols = 76;
-constexpr int kScreenRow = 7, kScreenCol = 2;
-constexpr int kHelpTopic = 19;
+constexpr int kTickerRows = 14, kTickerCols = 76;
+constexpr int kTickerScreenRow = 7, kTickerScreenCol = 2;
+constexpr int kTickerHelpTopic = 19;
 // Ghost is read from either of the two top bits and stored in the lower.
-const FlagBox kBoxes[] = {
+const FlagBox kTickerBoxes[] = {
     {"[ ] Skip Field", 'S', 0x0001, 0x0001, 0, 9, 3},     {"[ ] Right Justify", 'R', 0x0002, 0x0002, 1, 10, 3},
     {"[ ] Mandatory", 'M', 0x0004, 0x0004, 2, 11, 3},     {"[ ] No Echo", 'N', 0x0080, 0x0080, 5, 12, 3},
     {"[ ] Use Previous", 'U', 0x0100, 0x0100, 6, 9, 23},  {"[ ] Strip Picture", 'S', 0x0200, 0x0200, 7, 10, 23},
     {"[ ] Use External", 'U', 0x0400, 0x0400, 8, 11, 23}, {"[ ] Ghost", 'G', 0xC000, 0x4000, 12, 12, 23},
 };
-constexpr int kBoxCount = sizeof kBoxes / sizeof kBoxes[0];
+constexpr int kTickerBoxCount = sizeof kTickerBoxes / sizeof kTickerBoxes[0];
 
 struct Dialog {
   char name[32] = {};
   int16_t checks[16] = {};
   int16_t mode = 0;  // the chosen picture definition mode
   TransactionRecord* t = nullptr;
+  TickerWork work;
 };
-Dialog* gDialog = nullptr;
 
 constexpr int kMaxField = 2;
 
-// A builder changed the maximum width: its entry shows the new value.
-void show_max_width() {
-  TickerWork& k = Ticker();
-  if (!k.max_changed || !gDialog || !gDialog->t) return;
-  k.max_changed = 0;
-  StoreChosenValue(gDialog->t, kMaxField, k.max_width);
+// A picture mode's button runs its builder; a builder that changed the
+// maximum width shows the new value in its entry.
+ControlAction picture_builder(Dialog& d, int (*builder)(TickerWork&)) {
+  return [&d, builder](Control*) {
+    builder(d.work);
+    TickerWork& k = d.work;
+    if (k.max_changed && d.t) {
+      k.max_changed = 0;
+      StoreChosenValue(d.t, kMaxField, k.max_width);
+    }
+    return 0;
+  };
 }
 
-template <int (*Builder)()>
-int build_picture(Control*) {
-  Builder();
-  show_max_width();
-  return 0;
-}
-
-int ok_check(TransactionRecord*) {
-  TickerWork& k = Ticker();
+int ticker_ok_check(Dialog& d) {
+  TickerWork& k = d.work;
   FormObject* o = k.ticker;
   FieldDetail* f = o->field;
   if (k.screen_width > k.max_width) {
@@ -90,10 +84,11 @@ int ok_check(TransactionRecord*) {
   return 1;
 }
 
-bool build(Dialog& d, DialogParts& b) {
-  TickerWork& k = Ticker();
+bool ticker_build(Dialog& d, DialogParts& b) {
+  TickerWork& k = d.work;
   int attr = settings().colour(ColourRole::DialogWindow);
-  b.t = d.t = NewTransaction(6, 5, nullptr, nullptr, ok_check, up::DialogHelp);
+  b.t = d.t = NewTransaction(
+      6, 5, nullptr, nullptr, [&d](TransactionRecord*) { return ticker_ok_check(d); }, up::DialogHelp);
   if (!b.t) return false;
   const DialogEntry entries[] = {
       {0, STRING, 2, 2, 31, nullptr, d.name},
@@ -113,22 +108,22 @@ bool build(Dialog& d, DialogParts& b) {
   ControlGroup* boxes = b.Group(3);
   ControlGroup* modes = boxes ? b.Group(4) : nullptr;
   ControlGroup* buttons = modes ? b.Group(5) : nullptr;
-  if (!buttons || !AddFlagBoxes(boxes, kBoxes, kBoxCount, d.checks)) return false;
+  if (!buttons || !AddFlagBoxes(boxes, kTickerBoxes, kTickerBoxCount, d.checks)) return false;
   Control* manual = AddControl("( ) Manual", 'M', 1, RADIOBUTTON, 2, 46, nullptr, modes, &d.mode,
-                               build_picture<ManualPicture>);
+                               picture_builder(d, ManualPicture));
   if (!manual) return false;
   if (!AddControl("( ) Repeated Character", 'C', 1, RADIOBUTTON, 3, 46, manual, modes, nullptr,
-                  build_picture<RepeatedCharacterPicture>))
+                  picture_builder(d, RepeatedCharacterPicture)))
     return false;
   if (!AddControl("( ) Repeated Template", 'T', 1, RADIOBUTTON, 4, 46, manual, modes, nullptr,
-                  build_picture<RepeatedTemplatePicture>))
+                  picture_builder(d, RepeatedTemplatePicture)))
     return false;
   manual->state |= CS_MARKED;
   modes->current = manual;
   return AddOkCancel(buttons, 10, 46, 61);
 }
 
-char* copy_text(const char* s, bool& ok) {
+char* ticker_copy_text(const char* s, bool& ok) {
   if (!s) return nullptr;
   char* c = new (std::nothrow) char[std::strlen(s) + 1];
   if (!c) ok = false;
@@ -142,13 +137,12 @@ int DefineTickerDialog(int mode) {
   FormObject* o = CurrentSlot().typing;
   if (!o || o->kind != TICKER || !o->field) return -1;
   FieldDetail* f = o->field;
-  TickerWork& k = Ticker();
-  k = TickerWork{};
-  k.ticker = o;
   Dialog d;
+  TickerWork& k = d.work;
+  k.ticker = o;
   // Cancel gives the ticker back the picture it had.
   bool ok = true;
-  char* kept = copy_text(f->picture, ok);
+  char* kept = ticker_copy_text(f->picture, ok);
   if (!ok) {
     ShowMessageBox(kOutOfMemoryMessage);
     return -1;
@@ -161,15 +155,15 @@ int DefineTickerDialog(int mode) {
   if (mode == 3) {
     std::snprintf(d.name, sizeof d.name, "%s", o->name);
     k.screen_width = f->screen_width;
-    ReadFlagBoxes(kBoxes, kBoxCount, f->flags, d.checks);
+    ReadFlagBoxes(kTickerBoxes, kTickerBoxCount, f->flags, d.checks);
   } else {
     DefaultCheckValues(d.checks);
   }
   int16_t width_before = o->width;
-  ScopedValue<Dialog*> current(gDialog, &d);
   int rc = RunDialog(
-      kHelpTopic, [] { return OpenDefinitionWindow(kRows, kCols, kScreenRow, kScreenCol); },
-      [&](DialogParts& b, HWND) { return build(d, b); });
+      kTickerHelpTopic,
+      [] { return OpenDefinitionWindow(kTickerRows, kTickerCols, kTickerScreenRow, kTickerScreenCol); },
+      [&](DialogParts& b, HWND) { return ticker_build(d, b); });
   if (rc != KZSUCCESS) {
     delete[] f->picture;
     f->picture = kept;
@@ -177,7 +171,7 @@ int DefineTickerDialog(int mode) {
     return -1;
   }
   delete[] kept;
-  f->flags = WriteFlagBoxes(kBoxes, kBoxCount, f->flags, d.checks);
+  f->flags = WriteFlagBoxes(kTickerBoxes, kTickerBoxCount, f->flags, d.checks);
   f->screen_width = k.screen_width;
   o->width = k.screen_width;
   std::snprintf(o->name, sizeof o->name, "%s", d.name);

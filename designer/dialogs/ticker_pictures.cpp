@@ -50,10 +50,9 @@ namespace {
 constexpr int kLabelRow = 0;
 constexpr int kManualHelpTopic = 20, kCharacterHelpTopic = 21, kTemplateHelpTopic = 22;
 
-FieldDetail* field() { return Ticker().ticker ? Ticker().ticker->field : nullptr; }
+FieldDetail* field(const TickerWork& k) { return k.ticker ? k.ticker->field : nullptr; }
 
-bool widths_ok(bool manual) {
-  const TickerWork& k = Ticker();
+bool widths_ok(const TickerWork& k, bool manual) {
   if (const char* m = TickerWidthProblem(k.max_width, k.screen_width, manual)) {
     ShowMessageBox(m);
     return false;
@@ -72,11 +71,10 @@ struct Manual {
   char* text = nullptr;  // the entry's buffer
   SubformRecord* ticker = nullptr;
   int max_width = 0;
+  int screen_width = 0;
 };
-Manual* gManual = nullptr;
 
-std::string entry_text() {
-  Manual& m = *gManual;
+std::string entry_text(const Manual& m) {
   std::string s;
   if (m.ticker) {
     std::string b(m.max_width + 1, '\0');
@@ -89,9 +87,8 @@ std::string entry_text() {
   return s;
 }
 
-int manual_accept(TransactionRecord*) {
-  Manual& m = *gManual;
-  std::string s = entry_text();
+int manual_accept(Manual& m) {
+  std::string s = entry_text(m);
   std::memcpy(m.picture, s.c_str(), s.size() + 1);
   if (s.empty()) {
     ShowMessageBox(kNoPictureMessage);
@@ -99,7 +96,7 @@ int manual_accept(TransactionRecord*) {
   }
   int n = static_cast<int>(s.size());
   if (n < m.max_width) ShowMessageBox(kPictureTruncatedWarning);
-  if (n < Ticker().screen_width) {
+  if (n < m.screen_width) {
     ShowMessageBox(kTickerScreenWiderThanPictureError);
     return 0;
   }
@@ -109,12 +106,12 @@ int manual_accept(TransactionRecord*) {
 
 }  // namespace
 
-int ManualPicture() {
-  FieldDetail* f = field();
-  if (!f || !widths_ok(true)) return -1;
-  TickerWork& k = Ticker();
+int ManualPicture(TickerWork& k) {
+  FieldDetail* f = field(k);
+  if (!f || !widths_ok(k, true)) return -1;
   Manual m;
   m.max_width = k.max_width;
+  m.screen_width = k.screen_width;
   std::string mask(m.max_width, '!');
   m.picture = new (std::nothrow) char[m.max_width + 1];
   m.text = new (std::nothrow) char[m.max_width + 1];
@@ -127,12 +124,12 @@ int ManualPicture() {
   std::memset(m.picture, 0, m.max_width + 1);
   if (f->picture) std::strncpy(m.picture, f->picture, m.max_width);
   std::memcpy(m.text, m.picture, m.max_width + 1);
-  ScopedValue<Manual*> current(gManual, &m);
   int rc = RunDialog(
       kManualHelpTopic, [] { return OpenDefinitionWindow(8, 78, 14, 1); },
       [&](DialogParts& b, HWND) {
         int attr = settings().colour(ColourRole::DialogWindow);
-        TransactionRecord* t = b.t = NewTransaction(2, 2, nullptr, nullptr, manual_accept, up::DialogHelp);
+        TransactionRecord* t = b.t = NewTransaction(
+            2, 2, nullptr, nullptr, [&m](TransactionRecord*) { return manual_accept(m); }, up::DialogHelp);
         if (!t) return false;
         // The library's ticker wants a picture wider than its place; a
         // picture no wider than the screen width is an ordinary entry.
@@ -168,10 +165,9 @@ namespace {
 
 // The repeated-character and repeated-template builders differ only in
 // their texts, the entry's row and what they make of the typed text.
-int repeated(bool character) {
-  FieldDetail* f = field();
-  if (!f || !widths_ok(false)) return -1;
-  TickerWork& k = Ticker();
+int repeated(const TickerWork& k, bool character) {
+  FieldDetail* f = field(k);
+  if (!f || !widths_ok(k, false)) return -1;
   int n = k.max_width < 10 ? k.max_width : 10;
   std::string mask(n, '!');
   char typed[11] = {};
@@ -213,5 +209,5 @@ int repeated(bool character) {
 
 }  // namespace
 
-int RepeatedCharacterPicture() { return repeated(true); }
-int RepeatedTemplatePicture() { return repeated(false); }
+int RepeatedCharacterPicture(TickerWork& k) { return repeated(k, true); }
+int RepeatedTemplatePicture(TickerWork& k) { return repeated(k, false); }

@@ -12,33 +12,30 @@
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/dialogs/run_dialog.h"
 
-TitleShadowVariables gTitleShadow;
-
 namespace {
 
-constexpr int kHelpTopic = 5;
+constexpr int kTitleHelpTopic = 5;
 constexpr int kTitleLength = 60;
-constexpr int kAttributeField = 2;
+constexpr int kTitleAttributeField = 2;
 
 struct TitleRun {
   TransactionRecord* t = nullptr;
+  TitleShadowVariables* v = nullptr;
   int16_t radios[3] = {};  // Left, Center, Right
 };
-TitleRun* gTitle = nullptr;
 
-int change_attribute(Control*) {
-  if (!gTitle) return 0;
-  int chosen = ChooseAttribute("              Title             ", gTitleShadow.title_attr);
-  if (chosen >= 0) StoreChosenValue(gTitle->t, kAttributeField, static_cast<int16_t>(chosen));
+int change_attribute(const TitleRun& run) {
+  int chosen = ChooseAttribute("              Title             ", run.v->title_attr);
+  if (chosen >= 0) StoreChosenValue(run.t, kTitleAttributeField, static_cast<int16_t>(chosen));
   return 0;
 }
 
-bool build(TitleRun& run, const char* label, int entry_col, char* buffer, DialogParts& b) {
+bool title_build(TitleRun& run, const char* label, int entry_col, char* buffer, DialogParts& b) {
   TransactionRecord* t = b.t = run.t = NewTransaction(6, 0, nullptr, nullptr, nullptr, up::DialogHelp);
   if (!t || DefineField(t, 0, STRING, 1, 1, label, entry_col, kTitleLength, nullptr, buffer, 0) < 0) return false;
   t->fields[0].flags |= FF_EXTERNAL;
   ControlGroup* radios = b.Group(1);
-  if (!radios || !AddShownAttribute(t, kAttributeField, 4, 24, "Attribute", 34, &gTitleShadow.title_attr))
+  if (!radios || !AddShownAttribute(t, kTitleAttributeField, 4, 24, "Attribute", 34, &run.v->title_attr))
     return false;
   ControlGroup* change = b.Group(3);
   ControlGroup* buttons = change ? b.Group(4) : nullptr;
@@ -46,7 +43,8 @@ bool build(TitleRun& run, const char* label, int entry_col, char* buffer, Dialog
   Control* left = AddControl("( )Left Justify", 'L', 1, RADIOBUTTON, 3, 3, nullptr, radios, &run.radios[0], nullptr);
   if (!left || !AddControl("( )Center Justify", 'C', 1, RADIOBUTTON, 4, 3, left, radios, &run.radios[1], nullptr) ||
       !AddControl("( )Right Justify", 'R', 1, RADIOBUTTON, 5, 3, left, radios, &run.radios[2], nullptr) ||
-      !AddControl(" Change Attribute ", ' ', 1, PUSHBUTTON, 6, 24, nullptr, change, nullptr, change_attribute) ||
+      !AddControl(" Change Attribute ", ' ', 1, PUSHBUTTON, 6, 24, nullptr, change, nullptr,
+                  [&run](Control*) { return change_attribute(run); }) ||
       !AddOkCancel(buttons, 4, 48, 62))
     return false;
   // The Change Attribute button is not left as the dialog's default.
@@ -57,16 +55,16 @@ bool build(TitleRun& run, const char* label, int entry_col, char* buffer, Dialog
 
 }  // namespace
 
-int TitleDialog(const char* label, int entry_col, char* buffer) {
+int TitleDialog(const char* label, int entry_col, char* buffer, TitleShadowVariables& v) {
   TitleRun run;
-  int16_t j = gTitleShadow.justification;
+  run.v = &v;
+  int16_t j = v.justification;
   run.radios[j == 0 ? 0 : j == -3 ? 1 : 2] = 1;
-  ScopedValue<TitleRun*> current(gTitle, &run);
   int rc = RunDialog(
-      kHelpTopic, [] { return OpenDialogWindow(8, 76, 13, 2, nullptr, true); },
-      [&](DialogParts& b, HWND) { return build(run, label, entry_col, buffer, b); });
+      kTitleHelpTopic, [] { return OpenDialogWindow(8, 76, 13, 2, nullptr, true); },
+      [&](DialogParts& b, HWND) { return title_build(run, label, entry_col, buffer, b); });
   if (rc != KZSUCCESS) return -1;
-  gTitleShadow.justification = run.radios[0] ? 0 : run.radios[1] ? -3 : -2;
+  v.justification = run.radios[0] ? 0 : run.radios[1] ? -3 : -2;
   return 1;
 }
 
@@ -95,15 +93,16 @@ int FormTitleCommand(int side) {
   }
   std::memset(buffer, 0, kTitleBufferRoom);
   std::strncpy(buffer, wp.titles[side].c_str(), kTitleBufferRoom - 2);
-  gTitleShadow.justification = wp.title_just[side];
-  gTitleShadow.title_attr = wp.title_attr[side] < 0 ? slot.form.title : wp.title_attr[side];
-  int rc = TitleDialog(kSides[side].label, kSides[side].entry_col, buffer);
+  TitleShadowVariables v;
+  v.justification = wp.title_just[side];
+  v.title_attr = wp.title_attr[side] < 0 ? slot.form.title : wp.title_attr[side];
+  int rc = TitleDialog(kSides[side].label, kSides[side].entry_col, buffer, v);
   if (rc == 1) {
     buffer[kTitleBufferRoom - 1] = 0;
     try {
       wp.titles[side].assign(buffer);
-      wp.title_just[side] = gTitleShadow.justification;
-      wp.title_attr[side] = gTitleShadow.title_attr;
+      wp.title_just[side] = v.justification;
+      wp.title_attr[side] = v.title_attr;
       MarkModified();
     } catch (const std::bad_alloc&) {
       ShowMessageBox(kOutOfMemoryMessage);

@@ -81,7 +81,6 @@ void CompleteTickerDefinition() {
   CursorAt(row, col);
   int old_width = o->width;
   if (DefineTickerDialog(mode) != 1) {
-    Ticker() = TickerWork{};
     if (mode == 3) {
       int r = k.return_row, c = k.return_col;
       EndTyping();
@@ -92,7 +91,6 @@ void CompleteTickerDefinition() {
     }
     return;
   }
-  Ticker() = TickerWork{};
   // The form shows the first screen-width characters of the picture.
   FieldDetail* f = o->field;
   if (!SetObjectText(o, f->picture ? f->picture : "")) ShowMessageBox(kOutOfMemoryMessage);

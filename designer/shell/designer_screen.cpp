@@ -13,8 +13,6 @@
 
 namespace {
 
-int colour(ColourRole r) { return settings().colour(r); }
-
 const char* const kModeNames[kModeCount] = {"PROMPT", "FIELD", "MEMO", "TICKER", "SUBFORM", "ATSAY", "BKGRND"};
 constexpr int kPaletteWidth = 12;
 constexpr int kMarkerAttr = 6;
@@ -31,7 +29,7 @@ int rows() { return gScreen.screen_rows; }
 void boxed(HWND w, int row, const char* text) {
   int width = static_cast<int>(std::strlen(text)) + 2;
   const unsigned char* f = reinterpret_cast<const unsigned char*>(SINGLEFRAME);
-  int a = colour(ColourRole::ToolSubtoolWindow);
+  int a = Colour(ColourRole::ToolSubtoolWindow);
   vputc(w, row - 1, 1, a, f[2]);
   vputc(w, row + 1, 1, a, f[5]);
   for (int c = 2; c < 2 + width; ++c) {
@@ -46,8 +44,8 @@ void boxed(HWND w, int row, const char* text) {
 }
 
 void choice_panel(HWND w, int row, const char* header, int current_attr, int default_attr, int choice) {
-  int sub = colour(ColourRole::ToolSubtoolWindow);
-  vputs(w, row, 0, colour(ColourRole::ToolHeaderText), header);
+  int sub = Colour(ColourRole::ToolSubtoolWindow);
+  vputs(w, row, 0, Colour(ColourRole::ToolHeaderText), header);
   vputs(w, row + 1, 0, sub, "( )");
   vputs(w, row + 1, 3, current_attr, " Current ");
   vputs(w, row + 2, 0, sub, "( )");
@@ -59,8 +57,8 @@ void choice_panel(HWND w, int row, const char* header, int current_attr, int def
 void fill_sub_palette(int kind) {
   HWND w = gScreen.sub_palettes[kind];
   const FormParameters& fp = CurrentSlot().form;
-  int sub = colour(ColourRole::ToolSubtoolWindow);
-  int head = colour(ColourRole::ToolHeaderText);
+  int sub = Colour(ColourRole::ToolSubtoolWindow);
+  int head = Colour(ColourRole::ToolHeaderText);
   vclear(w);
   switch (kind) {
     case PROMPT:
@@ -118,11 +116,10 @@ void fill_sub_palette(int kind) {
 
 }  // namespace
 
-
 int CreateStatusBar() {
   if (gScreen.status_bar) vdelete(gScreen.status_bar, 0);
   gScreen.status_bar = 0;
-  HWND w = vcreate(1, 80, colour(ColourRole::StatusWindow), 0);
+  HWND w = vcreate(1, 80, Colour(ColourRole::StatusWindow), 0);
   if (w < 0) {
     ReportWindowError(w);
     return -1;
@@ -148,7 +145,7 @@ void RefreshCursorPosition() {
   int row = !e ? 0 : e->cursor_row > 999 ? 999 : e->cursor_row;
   int col = !e ? 0 : e->cursor_col > 999 ? 999 : e->cursor_col;
   std::snprintf(text, sizeof text, " Row:%3d,Col:%3d ", row, col);
-  vputs(sb, 0, kStatusPosCol, colour(ColourRole::StatusText), text);
+  vputs(sb, 0, kStatusPosCol, Colour(ColourRole::StatusText), text);
 }
 
 void RefreshLockIndicators() {
@@ -156,7 +153,7 @@ void RefreshLockIndicators() {
   if (!sb) return;
   uint16_t s = static_cast<uint16_t>(vshiftstate());
   gScreen.lock_state = s & (SS_CAPS | SS_NUM | SS_SCROLL);
-  int a = colour(ColourRole::StatusWindow);
+  int a = Colour(ColourRole::StatusWindow);
   vputc(sb, 0, kStatusLockCol, a, (s & SS_CAPS) ? 'C' : ' ');
   vputc(sb, 0, kStatusLockCol + 1, a, (s & SS_NUM) ? 'N' : ' ');
   vputc(sb, 0, kStatusLockCol + 2, a, (s & SS_SCROLL) ? 'S' : ' ');
@@ -164,7 +161,7 @@ void RefreshLockIndicators() {
 
 void WriteInsertIndicator() {
   if (gScreen.status_bar)
-    vputs(gScreen.status_bar, 0, kStatusInsCol, colour(ColourRole::StatusWindow), gEditor.insert_mode ? "Ins" : "   ");
+    vputs(gScreen.status_bar, 0, kStatusInsCol, Colour(ColourRole::StatusWindow), gEditor.insert_mode ? "Ins" : "   ");
 }
 
 void WriteOperationState() {
@@ -178,16 +175,16 @@ void WriteOperationState() {
     default: break;
   }
   if (gEditor.state_indicator) text = gEditor.state_indicator;
-  vputs(gScreen.status_bar, 0, kStatusStateCol, colour(ColourRole::StatusWindow), text);
+  vputs(gScreen.status_bar, 0, kStatusStateCol, Colour(ColourRole::StatusWindow), text);
 }
 
 void WriteSlotName() {
   HWND sb = gScreen.status_bar;
   if (!sb) return;
   static const char* const kSlotNames[kSlotCount] = {"Form1", "Form2", "Form3"};
-  vputs(sb, 0, kStatusSlotCol, colour(ColourRole::StatusWindow), kSlotNames[gEditor.current]);
-  vputs(sb, 0, kStatusSlotCol + 5, colour(ColourRole::StatusWindow), "             ");
-  vputs(sb, 0, kStatusFileCol, colour(ColourRole::StatusText), CurrentSlot().file_name);
+  vputs(sb, 0, kStatusSlotCol, Colour(ColourRole::StatusWindow), kSlotNames[gEditor.current]);
+  vputs(sb, 0, kStatusSlotCol + 5, Colour(ColourRole::StatusWindow), "             ");
+  vputs(sb, 0, kStatusFileCol, Colour(ColourRole::StatusText), CurrentSlot().file_name);
 }
 
 namespace {
@@ -211,21 +208,21 @@ int CreatePalette() {
   if (gScreen.palette) vdelete(gScreen.palette, 0);
   gScreen.palette = 0;
   const int height = rows() - 3;
-  HWND p = vcreate(height, kPaletteWidth, colour(ColourRole::ToolWindow), 0);
+  HWND p = vcreate(height, kPaletteWidth, Colour(ColourRole::ToolWindow), 0);
   if (p < 0) {
     ReportWindowError(p);
     return -1;
   }
   gScreen.palette = p;
   vlocate(p, 2, 1);
-  vframe(p, colour(ColourRole::ToolFrame), DOUBLEFRAME);
+  vframe(p, Colour(ColourRole::ToolFrame), DOUBLEFRAME);
   for (int k = 0; k < kModeCount; ++k) {
     vputc(p, k, 1, kMarkerAttr, k == gEditor.mode ? 0x10 : 0xB1);
     vputs(p, k, 3, -1, kModeNames[k]);
   }
   vputs(p, 7, 0, -1, "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4");
   for (int k = 0; k < kModeCount; ++k) {
-    HWND s = vcreate(sub_palette_rows(height), kPaletteWidth, colour(ColourRole::ToolSubtoolWindow), 0);
+    HWND s = vcreate(sub_palette_rows(height), kPaletteWidth, Colour(ColourRole::ToolSubtoolWindow), 0);
     if (s < 0) {
       ReportWindowError(s);
       return -1;
@@ -310,7 +307,7 @@ void PlaceEditView(bool show) {
   if (was_shown) vshow(w, 0, 0);
   vview(w, height, width, vr, vc);
   vlocate(w, 2, gScreen.tool_palette_shown ? 15 : 1);
-  vframe(w, colour(ColourRole::EditWindowFrame), DOUBLEFRAME);
+  vframe(w, Colour(ColourRole::EditWindowFrame), DOUBLEFRAME);
   vclearchar(w, ' ');
   vusecursor(w, 1);
   vpop(w);
