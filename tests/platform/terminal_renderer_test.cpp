@@ -412,17 +412,26 @@ TEST_F(RendererTest, CapabilitiesGiveShorterSequences) {
 }
 
 // With bce a screen mostly of one colour is cleared in it, and the cells
-// of other colours painted over; without it every blank is sent.
-TEST_F(RendererTest, FirstFrameClearsInTheCommonestColour) {
-  for (int r = 0; r < 25; ++r) text(r, 0, std::string(80, ' '), 0x1F);
-  text(12, 30, "Banner", 0x1E);
+// of other colours painted over; so is a later frame that changes most
+// of the screen (a colour scheme). Without bce every blank is sent, and a
+// screen smaller than the terminal is cleared in the terminal's colours,
+// which the part outside it keeps.
+TEST_F(RendererTest, ScreensMostlyOfOneColourAreClearedInIt) {
+  auto fill = [&](uint8_t colour) {
+    for (int r = 0; r < 25; ++r) text(r, 0, std::string(80, ' '), colour);
+  };
   start(25, 80, 25, 80, false, kXterm);
-  for (int r = 0; r < 25; ++r) text(r, 0, std::string(80, ' '), 0x1F);
+  fill(0x1F);
   text(12, 30, "Banner", 0x1E);
   EXPECT_EQ(render(), "\x1b[0;97;44m\x1b[H\x1b[2J\x1b[?25l\x1b[13;31H\x1b[93m\x1b" "7Banner");
+  fill(0x2F);
+  EXPECT_EQ(render(), "\x1b[97;42m\x1b[H\x1b[2J");
   start(25, 80, 25, 80, false, kScreen);
-  for (int r = 0; r < 25; ++r) text(r, 0, std::string(80, ' '), 0x1F);
+  fill(0x1F);
   EXPECT_GT(render().size(), 2000u);
+  start(25, 80, 40, 120, false, kXterm);
+  fill(0x1F);
+  EXPECT_EQ(render().rfind("\x1b[m\x1b[H\x1b[2J", 0), 0u);
 }
 
 // A place painted with every key far from the cursor (the status bar's
