@@ -28,10 +28,19 @@ for page in "$SRC_DIR"/docs/man/*.[1-8]; do
   grep -q '^NAME' <<<"$shown" || fail "man $section $name shows no NAME: $shown"
   grep -Eq "^ +$name +- " <<<"$shown" || fail "man $section $name: its NAME line is not its own"
   head -n 1 "$page" | grep -q "\"[A-Za-z]* $version\"" || fail "$file does not name version $version: $(head -n 1 "$page")"
+  # A command's page describes the program as it is: it answers --help,
+  # and each command its synopsis names is one the help names.
+  if [ "$section" = 1 ]; then
+    help=$("$BIN_DIR/$name" --help </dev/null) || fail "$name --help: exit status $?"
+    while read -r command; do
+      grep -qF -- "$command" <<<"$help" || fail "$file names '$command', which $name --help does not"
+    done < <(awk '/^\.SH SYNOPSIS/ { s = 1; next } /^\.SH/ { s = 0 }
+                  s && /^\.B [^ ]+ [^ ]+$/ { c = substr($0, 4); gsub(/\\-/, "-", c); print c }' "$page")
+  fi
   # Every .BR name (n) it refers to is a page of the package.
   while read -r ref; do
     [ -f "$SRC_DIR/docs/man/$ref" ] || fail "$file refers to $ref, which is not a page here"
   done < <(sed -n 's/^\.BR \([a-z\\-]*\) (\([1-8]\)).*/\1.\2/p' "$page" | sed 's/\\-/-/g')
 done
-[ "$pages" -ge 3 ] || fail "only $pages manual pages"
+[ "$pages" -ge 4 ] || fail "only $pages manual pages"
 echo "PASS manual_pages ($pages pages)"
