@@ -14,17 +14,16 @@ inline constexpr const char* kTriedTerminals[] = {
     "linux", "putty-256color", "vt220",          "kitty",           "alacritty",
 };
 
-// TERM's description from the system's own folders (whatever TERMINFO
-// says); none when the machine lacks it.
-inline std::optional<plat::TerminalDescription> InstalledDescription(const char* term) {
-  std::string bytes = plat::read_terminfo_entry(term, plat::terminfo_folders(nullptr, nullptr, nullptr));
-  auto info = plat::TermInfo::parse(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  if (!info) return std::nullopt;
-  return plat::describe_terminal(*info, plat::family_from_term(term));
-}
-
-// The description's entry itself.
+// TERM's entry from the system's own folders (whatever TERMINFO says);
+// none when the machine lacks it.
 inline std::optional<plat::TermInfo> InstalledEntry(const char* term) {
   std::string bytes = plat::read_terminfo_entry(term, plat::terminfo_folders(nullptr, nullptr, nullptr));
   return plat::TermInfo::parse(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
+}
+
+// What the program takes from that entry.
+inline std::optional<plat::TerminalDescription> InstalledDescription(const char* term) {
+  std::optional<plat::TermInfo> info = InstalledEntry(term);
+  if (!info) return std::nullopt;
+  return plat::describe_terminal(*info, plat::family_from_term(term));
 }
