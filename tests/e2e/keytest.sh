@@ -11,6 +11,8 @@ APP="${E2E_APP:-$BIN_DIR/keytest}"
 
 start_app "'$APP'"
 wait_for "press Esc twice in a row to quit"
+# tmux's description asks for keypad transmit mode: on while the program runs.
+flag_is keypad_flag 1 || fail "keypad transmit mode is not on"
 
 # key as tmux names it, then the text its line must show
 check_key() {
@@ -68,6 +70,7 @@ send_keys Escape Escape
 status=$(wait_exit)
 [ "$status" = 0 ] || fail "exit status $status"
 wait_flag alternate_on 0
+flag_is keypad_flag 0 || fail "keypad transmit mode was left on"
 
 # A break request from outside (SIGINT) with checking on: a clean end.
 run_in_shell "'$APP'"
