@@ -15,6 +15,7 @@
 #include "tests/support/terminfo_writer.h"
 #include "tests/support/window_writer.h"
 #include "tests/support/source_tree.h"
+#include "tools/scrivo_form/form_text.h"
 
 namespace {
 
@@ -453,5 +454,16 @@ std::vector<FuzzTargetSeeds> AllFuzzSeeds() {
   out.push_back({"picture_editor_fuzz", picture_editor_seeds()});
   out.push_back({"param_codecs_fuzz", param_codec_seeds()});
   out.push_back({"designer_fuzz", designer_seeds()});
+  // The form tool's program takes a file, and on a first byte '{' a text:
+  // every resource seed both ways.
+  std::vector<FuzzSeed> texts = resources;
+  for (const FuzzSeed& r : resources) {
+    formtext::Json j;
+    std::string error;
+    if (!formtext::FormToJson(r.bytes, j, error)) continue;
+    std::string text = formtext::WriteJson(j);
+    texts.push_back({"text_" + r.name, Bytes(text.begin(), text.end())});
+  }
+  out.push_back({"form_text_fuzz", texts});
   return out;
 }

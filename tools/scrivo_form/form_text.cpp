@@ -28,6 +28,17 @@ void put_word(std::vector<uint8_t>& out, int v) {
   out.push_back(static_cast<uint8_t>((v >> 8) & 0xFF));
 }
 
+// The header's check word, from the three words after it.
+constexpr size_t kHeaderCheck = 4;
+int16_t header_check(const uint8_t* h) {
+  return static_cast<int16_t>(200 + WordAt(h, 6) + WordAt(h, 8) + WordAt(h, 10));
+}
+
+// A window record's check word, from the three words before it.
+int16_t record_check(const uint8_t* r) {
+  return static_cast<int16_t>(WordAt(r, 0) + WordAt(r, 2) + WordAt(r, 4));
+}
+
 int16_t title_length(const uint8_t* record, int i) {
   return WordAt(record, i == 0 ? kTopTitleLength : kOtherTitleLengths + 2 * static_cast<size_t>(i - 1));
 }
@@ -108,6 +119,9 @@ struct Cursor {
 // window, after the objects for the form's.
 bool window_json(Cursor& c, Json& out, const uint8_t*& record) {
   if (!c.Take(kWindowRecordSize, record, "a window record")) return false;
+  // The text leaves the check word out: it must be what the file computes.
+  if (WordAt(record, kRecordCheck) != record_check(record))
+    return c.Fail("a window record's check word");
   out = Json::Object().Set("record", RecordJson(WindowRecordLayout(), record));
   Json titles = Json::Object();
   for (int i = 0; i < 4; ++i) {
@@ -347,7 +361,7 @@ bool window_bytes(const Json* w, const std::string& where, std::vector<uint8_t>&
     texts.insert(texts.end(), bytes.begin(), bytes.end());
   }
   if (!t.Done()) return false;
-  PutWordAt(r, kRecordCheck, WordAt(r, 0) + WordAt(r, 2) + WordAt(r, 4));
+  PutWordAt(r, kRecordCheck, record_check(r));
   out.insert(out.end(), r, r + kWindowRecordSize);
   out.insert(out.end(), texts.begin(), texts.end());
   return image_bytes_of(picture, where + ".image", image_bytes(r), image, e);
@@ -438,6 +452,10 @@ bool FormToJson(const std::vector<uint8_t>& file, Json& out, std::string& error)
   }
   uint8_t header[kHeaderBytes];
   std::memcpy(header, file.data(), kHeaderBytes);
+  if (WordAt(header, kHeaderCheck) != header_check(header)) {
+    error = "the header's check word is wrong";
+    return false;
+  }
   const bool compressed = header[kHeaderFlags] & kCompressedBit;
   header[kHeaderFlags] &= static_cast<uint8_t>(~kCompressedBit);
   const uint8_t* stored = file.data() + kHeaderBytes;
@@ -489,7 +507,7 @@ bool FormFromJson(const Json& text, std::vector<uint8_t>& file, std::string& err
   if (!h || !RecordBytes(HeaderLayout(), *h, "form.header", header, e)) return fail();
   header[kHeaderFlags] = static_cast<uint8_t>((header[kHeaderFlags] & ~kCompressedBit) |
                                               (compressed->boolean ? kCompressedBit : 0));
-  PutWordAt(header, 4, 200 + WordAt(header, 6) + WordAt(header, 8) + WordAt(header, 10));
+  PutWordAt(header, kHeaderCheck, header_check(header));
 
   if (!window_bytes(m.Get("window"), "form.window", body, image, e)) return fail();
   const Json* params = m.Get("parameters");

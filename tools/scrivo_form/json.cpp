@@ -239,7 +239,7 @@ class Parser {
       blanks();
       Json member;
       if (!value(member, depth + 1)) return false;
-      out.members.emplace_back(std::move(key), std::move(member));
+      out.members.push_back(JsonMember{std::move(key), std::move(member)});
       blanks();
       if (pos_ >= s_.size()) return fail("the text ends inside an object");
       char c = s_[pos_++];

@@ -10,6 +10,8 @@
 
 namespace formtext {
 
+struct JsonMember;
+
 struct Json {
   enum Kind { kNull, kBool, kNumber, kString, kArray, kObject };
   Kind kind = kNull;
@@ -17,49 +19,56 @@ struct Json {
   int64_t number = 0;  // integers only: every number of a form is one
   std::string text;    // UTF-8
   std::vector<Json> items;
-  std::vector<std::pair<std::string, Json>> members;  // in the order written
+  std::vector<JsonMember> members;  // in the order written
 
-  static Json Null() { return Json(); }
-  static Json Bool(bool b) {
-    Json j;
-    j.kind = kBool;
-    j.boolean = b;
-    return j;
-  }
-  static Json Number(int64_t n) {
-    Json j;
-    j.kind = kNumber;
-    j.number = n;
-    return j;
-  }
-  static Json String(std::string s) {
-    Json j;
-    j.kind = kString;
-    j.text = std::move(s);
-    return j;
-  }
-  static Json Array() {
-    Json j;
-    j.kind = kArray;
-    return j;
-  }
-  static Json Object() {
-    Json j;
-    j.kind = kObject;
-    return j;
-  }
+  explicit Json(Kind k = kNull);
+
+  static Json Null();
+  static Json Bool(bool b);
+  static Json Number(int64_t n);
+  static Json String(std::string s);
+  static Json Array();
+  static Json Object();
   // Adds a member (objects) or an item (arrays) and returns this value.
-  Json& Set(std::string key, Json value) {
-    members.emplace_back(std::move(key), std::move(value));
-    return *this;
-  }
-  Json& Add(Json value) {
-    items.push_back(std::move(value));
-    return *this;
-  }
+  Json& Set(std::string key, Json value);
+  Json& Add(Json value);
   // The member of that name, or null.
   const Json* Find(std::string_view key) const;
 };
+
+struct JsonMember {
+  std::string first;  // the name
+  Json second;
+};
+
+// Defined here, where a member is a whole type.
+inline Json::Json(Kind k) : kind(k) {}
+inline Json Json::Null() { return Json(); }
+inline Json Json::Bool(bool b) {
+  Json j(kBool);
+  j.boolean = b;
+  return j;
+}
+inline Json Json::Number(int64_t n) {
+  Json j(kNumber);
+  j.number = n;
+  return j;
+}
+inline Json Json::String(std::string s) {
+  Json j(kString);
+  j.text = std::move(s);
+  return j;
+}
+inline Json Json::Array() { return Json(kArray); }
+inline Json Json::Object() { return Json(kObject); }
+inline Json& Json::Add(Json value) {
+  items.push_back(std::move(value));
+  return *this;
+}
+inline Json& Json::Set(std::string key, Json value) {
+  members.push_back(JsonMember{std::move(key), std::move(value)});
+  return *this;
+}
 
 // Reads one JSON value filling the whole text (blanks around it allowed).
 // Numbers must be integers; strings are checked UTF-8. Nesting deeper than
