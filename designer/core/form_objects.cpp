@@ -64,16 +64,16 @@ bool out_of_memory() {
 uint16_t default_flags() {
   const FormParameters& p = CurrentSlot().form;
   uint16_t f = 0;
-  if (p.skip_field) f |= 0x0001;
-  if (p.right_justify) f |= 0x0002;
-  if (p.mandatory) f |= 0x0004;
-  if (p.edit_enable) f |= 0x0010;
-  if (p.select_enable) f |= 0x0020;
-  if (p.no_echo) f |= 0x0080;
-  if (p.use_previous) f |= 0x0100;
-  if (p.strip_picture) f |= 0x0200;
-  if (p.use_external) f |= 0x0400;
-  if (p.alt_attribute) f |= 0x0800;
+  if (p.skip_field) f |= FF_SKIP;
+  if (p.right_justify) f |= FF_RIGHTJUST;
+  if (p.mandatory) f |= FF_MANDATORY;
+  if (p.edit_enable) f |= FF_EDIT;
+  if (p.select_enable) f |= FF_SELECT;
+  if (p.no_echo) f |= FF_NOECHO;
+  if (p.use_previous) f |= FF_USEPREVIOUS;
+  if (p.strip_picture) f |= FF_STRIP;
+  if (p.use_external) f |= FF_EXTERNAL;
+  if (p.alt_attribute) f |= FF_ALTATTR;
   return f;
 }
 

@@ -60,8 +60,6 @@ struct FormObject {
 
 // A SUBFORM counts as this many cells for hit tests, blocks and blanking.
 constexpr int kSubformCells = 7;
-// Field flag bit of the alternate attributes.
-constexpr uint16_t kAltAttributeFlag = 0x0800;
 
 // Cells an object occupies on its row.
 int ObjectCells(const FormObject* o);

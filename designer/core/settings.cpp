@@ -9,11 +9,6 @@
 
 namespace {
 
-// Frame strings of the default records.
-constexpr char kDoubleFrame[12] = "\xCD\xBA\xC9\xBB\xBC\xC8\xCB\xB9\xCA\xCC\xCE";
-constexpr char kSingleFrame[12] = "\xC4\xB3\xDA\xBF\xD9\xC0\xC2\xB4\xC1\xC3\xC5";
-constexpr char kLineDrawChars[12] = "\xC4\xBA\xD6\xB7\xBD\xD3\xD2\xB6\xD0\xC7\xD7";
-
 template <size_t N>
 void SetText(char (&room)[N], const char* text) {
   size_t n = std::strlen(text);
@@ -174,7 +169,8 @@ FormParameters DefaultFormParameters() {
   p.screen_clear_attr = 9;
   p.no_echo_char = 0x2A;
   p.word44 = 8;
-  std::memcpy(p.line_draw_chars, kLineDrawChars, sizeof p.line_draw_chars);
+  // Lines are drawn single across and double down.
+  SetText(p.line_draw_chars, SINGLEDOUBLEFRAME);
   p.edit_enable = 1;
   p.select_enable = 1;
   p.strip_picture = 1;
@@ -202,7 +198,7 @@ WindowParameters DefaultWindowParameters(int screen_rows) {
   w.shadow_attr = 9;
   w.clear_char = 0x20;
   w.clear_attr = 1;
-  std::memcpy(w.frame_string, kDoubleFrame, sizeof w.frame_string);
+  SetText(w.frame_string, DOUBLEFRAME);
   return w;
 }
 
@@ -239,7 +235,7 @@ MemoDefaults DefaultMemoDefaults() {
   m.shadow_attr = 1;
   m.clear_char = 0x20;
   m.clear_attr = 1;
-  std::memcpy(m.frame_string, kSingleFrame, sizeof m.frame_string);
+  SetText(m.frame_string, SINGLEFRAME);
   return m;
 }
 
@@ -252,7 +248,7 @@ SubformDefaults DefaultSubformDefaults() {
   s.show_row_number = 1;
   s.ghost = 1;
   s.frame = 1;
-  std::memcpy(s.frame_string, kSingleFrame, sizeof s.frame_string);
+  SetText(s.frame_string, SINGLEFRAME);
   s.separator_char = 0xC4;
   s.no_echo_char = 0x20;
   s.window_attr = 1;

@@ -25,12 +25,17 @@ constexpr int kFieldScreenRow = 10, kFieldScreenCol = 2;
 constexpr int kFieldHelpTopic = 17;
 
 const FlagBox kFieldBoxes[] = {
-    {"[ ] Skip Field", 'S', 0x0001, 0x0001, 0, 1, 36},     {"[ ] Right Justify", 'R', 0x0002, 0x0002, 1, 2, 36},
-    {"[ ] Mandatory", 'M', 0x0004, 0x0004, 2, 3, 36},      {"[ ] Edit Enable", 'E', 0x0010, 0x0010, 3, 4, 36},
-    {"[ ] Select Enable", 'S', 0x0020, 0x0020, 4, 5, 36},  {"[ ] No Echo", 'N', 0x0080, 0x0080, 5, 1, 56},
-    {"[ ] Use Previous", 'U', 0x0100, 0x0100, 6, 2, 56},   {"[ ] Strip Picture", 'S', 0x0200, 0x0200, 7, 3, 56},
-    {"[ ] Use External", 'U', 0x0400, 0x0400, 8, 4, 56},   {"[ ] Alt Attribute", 'A', 0x0800, 0x0800, 9, 5, 56},
-    {"[ ] Refresh", 'R', 0x2000, 0x2000, 15, 6, 56},
+    {"[ ] Skip Field", 'S', FF_SKIP, FF_SKIP, 0, 1, 36},
+    {"[ ] Right Justify", 'R', FF_RIGHTJUST, FF_RIGHTJUST, 1, 2, 36},
+    {"[ ] Mandatory", 'M', FF_MANDATORY, FF_MANDATORY, 2, 3, 36},
+    {"[ ] Edit Enable", 'E', FF_EDIT, FF_EDIT, 3, 4, 36},
+    {"[ ] Select Enable", 'S', FF_SELECT, FF_SELECT, 4, 5, 36},
+    {"[ ] No Echo", 'N', FF_NOECHO, FF_NOECHO, 5, 1, 56},
+    {"[ ] Use Previous", 'U', FF_USEPREVIOUS, FF_USEPREVIOUS, 6, 2, 56},
+    {"[ ] Strip Picture", 'S', FF_STRIP, FF_STRIP, 7, 3, 56},
+    {"[ ] Use External", 'U', FF_EXTERNAL, FF_EXTERNAL, 8, 4, 56},
+    {"[ ] Alt Attribute", 'A', FF_ALTATTR, FF_ALTATTR, 9, 5, 56},
+    {"[ ] Refresh", 'R', FF_REFRESH, FF_REFRESH, 15, 6, 56},
 };
 constexpr int kFieldBoxCount = sizeof kFieldBoxes / sizeof kFieldBoxes[0];
 constexpr int kAltIndex = 9;
@@ -145,7 +150,7 @@ int DefineFieldDialog(int mode, const char* typed, bool* alt_changed) {
         return field_build(d, b);
       });
   if (rc != KZSUCCESS) return -1;
-  bool alt_before = (o->field->flags & kAltAttributeFlag) != 0;
+  bool alt_before = (o->field->flags & FF_ALTATTR) != 0;
   o->field->flags = WriteFlagBoxes(kFieldBoxes, kFieldBoxCount, o->field->flags, d.checks);
   if (alt_changed) *alt_changed = (d.checks[kAltIndex] != 0) != alt_before;
   int code = FieldTypeNameCode(d.type);

@@ -12,6 +12,9 @@
 
 namespace {
 
+// Ghost is a six-bit value; its box sets the lowest of the bits.
+constexpr uint16_t kGhostLowBit = SO_GHOST & ~(SO_GHOST << 1);
+
 struct Box {
   const char* label;
   char accelerator;
@@ -19,7 +22,7 @@ struct Box {
 };
 const Box kSubformOptionsBoxes[8] = {
     {"[ ] CursorWrap", 'W', SO_CURSORWRAP},   {"[ ] Separator", 'S', SO_SEPARATOR}, {"[ ] Autosize", 'A', SO_AUTOSIZE},
-    {"[ ] Show Row Number", 'R', SO_ROWNUMBERS}, {"[ ] Ghost", 'G', 0x0400},      {"[ ] Frame", 'F', SO_FRAME},
+    {"[ ] Show Row Number", 'R', SO_ROWNUMBERS}, {"[ ] Ghost", 'G', kGhostLowBit},      {"[ ] Frame", 'F', SO_FRAME},
     {"[ ] Hide Title", 'H', SO_HIDETITLE},   {"[ ] Truncate Title", 'T', SO_TRUNCATE},
 };
 constexpr int kGhost = 4;
@@ -195,7 +198,7 @@ void StoreOptionValues(const SubformOptionValues& v, StoredSubform& h, char* fra
   }
   // Ghost is a six-bit value: a box left checked keeps the one it has.
   if (!v.checks[kGhost]) o = static_cast<uint16_t>(o & ~SO_GHOST);
-  else if (!(o & SO_GHOST)) o = static_cast<uint16_t>(o | 0x0400);
+  else if (!(o & SO_GHOST)) o = static_cast<uint16_t>(o | kGhostLowBit);
   h.options = WithTitlePosition(o, position_of(v));
   h.separator = static_cast<uint8_t>(v.separator[0] ? v.separator[0] : ' ');
   h.no_echo = static_cast<uint8_t>(v.no_echo[0] ? v.no_echo[0] : ' ');

@@ -22,12 +22,18 @@ namespace {
 constexpr int kTickerRows = 14, kTickerCols = 76;
 constexpr int kTickerScreenRow = 7, kTickerScreenCol = 2;
 constexpr int kTickerHelpTopic = 19;
-// Ghost is read from either of the two top bits and stored in the lower.
+// Ghost is read from either of the two top bits and stored in the lower;
+// the library has no name for them.
+constexpr uint16_t kTickerGhostBits = 0xC000, kTickerGhostBit = 0x4000;
 const FlagBox kTickerBoxes[] = {
-    {"[ ] Skip Field", 'S', 0x0001, 0x0001, 0, 9, 3},     {"[ ] Right Justify", 'R', 0x0002, 0x0002, 1, 10, 3},
-    {"[ ] Mandatory", 'M', 0x0004, 0x0004, 2, 11, 3},     {"[ ] No Echo", 'N', 0x0080, 0x0080, 5, 12, 3},
-    {"[ ] Use Previous", 'U', 0x0100, 0x0100, 6, 9, 23},  {"[ ] Strip Picture", 'S', 0x0200, 0x0200, 7, 10, 23},
-    {"[ ] Use External", 'U', 0x0400, 0x0400, 8, 11, 23}, {"[ ] Ghost", 'G', 0xC000, 0x4000, 12, 12, 23},
+    {"[ ] Skip Field", 'S', FF_SKIP, FF_SKIP, 0, 9, 3},
+    {"[ ] Right Justify", 'R', FF_RIGHTJUST, FF_RIGHTJUST, 1, 10, 3},
+    {"[ ] Mandatory", 'M', FF_MANDATORY, FF_MANDATORY, 2, 11, 3},
+    {"[ ] No Echo", 'N', FF_NOECHO, FF_NOECHO, 5, 12, 3},
+    {"[ ] Use Previous", 'U', FF_USEPREVIOUS, FF_USEPREVIOUS, 6, 9, 23},
+    {"[ ] Strip Picture", 'S', FF_STRIP, FF_STRIP, 7, 10, 23},
+    {"[ ] Use External", 'U', FF_EXTERNAL, FF_EXTERNAL, 8, 11, 23},
+    {"[ ] Ghost", 'G', kTickerGhostBits, kTickerGhostBit, 12, 12, 23},
 };
 constexpr int kTickerBoxCount = sizeof kTickerBoxes / sizeof kTickerBoxes[0];
 

@@ -4,18 +4,18 @@
 #include "designer/editor/background.h"
 #include "designer/editor/edit_work.h"
 #include "casement/input.h"
+#include "casement/screen.h"
 
 namespace {
 
 enum LineChar { HORIZONTAL, VERTICAL, TOP_LEFT, TOP_RIGHT, BOTTOM_RIGHT, BOTTOM_LEFT };
 
-// The single-line set, for a form whose line characters are missing.
-constexpr unsigned char kSingleLine[6] = {0xC4, 0xB3, 0xDA, 0xBF, 0xD9, 0xC0};
-
+// The line characters go in a frame string's order; a form whose own are
+// missing draws with the single-line frame's.
 int line_char(int index) {
   const char* chars = CurrentSlot().form.line_draw_chars;
   unsigned char c = static_cast<unsigned char>(chars[index]);
-  return c ? c : kSingleLine[index];
+  return c ? c : static_cast<unsigned char>(SINGLEFRAME[index]);
 }
 
 // The cell one step from (row, col) in the key's direction, kept inside

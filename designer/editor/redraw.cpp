@@ -5,7 +5,7 @@
 
 int ObjectAttribute(const FormObject* o) {
   const FormParameters& p = CurrentSlot().form;
-  bool alt = o->field && (o->field->flags & kAltAttributeFlag);
+  bool alt = o->field && (o->field->flags & FF_ALTATTR);
   switch (o->kind) {
     case PROMPT: return alt ? p.alt_normal_prompt : p.normal_prompt;
     case FIELD: return alt ? p.alt_normal_field : p.normal_field;

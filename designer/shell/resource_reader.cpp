@@ -29,8 +29,11 @@
 namespace {
 
 constexpr int kFirstUserAttribute = 17;
-constexpr uint16_t kFieldFlagBits = 0x3FFF;   // bits 0 to 13
-constexpr uint16_t kTickerFlagBits = 0x0787;  // 0, 1, 2, 7, 8, 9, 10
+// The flags a field keeps: every bit up to Refresh; a ticker's, those its
+// dialog shows.
+constexpr uint16_t kFieldFlagBits = (FF_REFRESH << 1) - 1;
+constexpr uint16_t kTickerFlagBits =
+    FF_SKIP | FF_RIGHTJUST | FF_MANDATORY | FF_NOECHO | FF_USEPREVIOUS | FF_STRIP | FF_EXTERNAL;
 constexpr int kSubformAttribute = 3;
 
 const char* const kCodeMessages[] = {

@@ -147,7 +147,7 @@ TEST_F(EditorTest, AltAttributeRedrawsTheFieldAndItsPromptInTheAlternates) {
   screen->type_key(KEY_CTRL_ENTER);
   Press(KEY_ENTER);
   ASSERT_EQ(Objects().size(), 2u);
-  ASSERT_TRUE(f->field->flags & 0x0800);
+  ASSERT_TRUE(f->field->flags & FF_ALTATTR);
   const FormParameters& p = CurrentSlot().form;
   WindowRecord* w = vrecord(EditWindow());
   EXPECT_EQ(w->cell(2, 5)[1], p.alt_normal_field);

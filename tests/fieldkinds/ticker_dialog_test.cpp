@@ -304,8 +304,8 @@ TEST_F(TickerFlagsTest, TheBoxesGoToTheirBitsAndGhostToBit14AndTheColoursComeBac
   const FormParameters& p = CurrentSlot().form;
   if (p.skip_field) defaults |= 0x0001;
   EXPECT_EQ(t->field->flags & 0xC000, p.clear_window ? 0 : 0x4000);
-  EXPECT_EQ((t->field->flags & 0x0080) != 0, p.no_echo == 0);
-  EXPECT_EQ(t->field->flags & 0x0001, defaults);
+  EXPECT_EQ((t->field->flags & FF_NOECHO) != 0, p.no_echo == 0);
+  EXPECT_EQ(t->field->flags & FF_SKIP, defaults);
   EXPECT_EQ(std::memcmp(&colours, &kzentry.attributes, sizeof colours), 0);
 }
 
