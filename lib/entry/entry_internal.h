@@ -34,3 +34,9 @@ const char* FieldRefusal(TransactionRecord* t, int index);
 // transaction's message routine or the message box; the bell alone for
 // none or "".
 void SayRefusal(TransactionRecord* t, const char* text);
+
+// What the library itself refuses as a field is left.
+enum class LibraryRefusal { kMandatory, kNotANumber, kDoesNotFit, kDate, kTime };
+// Says it when the library says its refusals (EntryState::say_refusals),
+// else sounds the bell.
+void SayLibraryRefusal(TransactionRecord* t, LibraryRefusal why);

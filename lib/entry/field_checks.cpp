@@ -72,3 +72,14 @@ void SayRefusal(TransactionRecord* t, const char* text) {
   if (t->message) t->message(t, text);
   else ShowMessage(t, text);
 }
+
+void SayLibraryRefusal(TransactionRecord* t, LibraryRefusal why) {
+  static const char* const kTexts[] = {
+      "  This field must be filled in",
+      "  A number is needed here",
+      "  The number does not fit",
+      "  Not a valid date",
+      "  Not a valid time",
+  };
+  SayRefusal(t, kzentry.say_refusals ? kTexts[static_cast<int>(why)] : nullptr);
+}

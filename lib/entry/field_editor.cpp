@@ -121,11 +121,11 @@ bool FieldSession::LeaveValidated() {
     EmptyText(p_, st_.mode, st_.text);
     st_.cursor = EntryCursor(p_, st_.mode);
     StoreText();
-    vbeep();
+    SayLibraryRefusal(t_, LibraryRefusal::kMandatory);
     return false;
   }
   if (LacksDigits(p_, st_.text)) {
-    vbeep();
+    SayLibraryRefusal(t_, LibraryRefusal::kNotANumber);
     return false;
   }
   std::string text = st_.text;
@@ -135,7 +135,7 @@ bool FieldSession::LeaveValidated() {
   if (edited_ || !(f_.flags & FF_EXTERNAL)) {
     BooleanChars booleans{kzentry.true_chars, kzentry.false_chars};
     if (TextToVariable(p_, f_.flags & FF_STRIP, text, f_.data, booleans) != CONVERT_OK) {
-      vbeep();
+      SayLibraryRefusal(t_, LibraryRefusal::kDoesNotFit);
       return false;
     }
   }
@@ -151,7 +151,10 @@ bool FieldSession::LeaveValidated() {
   f_.flags &= static_cast<uint16_t>(~FF_VALIDATED);
   PutBack(f_, entry_value_);
   if (t_->field_invalid_hook) t_->field_invalid_hook(t_);
-  SayRefusal(t_, refusal);
+  if (!refusal && t_->field_validation == DateTimeCheck && (f_.type == DATE || f_.type == TIME))
+    SayLibraryRefusal(t_, f_.type == DATE ? LibraryRefusal::kDate : LibraryRefusal::kTime);
+  else
+    SayRefusal(t_, refusal);
   return false;
 }
 

@@ -5,6 +5,7 @@
 
 #include "lib/entry/conversions.h"
 #include "lib/entry/edit_loop.h"
+#include "lib/entry/entry_internal.h"
 #include "lib/entry/field_kinds.h"
 #include "lib/entry/picture_editor.h"
 #include "lib/entry/subform_internal.h"
@@ -81,14 +82,14 @@ class CellSession : public EditLoop {
 
 bool CellSession::LeaveValidated() {
   if (LacksDigits(p_, st_.text)) {
-    vbeep();
+    SayLibraryRefusal(t_, LibraryRefusal::kNotANumber);
     return false;
   }
   std::string text = st_.text;
   NormaliseText(p_, st_.mode, text);
   BooleanChars b{kzentry.true_chars, kzentry.false_chars};
   if (TextToVariable(p_, item_strip(item_), text, c_->value, b) != CONVERT_OK) {
-    vbeep();
+    SayLibraryRefusal(t_, LibraryRefusal::kDoesNotFit);
     return false;
   }
   st_.text = text;

@@ -166,3 +166,59 @@ TEST_F(FieldChecks, TheMessageBoxShowsTheTextUntilAKey) {
 }
 
 }  // namespace
+
+namespace {
+
+// What the library refuses by itself, said when it is asked to say it.
+struct OwnRefusal {
+  const char* what;
+  int type;
+  int width;
+  uint16_t flags;  // put on the field
+  const char* typed;
+  const char* message;
+};
+
+class LibraryRefusals : public FieldChecks, public ::testing::WithParamInterface<OwnRefusal> {};
+
+TEST_P(LibraryRefusals, AreSaidInAShortMessageWhenAsked) {
+  const OwnRefusal& c = GetParam();
+  char text[16] = "";
+  int32_t number = 0;
+  void* data = c.type == DATE || c.type == TIME || c.type == STRING ? static_cast<void*>(text) : &number;
+  for (bool say : {false, true}) {
+    SCOPED_TRACE(say ? "said" : "not said");
+    kzentry.say_refusals = say;
+    said.clear();
+    visits.clear();
+    Make(2);
+    DefineField(tr, 0, c.type, 1, 2, "A:", 8, c.width, nullptr, data, 0);
+    tr->fields[0].flags |= c.flags;
+    DefineField(tr, 1, STRING, 2, 2, "B:", 8, 4, nullptr, ref, 0);
+    tr->message = [this](TransactionRecord*, const char* m) { said.push_back(m); };
+    const int beeps = screen->beeps();
+    Text(c.typed);
+    Keys({KEY_TAB, KEY_ESC});
+    EXPECT_EQ(Read(tr), KZ_ABANDON);
+    EXPECT_EQ(visits, std::vector<int>{0}) << "the cursor stayed in the field";
+    if (say) {
+      EXPECT_EQ(said, std::vector<std::string>{c.message});
+    } else {
+      EXPECT_TRUE(said.empty());
+      EXPECT_EQ(screen->beeps(), beeps + 1);
+    }
+    FreeTransaction(tr);
+    tr = nullptr;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Every, LibraryRefusals,
+    ::testing::Values(OwnRefusal{"MandatoryLeftEmpty", STRING, 4, FF_MANDATORY, "", "  This field must be filled in"},
+                      OwnRefusal{"SignWithoutDigits", INTEGER, 4, 0, "-", "  A number is needed here"},
+                      OwnRefusal{"TooBigForItsVariable", INTEGER, 6, 0, "99999", "  The number does not fit"},
+                      OwnRefusal{"ImpossibleDate", DATE, 8, 0, "022993", "  Not a valid date"},
+                      OwnRefusal{"ImpossibleTime", TIME, 8, 0, "256100", "  Not a valid time"}),
+    [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
