@@ -5,8 +5,10 @@
 //                                           what the programs draw today
 //   screen_pictures --show NAME             prints the screen of one picture as text
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -28,9 +30,11 @@ namespace fs = std::filesystem;
 class RunFolder {
  public:
   RunFolder() : before_(fs::current_path()) {
-    path_ = fs::temp_directory_path() / ("screen_pictures_" + std::to_string(::getpid()));
-    fs::remove_all(path_);
-    fs::create_directories(path_);
+    // A new folder that no one else made, whatever the temporary folder holds.
+    std::string name = (fs::temp_directory_path() / "screen_pictures_XXXXXX").string();
+    if (!::mkdtemp(name.data()))
+      throw fs::filesystem_error("no folder for the run", name, std::error_code(errno, std::generic_category()));
+    path_ = name;
     for (const char* file : {"demo.frm", "qx.hlp"}) fs::copy_file(SourceTree() / "data" / file, path_ / file);
     fs::current_path(path_);
   }
