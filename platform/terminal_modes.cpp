@@ -37,8 +37,9 @@ TerminalModes terminal_modes(const TerminalTraits& t, bool line_drawing) {
 
   m.leave = kLeaveFirst;
   if (line_drawing) m.leave += d.acs_off;
-  // Without an alternate screen the program's screen would stay behind.
-  if (d.alt_screen_on.empty()) m.leave += kClearScreen;
+  // Without an alternate screen the program's screen would stay behind
+  // (the console has none, whatever description stands in for its own).
+  if (d.alt_screen_on.empty() || t.linux_console) m.leave += kClearScreen;
   if (t.mouse) m.leave += kMouseOff;
   m.leave += kPasteOff;
   if (t.keyboard.meta_sends_escape) m.leave += kMetaEscapeOff;

@@ -69,6 +69,10 @@ TEST(TerminalModes, AnUnknownTerminalGetsXtermsModes) {
       plat::terminal_modes(traits_of("screen-256color", plat::built_in_xterm_description(), "/tmp/tmux-0/default,1,0"), false);
   EXPECT_NE(in_tmux.start.find("\x1b[>4;2m"), std::string::npos);
   EXPECT_EQ(in_tmux.start.find("\x1b[?1036"), std::string::npos);  // not xterm itself
+  // The console without its description still has its screen cleared at exit.
+  plat::TerminalModes console = plat::terminal_modes(traits_of("linux", plat::built_in_xterm_description()), false);
+  EXPECT_NE(console.leave.find("\x1b[H\x1b[2J"), std::string::npos);
+  EXPECT_EQ(console.start.find("\x1b[?100"), std::string::npos);  // and no mouse
   // No mouse asked for: no mouse modes either way.
   plat::TerminalTraits quiet = traits_of("xterm", plat::built_in_xterm_description());
   quiet.mouse = false;
