@@ -78,7 +78,7 @@ void initial_checks(FieldDialog& d, const FormObject* o) {
 bool field_build(FieldDialog& d, DialogParts& b) {
   int window_attr = Colour(ColourRole::DialogWindow);
   // The type list goes with the dialog, after its transaction.
-  if (!BuildTypePickList(d.pick, kFieldScreenRow, kFieldScreenCol + 13)) return false;
+  if (!BuildTypePickList(d.pick, kFieldScreenRow + 1, kFieldScreenCol + 14)) return false;
   b.AlsoFree([&d] { FreeTypePickList(d.pick); });
   b.t = NewTransaction(4, 3, nullptr, nullptr, [&d](TransactionRecord*) { return check_type(d); }, up::DialogHelp);
   if (!b.t) return false;

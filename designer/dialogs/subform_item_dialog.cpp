@@ -22,6 +22,9 @@ namespace {
 
 constexpr int kSubformItemRows = 11, kSubformItemCols = 76;
 constexpr int kSubformItemScreenRow = 10, kSubformItemScreenCol = 2;
+// The type list over the dialog: 14 rows high with its frame, one row
+// more than its eleven types need.
+constexpr int kSubformItemListRow = 10, kSubformItemListCol = 15, kSubformItemListRows = 12;
 constexpr int kSubformItemHelpTopic = 24;
 constexpr int kSeedWidth = 31;
 
@@ -73,7 +76,7 @@ int subform_item_ok_check(const SubformItemRun& run) {
 }
 
 bool subform_item_build(SubformItemRun& run, DialogParts& b) {
-  if (!BuildTypePickList(run.pick, kSubformItemScreenRow, kSubformItemScreenCol + 13)) return false;
+  if (!BuildTypePickList(run.pick, kSubformItemListRow, kSubformItemListCol, kSubformItemListRows)) return false;
   b.AlsoFree([&run] { FreeTypePickList(run.pick); });
   b.t = NewTransaction(
       kSubformItemFieldCount, kSubformItemLabelCount, nullptr, nullptr,

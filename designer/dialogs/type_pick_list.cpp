@@ -21,7 +21,7 @@ const PickType kPickTypes[kPickTypeCount] = {{"INTEGER", 'I'}, {"UNSIGNED", 'U'}
 
 }  // namespace
 
-bool BuildTypePickList(TypePickList& list, int screen_row, int screen_col) {
+bool BuildTypePickList(TypePickList& list, int screen_row, int screen_col, int rows) {
   list = TypePickList{};
   MenuRecord* m = NewMenu(MENU_VLIST);
   if (!m) return false;
@@ -33,9 +33,9 @@ bool BuildTypePickList(TypePickList& list, int screen_row, int screen_col) {
       return false;
     }
   }
-  SetMenuRows(m, kPickTypeCount);
+  SetMenuRows(m, rows);
   SetMenuWidth(m, 11);
-  SetMenuPosition(m, screen_row + 1, screen_col + 1);
+  SetMenuPosition(m, screen_row, screen_col);
   // F1 in the list: the dialog's own topic.
   SetMenuHelp(m, up::MenuHelp);
   list.menu = m;

@@ -14,10 +14,10 @@ struct TypePickList {
   MenuItem* items[kPickTypeCount] = {};
 };
 
-// The eleven types (the D-types are not offered) in a list whose frame
-// corner is at the screen cell; false (nothing left over) when it cannot
-// be made.
-bool BuildTypePickList(TypePickList& list, int screen_row, int screen_col);
+// The eleven types (the D-types are not offered) in a list of `rows` rows
+// whose frame corner is at the screen cell; false (nothing left over) when
+// it cannot be made.
+bool BuildTypePickList(TypePickList& list, int screen_row, int screen_col, int rows = kPickTypeCount);
 void FreeTypePickList(TypePickList& list);
 // Runs the list with `wanted` highlighted. A choice goes into `type` and
 // is typed into the entry (true); Esc leaves both as they were (false).

@@ -313,3 +313,33 @@ TEST_F(Dialogs, SetSubformParmsOpensTheDefaultsUnderDefaultParameters) {
 }
 
 }  // namespace
+
+namespace {
+
+// The item dialog's type list stands with its frame's corner at screen
+// row 10, column 15, eleven columns wide inside and fourteen rows high
+// with its frame.
+TEST_F(Dialogs, TheItemTypeListStandsWhereItsDialogWantsIt) {
+  StartSubform(kRow, kCol, "Lines");
+  Type("99");
+  struct Place {
+    int row = -1, col = -1, rows = -1, cols = -1;
+  } seen;
+  screen->set_feeder([&seen](plat::Headless& h) {
+    if (seen.row >= 0) return false;
+    const WindowRecord* top = vrecord(kzscreen.display_head);
+    if (!top || top->log_height < 11) return false;
+    // The window's place is its first cell inside the frame.
+    seen = {top->screen_row - 1, top->screen_col - 1, top->phys_height + 2, top->phys_width};
+    h.type_key(KEY_ESC);  // the list
+    h.type_key(KEY_ESC);  // the dialog
+    return true;
+  });
+  Press(KEY_ENTER);
+  EXPECT_EQ(seen.row, 10);
+  EXPECT_EQ(seen.col, 15);
+  EXPECT_EQ(seen.rows, 14);
+  EXPECT_EQ(seen.cols, 11);
+}
+
+}  // namespace
