@@ -133,7 +133,9 @@ int AtsayScene() {
   char first[2] = {};
   if (TransactionRecord* t = NewTransaction(1, 1, nullptr, nullptr, nullptr, nullptr)) {
     DefineField(t, 0, STRING, 10, 4, nullptr, 4, 1, nullptr, first, 0);
-    SetLabel(t, 0, 8, 4, 8, kAtsayText);
+    // The atsay itself stands at (4, 1); the callback writes its text again
+    // lower down, in one attribute after the other.
+    SetLabel(t, 0, 4, 1, 8, kAtsayText);
     t->field_entry_check = cycle_atsay;
     PlayBytes("\r");
     run_entry(t);

@@ -118,12 +118,18 @@ std::vector<Cue> scenes_one_to_nine() {
              EXPECT_TRUE(OnScreen(h, "Or memo fields..."));
              EXPECT_TRUE(OnScreen(h, "Memo"));
            }),
-      // Scene 8: the atsay, and scene 9: the subform scrolled to its end.
-      When("Atsay Example",
-           [](const plat::Headless& h) {
-             ExpectAt(h, kIntroRow + 2, kIntroCol + 2, "Or special 'comment' fields called atsays...");
-             ExpectAt(h, kIntroRow + 8, kIntroCol + 4, "Atsay Example");
-           }),
+      // Scene 8: the atsay at (4, 1) in attribute 8 and its text rewritten
+      // at (8, 4) in changing attributes; scene 9: the subform scrolled to
+      // its end.
+      Cue{"Atsay Example",
+          [](const plat::Headless& h) {
+            return ScreenAt(h, kIntroRow + 8, kIntroCol + 4, 13) == "Atsay Example";
+          },
+          [](const plat::Headless& h) {
+            ExpectAt(h, kIntroRow + 2, kIntroCol + 2, "Or special 'comment' fields called atsays...");
+            ExpectAt(h, kIntroRow + 4, kIntroCol + 1, "Atsay Example");
+            EXPECT_EQ(h.colour_at(kIntroRow + 4, kIntroCol + 1), kzscreen.attr_map[8]);
+          }},
       When("Norwood",
            [](const plat::Headless& h) {
              ExpectAt(h, kIntroRow, kIntroCol + 2, "Or create a scrollable subform...");
