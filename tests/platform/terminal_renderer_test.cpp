@@ -47,6 +47,17 @@ class RendererTest : public ::testing::Test {
     renderer_.set_palette(v.palette);
   }
 
+  // A blue form on rows 1-23 with the cursor at row 3, column 4, and a
+  // cyan status bar on row 24, shown.
+  void show_form_and_status_bar() {
+    for (int r = 1; r < 24; ++r) text(r, 0, std::string(80, ' '), 0x1F);
+    text(24, 0, std::string(80, ' '), 0x30);
+    cursor_visible_ = true;
+    cursor_row_ = 3;
+    cursor_col_ = 4;
+    render();
+  }
+
   void put(int r, int c, uint8_t ch, uint8_t colour) { cells_[static_cast<size_t>(r) * cols_ + c] = {ch, colour}; }
   void text(int r, int c, const std::string& s, uint8_t colour) {
     for (size_t i = 0; i < s.size(); ++i) put(r, c + static_cast<int>(i), static_cast<uint8_t>(s[i]), colour);
@@ -168,12 +179,7 @@ TEST_F(RendererTest, CursorIsPlacedShownAndShaped) {
 // already set goes first, and the run that ends at the cursor last, so
 // there is one pen change and no move back to the cursor.
 TEST_F(RendererTest, TypedKeyPaintsInTheCheapestOrder) {
-  for (int r = 1; r < 24; ++r) text(r, 0, std::string(80, ' '), 0x1F);
-  text(24, 0, std::string(80, ' '), 0x30);
-  cursor_visible_ = true;
-  cursor_row_ = 3;
-  cursor_col_ = 4;
-  render();
+  show_form_and_status_bar();
   text(3, 4, "u", 0x1F);
   text(24, 20, "4", 0x30);
   cursor_col_ = 5;
@@ -438,12 +444,7 @@ TEST_F(RendererTest, ScreensMostlyOfOneColourAreClearedInIt) {
 // column digits) is saved once and come back to with two bytes.
 TEST_F(RendererTest, SavedCursorServesAPlacePaintedAgainAndAgain) {
   start(25, 80, 25, 80, false, kXterm);
-  for (int r = 1; r < 24; ++r) text(r, 0, std::string(80, ' '), 0x1F);
-  text(24, 0, std::string(80, ' '), 0x30);
-  cursor_visible_ = true;
-  cursor_row_ = 3;
-  cursor_col_ = 4;
-  render();
+  show_form_and_status_bar();
   text(24, 70, "5", 0x30);
   cursor_col_ = 5;
   EXPECT_EQ(render(), "\x1b[25;71H\x1b" "75\x1b[4;6H");
