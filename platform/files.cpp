@@ -357,6 +357,11 @@ std::string dos_current_directory() {
   return "C:" + s;
 }
 
+std::string current_directory() {
+  std::vector<char> buf(PATH_MAX + 1);
+  return ::getcwd(buf.data(), buf.size()) ? std::string(buf.data()) : std::string(".");
+}
+
 size_t max_path_length() { return PATH_MAX - 1; }
 
 std::string program_path(const char* argv0) {

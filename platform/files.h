@@ -97,6 +97,10 @@ bool wildcard_match(const char* pattern, const char* name);
 // The current drive and directory as DOS reports it: "C:\", "C:\WORK\FORMS".
 std::string dos_current_directory();
 
+// The current directory as the system names it ("/home/ada/forms"), "."
+// when it cannot be told.
+std::string current_directory();
+
 // The longest path this system opens: PATH_MAX less its terminator.
 size_t max_path_length();
 

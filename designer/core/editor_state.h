@@ -29,7 +29,6 @@ constexpr int kSlotCount = 3;
 // The form's file name on the status bar and in the Window pulldown.
 constexpr int kShownFileNameWidth = 12;
 constexpr int kFileNameRoom = kShownFileNameWidth + 4;
-constexpr int kSlotDirectoryRoom = 80;
 extern const char kUnnamed[];  // " *unnamed*  "
 
 struct FormSlot {
@@ -39,7 +38,7 @@ struct FormSlot {
   char file_name[kFileNameRoom] = {};  // the file's real name as shown, or " *unnamed*  "
   std::string path;  // the file it was loaded from or saved to; "" while unnamed
   FileStamp stamp;   // that file as it was loaded or last saved
-  char directory[kSlotDirectoryRoom] = {};
+  std::string directory;
   bool modified = false;
   FormParameters form;
   WindowParameters window;

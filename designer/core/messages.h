@@ -159,6 +159,10 @@ inline constexpr char kMoveMemoOutsideMessage[] =
 inline constexpr char kInvalidFieldTypeMessage[] =
     "  Invalid field type -- choose one     of the listed types";
 
+// CUSTOMIZE SCRIVO's OK with a default directory that is no folder.
+inline constexpr char kNoSuchDefaultDirectoryMessage[] =
+    "  No such directory --              the default directory must be a   folder that exists";
+
 // --- Saving forms, windows and printouts (the full edition)
 inline constexpr char kSaveNameMissingMessage[] =
     "  No file name given";

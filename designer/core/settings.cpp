@@ -283,10 +283,8 @@ void LoadDefaults(bool colour_display, int screen_rows) {
   s.tool_palette_shown = 1;
   for (const ColourRoleDefault& c : kColourRoleDefaults)
     s.colour(c.role) = colour_display ? c.colour : c.mono;
-  // The current directory, as DOS reports it. One longer than the room is
-  // named "." instead: a cut path would name another folder or none.
-  std::string here = plat::dos_current_directory();
-  SetText(s.default_directory, here.size() < sizeof s.default_directory ? here.c_str() : ".");
+  // The current directory, as the system names it, whatever its length.
+  s.default_directory = plat::current_directory();
   SetText(s.resource_extension, "FRM");
   SetText(s.print_extension, "LST");
   s.auto_field_after_prompt = 1;

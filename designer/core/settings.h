@@ -153,7 +153,6 @@ struct ColourRoleDefault {
 };
 extern const ColourRoleDefault kColourRoleDefaults[kColourRoleCount];
 
-constexpr int kDirectoryRoom = 33;  // 32 characters and NUL
 constexpr int kExtensionRoom = 4;   // 3 characters and NUL
 
 // The designer's one settings record. Members the dialogs bind to entries
@@ -163,7 +162,7 @@ struct Settings {
   int16_t status_bar_shown = 0;
   int16_t tool_palette_shown = 0;
   int16_t colours[kColourRoleCount] = {};
-  char default_directory[kDirectoryRoom] = {};
+  std::string default_directory;  // the real folder, as the system names it
   char resource_extension[kExtensionRoom] = {};
   char print_extension[kExtensionRoom] = {};
   int16_t auto_field_after_prompt = 0;

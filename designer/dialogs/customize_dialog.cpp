@@ -6,6 +6,7 @@
 #include <string>
 
 #include "designer/core/designer_hooks.h"
+#include "designer/core/form_name.h"
 #include "designer/core/loop_state.h"
 #include "designer/core/messages.h"
 #include "designer/core/scoped_value.h"
@@ -14,6 +15,7 @@
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/run_dialog.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -80,8 +82,10 @@ constexpr int kKeyBindingsField = kDirectoryField + 4;
 constexpr int kCustomizeButtonsField = kDirectoryField + 5;
 constexpr int kCustomizeFieldCount = kCustomizeButtonsField + 1;
 
-constexpr char kDirectoryMask[] = "!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!!";
-static_assert(sizeof kDirectoryMask == kDirectoryRoom);
+// The default directory's entry: 32 cells over a path of any length the
+// platform takes, typed as it is (a path is case-sensitive).
+constexpr int kDirectoryRow = 15, kDirectoryWidth = 32;
+constexpr char kDirectoryLabel[] = "Default Directory";
 
 struct TextEntry {
   int index, row;
@@ -90,7 +94,6 @@ struct TextEntry {
   const char* mask;
 };
 const TextEntry kTextEntries[] = {
-    {kDirectoryField, 15, "Default Directory", [](Settings& s) { return s.default_directory; }, kDirectoryMask},
     {kResourceExtField, 16, "Resource File Ext", [](Settings& s) { return s.resource_extension; }, "XXX"},
     {kPrintExtField, 17, "Print File Ext   ", [](Settings& s) { return s.print_extension; }, "XXX"},
 };
@@ -112,10 +115,12 @@ const Option kOptions[] = {
 
 constexpr char kKeyBindingsLabel[] = "  Set Key Bindings  ";
 
-// The running dialog, for the buttons' actions.
+// The running dialog, for the buttons' actions and the check of OK.
 struct CustomizeRun {
   TransactionRecord* t = nullptr;
+  DialogParts* parts = nullptr;
   Control* sets[kColourRoleCount] = {};
+  std::string directory;  // the entry's text once the dialog is over
 };
 
 int customize_set_pressed(const CustomizeRun& run, Control* c) {
@@ -148,6 +153,15 @@ int check_entry(TransactionRecord* t) {
   return 0;
 }
 
+// OK with a folder that does not exist is refused; the dialog stays.
+int check_directory(const CustomizeRun& run) {
+  if (!run.parts) return 1;
+  std::string typed = HomeExpanded(run.parts->LongEntryText(kDirectoryField));
+  if (!typed.empty() && plat::is_directory(typed.c_str())) return 1;
+  ShowMessageBox(kNoSuchDefaultDirectoryMessage);
+  return 0;
+}
+
 int cursor_at(const char* label, char accelerator) {
   const char* at = std::strchr(label, accelerator);
   return at ? static_cast<int>(at - label) : 0;
@@ -156,8 +170,10 @@ int cursor_at(const char* label, char accelerator) {
 bool customize_build(CustomizeRun& run, DialogParts& parts) {
   Settings& s = settings();
   TransactionRecord* t = parts.t = run.t =
-      NewTransaction(kCustomizeFieldCount, kHeadingCount, nullptr, check_entry, nullptr, up::DialogHelp);
+      NewTransaction(kCustomizeFieldCount, kHeadingCount, nullptr, check_entry,
+                     [&run](TransactionRecord*) { return check_directory(run); }, up::DialogHelp);
   if (!t) return false;
+  run.parts = &parts;
   AddLabels(t, 0, kHeadings, kHeadingCount, DialogLabelAttribute());
   for (int i = 0; i < kColourRoleCount; ++i) {
     const CustomizeAttributeRow& a = kCustomizeAttributeRows[i];
@@ -169,6 +185,10 @@ bool customize_build(CustomizeRun& run, DialogParts& parts) {
                                            [&run](Control* c) { return customize_set_pressed(run, c); })))
       return false;
   }
+  run.directory = s.default_directory;
+  if (!parts.LongEntry(kDirectoryField, kDirectoryRow, 6, kDirectoryLabel, 25, kDirectoryWidth,
+                       plat::max_path_length(), run.directory))
+    return false;
   for (const TextEntry& e : kTextEntries) {
     if (DefineField(t, e.index, STRING, e.row, 6, e.label, 25, static_cast<int>(std::strlen(e.mask)), e.mask,
                     e.buffer(s), 0) < 0)
@@ -220,5 +240,10 @@ int CustomizeDialog() {
                                 kCustomizeTitle, false);
       },
       [&](DialogParts& parts, HWND) { return customize_build(run, parts); });
-  return rc == KZSUCCESS ? 1 : -1;
+  if (rc != KZSUCCESS) return -1;
+  // As the system names it: "~" expanded, no "/" at the end.
+  std::string folder = HomeExpanded(run.directory);
+  while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
+  settings().default_directory = folder;
+  return 1;
 }

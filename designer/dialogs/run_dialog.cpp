@@ -63,6 +63,11 @@ std::string DialogParts::LongEntryText(int index) const {
   return "";
 }
 
+void DialogParts::DrawLongEntries(HWND w) const {
+  for (const Long& e : long_entries_)
+    if (e.ticker) DrawSubform(e.ticker, w);
+}
+
 void DialogParts::AlsoFree(std::function<void()> release) { releases_.push_back(std::move(release)); }
 
 bool DialogParts::AttributeEntry(int index, int row, int prompt_col, const char* prompt, int entry_col,
@@ -83,6 +88,7 @@ namespace {
 
 // Runs the built dialog, its attribute entries checked while it runs.
 int read_dialog(DialogParts& parts, HWND w) {
+  parts.DrawLongEntries(w);
   if (!parts.HasAttributeEntries()) return vread(parts.t, w, 0);
   const TransactionRoutine own_validation = parts.t->field_validation;
   parts.t->field_validation = [&parts, &own_validation](TransactionRecord* t) {

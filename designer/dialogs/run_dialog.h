@@ -54,6 +54,9 @@ class DialogParts {
   // What the long entry of field `index` holds now, blanks at the ends
   // removed.
   std::string LongEntryText(int index) const;
+  // A ticker shows its text only once drawn: RunDialog draws them all
+  // on the dialog's window before it reads it.
+  void DrawLongEntries(HWND w) const;
   bool HasAttributeEntries() const { return !attribute_entries_.empty(); }
 
  private:

@@ -1,5 +1,7 @@
 #include "designer/shell/save_commands.h"
 
+#include <strings.h>
+
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -101,9 +103,13 @@ std::string first_name(const FormSlot& s, const char* extension) {
   if (s.path.empty()) return "";
   std::string leaf = FileNameLeaf(s.path.c_str());
   std::string folder = s.path.substr(0, s.path.size() - leaf.size());
-  std::string stem = leaf.substr(0, leaf.rfind('.'));
+  size_t dot = leaf.rfind('.');
+  std::string stem = leaf.substr(0, dot);
+  // The form's own file keeps its spelling; another kind gets its
+  // extension by the name's case.
+  bool own_kind = dot != std::string::npos && ::strcasecmp(leaf.c_str() + dot + 1, extension) == 0;
   bool in_default = FolderPath(settings().default_directory, leaf) == s.path;
-  return (in_default ? "" : folder) + stem + "." + ExtensionFor(stem, extension);
+  return (in_default ? "" : folder) + (own_kind ? leaf : stem + "." + ExtensionFor(stem, extension));
 }
 
 // Asks for a file name until one is given that may be written, or the
@@ -112,7 +118,7 @@ std::string ask_file_name(const char* title, int topic, const char* extension, c
   std::string name = first;
   for (;;) {
     if (FileNameDialog(title, topic, extension, name) != 1) return "";
-    SaveName n = ReadSaveName(name.c_str(), settings().default_directory, extension);
+    SaveName n = ReadSaveName(name.c_str(), settings().default_directory.c_str(), extension);
     if (n.refusal) {
       ShowMessageBox(n.refusal);
       continue;

@@ -33,7 +33,7 @@ void copy_defaults(FormSlot& s) {
   s.memo = st.memo;
   s.subform = st.subform;
   s.attributes = st.attributes;
-  std::strncpy(s.directory, st.default_directory, sizeof s.directory - 1);
+  s.directory = st.default_directory;
   s.modified = false;
 }
 

@@ -172,6 +172,18 @@ TEST_F(FullEdition, SaveAsTakesAPathLongerThanItsEntry) {
   EXPECT_EQ(Files(), std::vector<std::string>{"a_folder_with_a_rather_long_name_for_the_entry"});
 }
 
+// Save As offers the form's own file as it is spelt on disk: OK alone
+// saves it there again.
+TEST_F(FullEdition, SaveAsOffersTheFormsOwnFileAsItIsSpelt) {
+  WriteBytes("Customer_Records.FRM", DemoFormSpec().Build());
+  DesignerRun run = Run({"Customer_Records.FRM"}, {{"Form1 Custo~ds.FRM", {KEY_ALT_V}},
+                                                   {"File Name: Customer_Records.FRM", {KEY_ENTER, KEY_ENTER}},
+                                                   {"File already exists", {'Y'}},
+                                                   {"Form1 Custo~ds.FRM", {}}});
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(Files(), std::vector<std::string>{"Customer_Records.FRM"});
+}
+
 // A folder where the file would go: nothing asks to replace it, the message
 // says what is wrong (not that the name is too long), and Save As and Save
 // Window ask for another name; Print, which has no dialog, only says so.

@@ -3,7 +3,11 @@
 // Bindings, OK and CANCEL, and where the settings take effect.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "designer/core/editor_state.h"
@@ -30,7 +34,7 @@ class CustomizeTest : public ParametersTest {
  protected:
   void SetUp() override {
     ParametersTest::SetUp();
-    std::strcpy(settings().default_directory, "C:\\FORMS");
+    settings().default_directory = "/tmp";
   }
   void Customize() { DispatchKey(KEY_CTRL_F2); }
   Settings& s() { return settings(); }
@@ -71,7 +75,7 @@ const char* const kLayout[] = {
     "|      Subtool Window:  2  ( )Set           Window:            9  ( )Set       |",
     "|      Header Text:     6  ( )Set           Text:              11 ( )Set       |",
     "|      Window Frame:    1  ( )Set           Subform Def Bar:   9  ( )Set       |",
-    "|      Default Directory  C:\\FORMS                                             |",
+    "|      Default Directory  /tmp                                                 |",
     "|      Resource File Ext  FRM [X] Auto Field after Prompt  [ ] Subform Outline |",
     "|      Print File Ext     LST [X] Auto Prompt after Field  [ ] File Compressed |",
     "|                                                                              |",
@@ -264,11 +268,31 @@ TEST(ExtensionRefusal, ReadsTheEntrysText) {
   EXPECT_EQ(ExtensionRefusal("\x82X"), kExtensionInvalidMessage);
 }
 
-// The directory through its mask of '!': typed letters in capitals.
-TEST_F(CustomizeTest, TheDirectoryTakesItsTextThroughItsMask) {
-  Script({Join({Tabs(kMenuTopBar, kDirectory), Retype("c:\\work\\forms"), {KEY_CTRL_ENTER}})});
+// The default directory is a real folder: typed as it is (a path is
+// case-sensitive), longer than its 32 cells, "~" the home folder; OK with
+// a folder that does not exist is refused, and CANCEL then keeps the old.
+TEST_F(CustomizeTest, TheDirectoryIsARealFolderTypedAsItIs) {
+  const std::filesystem::path home = std::filesystem::temp_directory_path() / ("Home_" + std::to_string(::getpid()));
+  const std::filesystem::path forms = home / "Forms_with_a_Name_longer_than_its_32_cells";
+  std::filesystem::create_directories(forms);
+  Script({Join({Tabs(kMenuTopBar, kDirectory), Retype(forms.string() + "/"), {KEY_CTRL_ENTER}})});
   Customize();
-  EXPECT_STREQ(s().default_directory, "C:\\WORK\\FORMS");
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(s().default_directory, forms.string());
+  Script({Join({Tabs(kMenuTopBar, kDirectory), Retype(forms.string() + "/missing"), {KEY_CTRL_ENTER}}), {KEY_ESC}});
+  Customize();
+  ASSERT_EQ(messages.size(), 1u);
+  EXPECT_EQ(messages[0], Collapse(kNoSuchDefaultDirectoryMessage));
+  EXPECT_EQ(s().default_directory, forms.string());
+  const char* old_home = std::getenv("HOME");
+  std::string kept = old_home ? old_home : "";
+  ::setenv("HOME", home.c_str(), 1);
+  Script({Join({Tabs(kMenuTopBar, kDirectory), Retype("~/" + forms.filename().string()), {KEY_CTRL_ENTER}})});
+  Customize();
+  EXPECT_EQ(s().default_directory, forms.string());
+  if (old_home) ::setenv("HOME", kept.c_str(), 1);
+  else ::unsetenv("HOME");
+  std::filesystem::remove_all(home);
 }
 
 // CANCEL (and Esc) put back what was typed and checked; OK keeps it.

@@ -33,7 +33,7 @@ bool SameSettings(const Settings& a, const Settings& b) {
   if (std::memcmp(a.colours, b.colours, sizeof a.colours) != 0) return false;
   if (a.status_bar_shown != b.status_bar_shown || a.tool_palette_shown != b.tool_palette_shown)
     return false;
-  if (std::strcmp(a.default_directory, b.default_directory) != 0) return false;
+  if (a.default_directory != b.default_directory) return false;
   if (std::strcmp(a.resource_extension, b.resource_extension) != 0) return false;
   if (std::strcmp(a.print_extension, b.print_extension) != 0) return false;
   if (a.auto_field_after_prompt != b.auto_field_after_prompt ||
@@ -145,26 +145,22 @@ TEST(Settings, DirectoryExtensionsAndOptions) {
   EXPECT_EQ(s.subform_outline, 0);
   EXPECT_EQ(s.status_bar_shown, 1);
   EXPECT_EQ(s.tool_palette_shown, 1);
-  // Drive letter, colon, backslash, then the path.
-  ASSERT_GE(std::strlen(s.default_directory), 3u);
-  EXPECT_EQ(s.default_directory[1], ':');
-  EXPECT_EQ(s.default_directory[2], '\\');
-  EXPECT_LT(std::strlen(s.default_directory), static_cast<size_t>(kDirectoryRoom));
+  // The current directory as the system names it.
+  EXPECT_EQ(s.default_directory, std::filesystem::current_path().string());
 }
 
-// A current directory that does not fit the room is named "." rather than
-// cut to the name of another folder.
-TEST(Settings, LongCurrentDirectoryIsNamedByAPoint) {
+// A current directory of any length is named in full.
+TEST(Settings, ALongCurrentDirectoryIsNamedInFull) {
   std::filesystem::path base = std::filesystem::temp_directory_path() / ("st" + std::to_string(::getpid()));
   {
     InDirectory fits(base);
     LoadDefaults(true, 25);
-    EXPECT_EQ(std::string(settings().default_directory).substr(0, 3), "C:\\");
+    EXPECT_EQ(settings().default_directory, std::filesystem::current_path().string());
   }
   {
-    InDirectory deep(base / std::string(kDirectoryRoom, 'd'));
+    InDirectory deep(base / std::string(200, 'd') / std::string(200, 'e'));
     LoadDefaults(true, 25);
-    EXPECT_STREQ(settings().default_directory, ".");
+    EXPECT_EQ(settings().default_directory, (std::filesystem::canonical(base) / std::string(200, 'd') / std::string(200, 'e')).string());
   }
   std::filesystem::remove_all(base);
 }
