@@ -462,7 +462,7 @@ std::vector<FuzzTargetSeeds> AllFuzzSeeds() {
     std::string error;
     if (!formtext::FormToJson(r.bytes, j, error)) continue;
     std::string text = formtext::WriteJson(j);
-    texts.push_back({"text_" + r.name, Bytes(text.begin(), text.end())});
+    texts.push_back({r.name.substr(0, r.name.rfind('.')) + ".json", Bytes(text.begin(), text.end())});
   }
   out.push_back({"form_text_fuzz", texts});
   return out;
