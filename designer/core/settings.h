@@ -103,10 +103,14 @@ constexpr int kCommandCount = static_cast<int>(CommandId::Count);
 struct MenuItem;
 using CommandHandler = int (*)(MenuItem* item);
 
-// The built-in binding of one command (0 = none).
+// The built-in binding of one command (0 = none), and where the dispatcher
+// compares its key: 1 first; a key bound to two commands runs only the one
+// compared first. 0: the dispatcher does not compare it (the menu titles,
+// which it tries before every command, and Help).
 struct DefaultBinding {
   CommandId command;
   uint16_t key;
+  uint8_t compared;
 };
 // The whole table, one entry per command in enum order.
 extern const DefaultBinding kDefaultBindings[kCommandCount];

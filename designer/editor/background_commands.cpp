@@ -1,5 +1,6 @@
 // The commands of background drawing and of whole rows, the keys of the
 // graphic character set and the clicks on the BKGRND sub-palette.
+#include "designer/core/palette_layout.h"
 #include "designer/core/designer_hooks.h"
 #include "designer/core/editor_state.h"
 #include "designer/core/screen_state.h"
@@ -115,16 +116,16 @@ void GraphicSetKey(uint16_t key) {
 void BackgroundPaletteClick(int row) {
   if (gEditor.mode != BKGRND) return;
   switch (row) {
-    case 10:
+    case kGraphicRow:
       if (gEditor.graphic_set) run(CommandId::MiscGraphicSet, true);
       break;
-    case 11:
+    case kLineDrawRow:
       run(CommandId::MiscLineDraw, true);
       break;
-    case 12:
+    case kDrawRow:
       if (gEditor.line_draw) set_draw_delete(false);
       break;
-    case 13:
+    case kDeleteRow:
       if (gEditor.line_draw) set_draw_delete(true);
       break;
     default:

@@ -27,10 +27,10 @@ void TypingKey(int key);
 void GraphicSetKey(uint16_t key);
 // A left-button release on the edit window's interior or frame.
 void EditWindowClick(int screen_row, int screen_col);
-// Clicks on the sub-palettes, in screen rows: rows 10 to 13 of the BKGRND
-// sub-palette (background_commands.cpp), row 15 in TICKER mode
-// (field_kind_commands.cpp), rows 15 ("Start" or "End") and 18 ("Cancel")
-// in SUBFORM mode (subform_definition.cpp).
+// Clicks on the sub-palettes, in their rows (palette_layout.h): the BKGRND
+// boxes and line-draw choices (background_commands.cpp), Start in TICKER
+// mode (field_kind_commands.cpp), Start or End and Cancel in SUBFORM mode
+// (subform_definition.cpp).
 void BackgroundPaletteClick(int row);
 void TickerPaletteClick(int row);
 void SubformPaletteClick(int row);

@@ -1,5 +1,6 @@
 // Control > Define > Memo and Ticker, and the TICKER sub-palette's Start
 // box.
+#include "designer/core/palette_layout.h"
 #include "designer/core/designer_hooks.h"
 #include "designer/core/menu_items.h"
 #include "designer/editor/edit_work.h"
@@ -26,5 +27,5 @@ CommandHandler FieldKindHandlerOf(CommandId c) {
 }
 
 void TickerPaletteClick(int row) {
-  if (row == 15 && gEditor.mode == TICKER) StartTickerAtCursor();
+  if (row == kStartRow && gEditor.mode == TICKER) StartTickerAtCursor();
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <new>
 
+#include "designer/core/palette_layout.h"
 #include "designer/core/designer_hooks.h"
 #include "designer/core/editor_state.h"
 #include "designer/core/messages.h"
@@ -179,11 +180,11 @@ void CancelSubformDefinition() {
 
 void SubformPaletteClick(int row) {
   SubformEditing& s = SubformWork();
-  if (row == 15) {
+  if (row == kStartRow) {
     if (!s.defining) StartSubformDefinition();
     else if (s.item_typing || s.selected >= 0 || s.edited >= 0) vbeep();
     else EndSubformDefinition();
-  } else if (row == 18 && s.defining) {
+  } else if (row == kCancelRow && s.defining) {
     CancelSubformDefinition();
   }
 }

@@ -10,6 +10,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/shell/command_providers.h"
 #include "designer/shell/designer_screen.h"
+#include "designer/core/palette_layout.h"
 #include "designer/core/editor_state.h"
 #include "designer/core/loop_state.h"
 #include "designer/core/screen_state.h"
@@ -155,15 +156,17 @@ CommandHandler AttributeHandlerOf(CommandId c) {
 void AttributePaletteClick(int row) {
   const ChoiceKind* k = nullptr;
   int offset = 0;
-  if (gEditor.mode == ATSAY && row >= 16 && row <= 18) {
+  // The rows under a panel's heading: Current, Default, Set Current.
+  auto in_panel = [row](int heading) { return row > heading && row < heading + kChoiceRows; };
+  if (gEditor.mode == ATSAY && in_panel(kChoiceRow)) {
     k = &kAtsay;
-    offset = row - 16;
-  } else if (gEditor.mode == BKGRND && row >= 16 && row <= 18) {
+    offset = row - kChoiceRow - 1;
+  } else if (gEditor.mode == BKGRND && in_panel(kChoiceRow)) {
     k = &kBackground;
-    offset = row - 16;
-  } else if (gEditor.mode == BKGRND && gEditor.line_draw && row >= 20 && row <= 22) {
+    offset = row - kChoiceRow - 1;
+  } else if (gEditor.mode == BKGRND && gEditor.line_draw && in_panel(kLineChoiceRow)) {
     k = &kLineDraw;
-    offset = row - 20;
+    offset = row - kLineChoiceRow - 1;
   }
   if (!k) return;
   if (offset == 0) set_choice(*k, CHOICE_CURRENT);

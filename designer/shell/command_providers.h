@@ -23,6 +23,6 @@ void ShowHelp();
 // offered.
 using MenuHelpHook = int (*)(MenuItem* item);
 MenuHelpHook DesignerMenuHelp();
-// Clicks on rows 16 to 22 of the ATSAY and BKGRND choice panels
-// (attribute_commands.cpp). Screen rows.
+// Clicks on the ATSAY and BKGRND choice panels (attribute_commands.cpp), in
+// sub-palette rows (palette_layout.h).
 void AttributePaletteClick(int row);

@@ -8,13 +8,13 @@
 #include "designer/core/messages.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/editor/subform_edit.h"
+#include "designer/core/palette_layout.h"
 #include "designer/core/screen_state.h"
 #include "casement/input.h"
 
 namespace {
 
 const char* const kModeNames[kModeCount] = {"PROMPT", "FIELD", "MEMO", "TICKER", "SUBFORM", "ATSAY", "BKGRND"};
-constexpr int kPaletteWidth = 12;
 constexpr int kMarkerAttr = 6;
 constexpr int kStatusInsCol = 34;
 constexpr int kStatusLockCol = 38;
@@ -76,7 +76,7 @@ void fill_sub_palette(int kind) {
       if (gEditor.op_state == OP_NONE) {
         vputs(w, 2, 1, sub, "Ticker");
         vputs(w, 3, 1, sub, "Definition");
-        boxed(w, 5, "Start");
+        boxed(w, kStartRow, "Start");
         vputs(w, 10, 1, sub, "Enter-Start");
       }
       break;
@@ -84,29 +84,29 @@ void fill_sub_palette(int kind) {
       vputs(w, 2, 1, sub, "Subform");
       vputs(w, 3, 1, sub, gEditor.op_state == OP_ITEMEDIT ? "Edit      " : "Definition");
       if (SubformDefining()) {
-        boxed(w, 5, "End");
-        boxed(w, 8, "Cancel");
+        boxed(w, kStartRow, "End");
+        boxed(w, kCancelRow, "Cancel");
         vputs(w, 10, 1, sub, "Enter-End");
         vputs(w, 11, 1, sub, "ESC-Canc");
       } else {
-        boxed(w, 5, "Start");
+        boxed(w, kStartRow, "Start");
         vputs(w, 10, 1, sub, "Enter-Start");
       }
       break;
     case ATSAY:
-      choice_panel(w, 5, "Use Atsay   ", fp.current_atsay, fp.atsay, gEditor.atsay_choice);
+      choice_panel(w, kChoiceRow, "Use Atsay   ", fp.current_atsay, fp.atsay, gEditor.atsay_choice);
       break;
     case BKGRND:
-      vputs(w, 0, 0, sub, "[ ] Graphic");
-      vputs(w, 1, 0, sub, "[ ] LineDraw");
-      if (gEditor.graphic_set) vputc(w, 0, 1, sub, 'X');
-      choice_panel(w, 5, "Use Backgrnd", fp.current_background, fp.background, gEditor.background_choice);
+      vputs(w, kGraphicRow, 0, sub, "[ ] Graphic");
+      vputs(w, kLineDrawRow, 0, sub, "[ ] LineDraw");
+      if (gEditor.graphic_set) vputc(w, kGraphicRow, 1, sub, 'X');
+      choice_panel(w, kChoiceRow, "Use Backgrnd", fp.current_background, fp.background, gEditor.background_choice);
       if (gEditor.line_draw) {
-        vputc(w, 1, 1, sub, 'X');
-        vputs(w, 2, 2, sub, "( ) Draw  ");
-        vputs(w, 3, 2, sub, "( ) Delete");
-        vputc(w, gEditor.draw_delete ? 3 : 2, 3, sub, 7);
-        choice_panel(w, 9, "Use LineDraw", fp.current_line_draw, fp.line_draw, gEditor.linedraw_choice);
+        vputc(w, kLineDrawRow, 1, sub, 'X');
+        vputs(w, kDrawRow, 2, sub, "( ) Draw  ");
+        vputs(w, kDeleteRow, 2, sub, "( ) Delete");
+        vputc(w, gEditor.draw_delete ? kDeleteRow : kDrawRow, 3, sub, 7);
+        choice_panel(w, kLineChoiceRow, "Use LineDraw", fp.current_line_draw, fp.line_draw, gEditor.linedraw_choice);
       }
       break;
     default:
@@ -189,8 +189,6 @@ void WriteSlotName() {
 
 namespace {
 
-constexpr int kPaletteHead = 8;  // rows of the main window above the sub-palettes
-
 // The palette reaches the row above the status bar, or the last row while
 // the bar is hidden: its windows are made for the taller shape and show
 // one row less while the bar is up.
@@ -214,7 +212,7 @@ int CreatePalette() {
     return -1;
   }
   gScreen.palette = p;
-  vlocate(p, 2, 1);
+  vlocate(p, kPaletteRow, kPaletteCol);
   vframe(p, Colour(ColourRole::ToolFrame), DOUBLEFRAME);
   for (int k = 0; k < kModeCount; ++k) {
     vputc(p, k, 1, kMarkerAttr, k == gEditor.mode ? 0x10 : 0xB1);
@@ -227,7 +225,7 @@ int CreatePalette() {
       ReportWindowError(s);
       return -1;
     }
-    vlocate(s, 10, 1);
+    vlocate(s, kSubPaletteRow, kPaletteCol);
     gScreen.sub_palettes[k] = s;
   }
   ResizePalette();

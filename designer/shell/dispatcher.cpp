@@ -1,10 +1,13 @@
 #include "designer/shell/dispatcher.h"
 
+#include <cstring>
+
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/editor_commands.h"
 #include "designer/shell/commands.h"
 #include "designer/shell/command_providers.h"
 #include "designer/shell/designer_screen.h"
+#include "designer/core/palette_layout.h"
 #include "designer/core/editor_state.h"
 #include "designer/core/loop_state.h"
 #include "designer/core/screen_state.h"
@@ -19,25 +22,21 @@ namespace {
 
 using C = CommandId;
 
-// The order in which the command keys are compared: a key bound to two
-// commands runs only the earlier one.
-const CommandId kKeyOrder[] = {
-    C::MiscCreateAttributes, C::MiscShowAttributes, C::MiscSaveAttributes, C::MiscDisplayGraphic,
-    C::MiscCustomize, C::MiscDefaultParms, C::MiscGraphicSet, C::MiscStatusBar, C::MiscToolPalette,
-    C::MiscLineDraw, C::MiscToggleDrawMode, C::MiscBkgrndInclusion, C::MiscReorderFields,
-    C::WindowShowActualForm, C::ControlDefinePrompt, C::ControlDefineField, C::ControlDefineMemo,
-    C::ControlDefineTicker, C::ControlDefineSubForm, C::ControlDefineAtsay, C::ControlDefineBackground,
-    C::EditDeleteLine, C::HelpAbout, C::FileClose, C::ControlScrollDown, C::WindowForm1, C::WindowForm2,
-    C::WindowForm3, C::EditInsertLine, C::ControlScrollLeft, C::EditMove, C::FileNew, C::FileLoad,
-    C::FilePrint, C::FileQuit, C::ControlScrollRight, C::FileSave, C::ControlScrollUp, C::FileSaveAs,
-    C::FileReadWindow, C::FileSaveWindow, C::EditDelete, C::EditEdit, C::EditSelectObjects, C::EditCopy,
-    C::ControlInsertMode, C::ControlMoveLeftMargin, C::ControlMoveRightMargin, C::ControlMovePageUp,
-    C::ControlMovePageDown, C::ControlMoveStartOfPage, C::ControlMoveEndOfPage, C::ControlMoveStartOfForm,
-    C::ControlMoveEndOfForm, C::EditFormShadow, C::EditEraseToEndOfLine, C::EditEraseToEndOfForm,
-    C::EditEraseAllForm, C::EditFormTitleTop, C::EditFormTitleBottom, C::EditFormTitleLeft,
-    C::EditFormTitleRight, C::EditScrapCut, C::EditScrapCopy, C::EditScrapPaste, C::EditFormParameters,
-    C::MiscAtsayUseCurrent, C::MiscAtsaySetCurrent, C::MiscBackgrndUseCurrent, C::MiscBackgrndSetCurrent,
-    C::MiscLineDrawUseCurrent, C::MiscLineDrawSetCurrent, C::MiscTestForm};
+// The commands whose keys the dispatcher compares, in the order of the
+// command table's `compared`.
+struct KeyOrder {
+  CommandId commands[kCommandCount];
+  int count = 0;
+  KeyOrder() {
+    for (const DefaultBinding& b : kDefaultBindings)
+      if (b.compared > count) count = b.compared;
+    for (const DefaultBinding& b : kDefaultBindings)
+      if (b.compared) commands[b.compared - 1] = b.command;
+  }
+  const CommandId* begin() const { return commands; }
+  const CommandId* end() const { return commands + count; }
+};
+const KeyOrder kKeyOrder;
 
 const CommandId kTitles[] = {C::TitleFile, C::TitleEdit, C::TitleControl, C::TitleWindow, C::TitleMisc,
                              C::TitleHelp};
@@ -77,14 +76,28 @@ void run_command(CommandId c) {
   h(item);
 }
 
-// The title under a click on the menu bar.
+// The title under a click on the menu bar, as the bar has laid its titles
+// out: a title takes the columns from the first letter of its label to the
+// next title's (so the ruler belongs to the title before it); left of them
+// all is the first.
 CommandId title_at(int col) {
-  if (col >= 8 && col <= 14) return C::TitleEdit;
-  if (col >= 15 && col <= 24) return C::TitleControl;
-  if (col >= 25 && col <= 33) return C::TitleWindow;
-  if (col >= 34 && col <= 68) return C::TitleMisc;
-  if (col >= 69 && col <= 79) return C::TitleHelp;
-  return C::TitleFile;
+  CommandId under = kTitles[0];
+  const WindowRecord* bar = gScreen.menu ? vrecord(gScreen.menu->bar_window) : nullptr;
+  if (!bar) return under;
+  for (CommandId t : kTitles) {
+    const MenuItem* item = CommandItem(t);
+    if (!item || !item->label) continue;
+    int first_letter = item->column + static_cast<int>(std::strspn(item->label, " "));
+    if (bar->screen_col + first_letter - bar->view_col <= col) under = t;
+  }
+  return under;
+}
+
+// The tool palette's main window or sub-palettes are at the screen cell.
+bool on_palette(int row, int col) {
+  int bottom = gScreen.status_bar_shown ? gScreen.screen_rows - 1 : gScreen.screen_rows;
+  return gScreen.tool_palette_shown && col >= kPaletteCol && col < kPaletteCol + kPaletteWidth &&
+         row >= kPaletteRow && row < bottom;
 }
 
 // The edit window's interior or frame is at the screen cell.
@@ -103,8 +116,7 @@ void left_release(int row, int col) {
     return;
   }
   if (gScreen.status_bar_shown && row == R - 1) return;
-  int palette_bottom = gScreen.status_bar_shown ? R - 1 : R;
-  if (gScreen.tool_palette_shown && col > 0 && col < 13 && row > 1 && row < palette_bottom) {
+  if (on_palette(row, col)) {
     PaletteClick(row, col);
     return;
   }
@@ -172,7 +184,9 @@ void HandleKey(uint16_t key) { FinishEvent(DispatchKey(key)); }
 
 void PaletteClick(int row, int) {
   bool busy = gEditor.op_state == OP_DEFINE || gEditor.op_state == OP_SELECT || gEditor.op_state == OP_EDIT;
-  if (busy && !(gEditor.mode == SUBFORM && row > 10)) {
+  // A subform's definition takes the clicks on its own sub-palette.
+  const int sub = row - kSubPaletteRow;
+  if (busy && !(gEditor.mode == SUBFORM && sub > 0)) {
     vbeep();
     return;
   }
@@ -180,18 +194,19 @@ void PaletteClick(int row, int) {
                                                 C::ControlDefineMemo,   C::ControlDefineTicker,
                                                 C::ControlDefineSubForm, C::ControlDefineAtsay,
                                                 C::ControlDefineBackground};
-  if (row >= 2 && row <= 8) {
-    CommandId c = kDefine[row - 2];
+  const int mode = row - kPaletteRow;
+  if (mode >= 0 && mode < kModeCount) {
+    CommandId c = kDefine[mode];
     if (CommandHandler h = HandlerOf(c)) h(CommandItem(c));
     else vbeep();
-  } else if (row >= 10 && row <= 13) {
-    BackgroundPaletteClick(row);
-  } else if (row == 15 && gEditor.mode == TICKER) {
-    TickerPaletteClick(row);
-  } else if ((row == 15 || row == 18) && gEditor.mode == SUBFORM) {
-    SubformPaletteClick(row);
-  } else if (row >= 16 && row <= 22) {
-    AttributePaletteClick(row);
+  } else if (sub >= kGraphicRow && sub <= kDeleteRow) {
+    BackgroundPaletteClick(sub);
+  } else if (sub == kStartRow && gEditor.mode == TICKER) {
+    TickerPaletteClick(sub);
+  } else if ((sub == kStartRow || sub == kCancelRow) && gEditor.mode == SUBFORM) {
+    SubformPaletteClick(sub);
+  } else if (sub > kChoiceRow && sub < kLineChoiceRow + kChoiceRows) {
+    AttributePaletteClick(sub);
   }
 }
 

@@ -2,6 +2,7 @@
 // the keys of both, objects and selections in the way, insert mode.
 #include <gtest/gtest.h>
 
+#include "designer/core/palette_layout.h"
 #include "designer/editor/background.h"
 #include "designer/editor/editor_commands.h"
 #include "designer/shell/command_providers.h"
@@ -239,36 +240,36 @@ namespace {
 class PaletteRows : public BackgroundTyping {};
 
 TEST_F(PaletteRows, LineDrawAndDrawDeleteRows) {
-  BackgroundPaletteClick(11);
+  BackgroundPaletteClick(kLineDrawRow);
   EXPECT_TRUE(gEditor.line_draw);
   EXPECT_FALSE(gEditor.draw_delete);
   EXPECT_TRUE(CommandItem(CommandId::MiscLineDraw)->flags & MI_ALTERNATE);
-  BackgroundPaletteClick(13);
+  BackgroundPaletteClick(kDeleteRow);
   EXPECT_TRUE(gEditor.draw_delete);
   EXPECT_EQ(screen->text(13, 3, 10), std::string("(\x07) Delete"));
-  BackgroundPaletteClick(12);
+  BackgroundPaletteClick(kDrawRow);
   EXPECT_FALSE(gEditor.draw_delete);
-  BackgroundPaletteClick(11);
+  BackgroundPaletteClick(kLineDrawRow);
   EXPECT_FALSE(gEditor.line_draw);
   EXPECT_FALSE(CommandItem(CommandId::MiscLineDraw)->flags & MI_ALTERNATE);
   // Without line drawing the draw and delete rows do nothing.
-  BackgroundPaletteClick(13);
+  BackgroundPaletteClick(kDeleteRow);
   EXPECT_FALSE(gEditor.draw_delete);
 }
 
 TEST_F(PaletteRows, TheGraphicRowActsOnlyWhileTheGraphicSetIsInUse) {
-  BackgroundPaletteClick(10);
+  BackgroundPaletteClick(kGraphicRow);
   EXPECT_FALSE(gEditor.graphic_set);
   Press(KEY_CTRL_F4);
   ASSERT_TRUE(gEditor.graphic_set);
-  BackgroundPaletteClick(10);
+  BackgroundPaletteClick(kGraphicRow);
   EXPECT_FALSE(gEditor.graphic_set);
   EXPECT_FALSE(CommandItem(CommandId::MiscGraphicSet)->flags & MI_ALTERNATE);
 }
 
 TEST_F(PaletteRows, OtherModesIgnoreTheRows) {
   SelectMode(ATSAY);
-  BackgroundPaletteClick(11);
+  BackgroundPaletteClick(kLineDrawRow);
   EXPECT_FALSE(gEditor.line_draw);
 }
 

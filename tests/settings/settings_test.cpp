@@ -1,9 +1,11 @@
 // The designer's built-in settings.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include <unistd.h>
 
@@ -106,6 +108,12 @@ TEST(Settings, ColourRolesFollowTheDisplay) {
 TEST(Settings, TablesCoverEveryEntryInEnumOrder) {
   for (int i = 0; i < kCommandCount; ++i)
     EXPECT_EQ(static_cast<int>(kDefaultBindings[i].command), i);
+  // The dispatcher's comparison order has no gaps and no ties.
+  std::vector<int> compared;
+  for (const DefaultBinding& b : kDefaultBindings)
+    if (b.compared) compared.push_back(b.compared);
+  std::sort(compared.begin(), compared.end());
+  for (size_t i = 0; i < compared.size(); ++i) EXPECT_EQ(compared[i], static_cast<int>(i) + 1);
   for (int i = 0; i < kColourRoleCount; ++i)
     EXPECT_EQ(static_cast<int>(kColourRoleDefaults[i].role), i);
 }

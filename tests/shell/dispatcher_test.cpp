@@ -93,4 +93,26 @@ TEST(DispatchMouse, ClicksOnTheBarAndThePalette) {
   EXPECT_EQ(run.exit_status, 0);
 }
 
+// Every title takes the clicks from its first column to the next title's;
+// left of the first is File, right of the last is Help.
+TEST(DispatchMouse, EachColumnOfTheBarOpensItsTitle) {
+  struct Column {
+    int col;
+    const char* item;  // a pulldown item only that title has
+  };
+  const Column kColumns[] = {{0, "Save Window"},       {7, "Save Window"},  {8, "Select Object(s)"},
+                             {14, "Select Object(s)"}, {15, "Insert Mode"}, {24, "Insert Mode"},
+                             {25, "Show Actual Form"}, {33, "Show Actual Form"}, {34, "Create Attributes"},
+                             {68, "Create Attributes"}, {69, "About Scrivo"}, {79, "About Scrivo"}};
+  std::vector<Step> steps = StartUpSteps();
+  for (const Column& c : kColumns) {
+    steps.push_back({"Form1", {}, nullptr, Click(0, c.col)});
+    steps.push_back({c.item, {KEY_ESC, KEY_ESC}});
+  }
+  for (const Step& q : QuitSteps()) steps.push_back(q);
+  DesignerRun run = RunDesignerSteps({}, steps);
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(run.exit_status, 0);
+}
+
 }  // namespace
