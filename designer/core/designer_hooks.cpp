@@ -35,8 +35,10 @@ void SubformLeaving(const FormObject* o) {
   if (Hooks().subform_leaving) Hooks().subform_leaving(o);
 }
 
-void SetKeyBindings() {
-  if (Hooks().set_key_bindings) Hooks().set_key_bindings();
+bool EditKeyBindings(uint16_t* keys) { return Hooks().edit_key_bindings && Hooks().edit_key_bindings(keys); }
+
+void ApplyKeyBindings(const uint16_t* keys) {
+  if (Hooks().apply_key_bindings) Hooks().apply_key_bindings(keys);
 }
 
 }  // namespace up

@@ -6,6 +6,8 @@
 // runs. A hook left unset does nothing.
 #pragma once
 
+#include <cstdint>
+
 struct FormObject;
 struct MenuItem;
 struct TransactionRecord;
@@ -26,9 +28,12 @@ struct DesignerHooks {
   // A SUBFORM is about to leave the current form: its outline and an open
   // definition bar give the cells back.
   void (*subform_leaving)(const FormObject* o) = nullptr;
-  // The full edition's KEY BINDINGS, run from CUSTOMIZE SCRIVO: the shell
-  // knows the commands and where their keys are shown.
-  void (*set_key_bindings)() = nullptr;
+  // The full edition's KEY BINDINGS, run from CUSTOMIZE SCRIVO over its
+  // copy of the keys (true on OK), and the keys made the designer's when
+  // CUSTOMIZE SCRIVO is left with OK: the shell knows the commands and
+  // where their keys are shown.
+  bool (*edit_key_bindings)(uint16_t* keys) = nullptr;
+  void (*apply_key_bindings)(const uint16_t* keys) = nullptr;
 };
 
 DesignerHooks& Hooks();
@@ -45,5 +50,6 @@ int DialogHelp(TransactionRecord* t);
 int MenuHelp(MenuItem* item);
 void RedrawObjects();
 void SubformLeaving(const FormObject* o);
-void SetKeyBindings();
+bool EditKeyBindings(uint16_t* keys);
+void ApplyKeyBindings(const uint16_t* keys);
 }  // namespace up

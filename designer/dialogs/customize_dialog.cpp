@@ -2,6 +2,7 @@
 // straight to its setting, so the dialog is its tables and two checks.
 #include "designer/dialogs/customize_dialog.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 
@@ -115,12 +116,15 @@ const Option kOptions[] = {
 
 constexpr char kKeyBindingsLabel[] = "  Set Key Bindings  ";
 
-// The running dialog, for the buttons' actions and the check of OK.
+// The running dialog, for the buttons' actions and the check of OK. The
+// keys set through Set Key Bindings wait here for the dialog's OK.
 struct CustomizeRun {
   TransactionRecord* t = nullptr;
   DialogParts* parts = nullptr;
   Control* sets[kColourRoleCount] = {};
   std::string directory;  // the entry's text once the dialog is over
+  uint16_t keys[kCommandCount] = {};
+  bool keys_changed = false;
 };
 
 int customize_set_pressed(const CustomizeRun& run, Control* c) {
@@ -134,10 +138,13 @@ int customize_set_pressed(const CustomizeRun& run, Control* c) {
 
 // The full edition changes the key bindings; the demonstration edition
 // says it cannot. Back in the dialog either way.
-int key_bindings_pressed(Control* c) {
+int key_bindings_pressed(CustomizeRun& run, Control* c) {
   c->state &= static_cast<uint8_t>(~CS_MARKED);
-  if (gLoop.full_edition) up::SetKeyBindings();
-  else ShowMessageBox(kNotInDemoMessage);
+  if (gLoop.full_edition) {
+    if (up::EditKeyBindings(run.keys)) run.keys_changed = true;
+  } else {
+    ShowMessageBox(kNotInDemoMessage);
+  }
   DrawControlGroup(c->group);
   return 0;
 }
@@ -205,7 +212,7 @@ bool customize_build(CustomizeRun& run, DialogParts& parts) {
   }
   ControlGroup* keys = parts.Group(kKeyBindingsField);
   if (!keys || !AddControl(kKeyBindingsLabel, 'K', cursor_at(kKeyBindingsLabel, 'K'), PUSHBUTTON, 20, 6, nullptr,
-                           keys, nullptr, key_bindings_pressed))
+                           keys, nullptr, [&run](Control* c) { return key_bindings_pressed(run, c); }))
     return false;
   ControlGroup* buttons = parts.Group(kCustomizeButtonsField);
   if (!buttons || !AddOkCancel(buttons, 20, 48, 64)) return false;
@@ -233,6 +240,7 @@ const char* ExtensionRefusal(const char* extension) {
 
 int CustomizeDialog() {
   CustomizeRun run;
+  std::copy(settings().keys, settings().keys + kCommandCount, run.keys);
   int rc = RunDialog(
       kCustomizeHelpTopic,
       [] {
@@ -245,5 +253,6 @@ int CustomizeDialog() {
   std::string folder = HomeExpanded(run.directory);
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   settings().default_directory = folder;
+  if (run.keys_changed) up::ApplyKeyBindings(run.keys);
   return 1;
 }

@@ -45,7 +45,9 @@ std::vector<KeyBindingRow> binding_rows() {
 
 bool is_title(int command) { return command <= static_cast<int>(CommandId::TitleHelp); }
 
-void apply(const uint16_t* keys) {
+}  // namespace
+
+void ApplyKeyBindings(const uint16_t* keys) {
   bool named = true;
   for (int c = 0; c < kCommandCount; ++c) {
     if (settings().keys[c] == keys[c]) continue;
@@ -64,11 +66,4 @@ void apply(const uint16_t* keys) {
   if (!named) ShowMessageBox(kOutOfMemoryMessage);
 }
 
-}  // namespace
-
-void SetKeyBindings() {
-  std::vector<KeyBindingRow> rows = binding_rows();
-  uint16_t keys[kCommandCount];
-  std::copy(settings().keys, settings().keys + kCommandCount, keys);
-  if (KeyBindingsDialog(rows, keys) == 1) apply(keys);
-}
+bool EditKeyBindings(uint16_t* keys) { return KeyBindingsDialog(binding_rows(), keys) == 1; }

@@ -74,7 +74,8 @@ void InstallDesignerHooks() {
   h.menu_help = MenuHelp;
   h.redraw_objects = RedrawObjects;
   h.subform_leaving = SubformLeaving;
-  h.set_key_bindings = SetKeyBindings;
+  h.edit_key_bindings = EditKeyBindings;
+  h.apply_key_bindings = ApplyKeyBindings;
 }
 
 void ResetDesigner() {

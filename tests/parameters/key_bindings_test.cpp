@@ -124,6 +124,24 @@ TEST_F(KeyBindings, CancelAndEscLeaveEveryKeyAsItWas) {
   }
 }
 
+// Keys set with OK in KEY BINDINGS wait for CUSTOMIZE SCRIVO's OK: its
+// CANCEL, or Esc, leaves every key as it was, the pulldowns' too.
+TEST_F(KeyBindings, CustomizesCancelDropsTheNewKeys) {
+  uint16_t before[kCommandCount];
+  std::memcpy(before, s().keys, sizeof before);
+  for (bool leave : {true, false}) {
+    std::vector<uint16_t> cancel =
+        leave ? std::vector<uint16_t>{KEY_ESC} : std::vector<uint16_t>{KEY_TAB, KEY_RIGHT, KEY_ENTER};
+    Script({kOpen, {KEY_DOWN, KEY_DOWN, KEY_ENTER}, {KEY_F11}, {KEY_CTRL_ENTER}, cancel});
+    Customize();
+    EXPECT_EQ(groups_left(), 0);
+    EXPECT_EQ(std::memcmp(before, s().keys, sizeof before), 0) << (leave ? "Esc" : "CANCEL");
+    EXPECT_EQ(CommandItem(CommandId::FileLoad)->key, KEY_ALT_O);
+    EXPECT_EQ(CommandForKey(KEY_F11), -1);
+    EXPECT_EQ(CommandForKey(KEY_ALT_O), static_cast<int>(CommandId::FileLoad));
+  }
+}
+
 // Keys refused with a message, and Esc, which leaves the key as it was.
 struct RefusedCase {
   const char* name;
