@@ -7,7 +7,9 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "platform/files.h"
 
@@ -158,6 +160,20 @@ int temp_file_publish(int handle, const std::string& temp_name, const std::strin
 
 void temp_file_discard(const std::string& temp_name) {
   if (!temp_name.empty()) ::unlink(temp_name.c_str());
+}
+
+int scratch_file_create() {
+  std::vector<std::string> folders;
+  if (const char* t = std::getenv("TMPDIR"); t && *t) folders.push_back(t);
+  folders.push_back("/tmp");
+  for (const std::string& folder : folders) {
+    std::string name;
+    int fd = temp_file_create(folder, name);
+    if (fd < 0) continue;
+    temp_file_discard(name);
+    return fd;
+  }
+  return -1;
 }
 
 int file_set_owner(int handle, uint32_t owner, uint32_t group) {

@@ -59,6 +59,12 @@ int temp_file_publish(int handle, const std::string& temp_name, const std::strin
 void temp_file_discard(const std::string& temp_name);
 
 // Gives the file the owner and group it has not yet; 0 or -1.
+// A scratch file for this process alone, where the system keeps
+// temporaries ($TMPDIR, else /tmp), readable and writable by the owner
+// only and without a name (a named one is removed at once), so nothing is
+// left however the process ends. -1 on failure.
+int scratch_file_create();
+
 int file_set_owner(int handle, uint32_t owner, uint32_t group);
 // Opens the existing regular file at `path` for writing in place, neither
 // truncated nor created; -1 on failure.

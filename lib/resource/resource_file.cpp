@@ -12,6 +12,7 @@
 #include "casement/window_file.h"
 #include "lib/resource/resource_internal.h"
 #include "platform/files.h"
+#include "platform/save_files.h"
 
 namespace {
 
@@ -42,18 +43,16 @@ int fail_expand(Read& r, ExpandFailure why) {
   return RES_READ;
 }
 
-// Expands the body into a temporary file that then becomes the input,
-// positioned after its copy of the header. The file's name is deleted as
-// soon as it is made: only the handle holds it. Returns RES_OK, RES_READ
+// Expands the body into a scratch file that then becomes the input,
+// positioned after its copy of the header. The file has no name (only the
+// handle holds it) and lies where the system keeps temporaries, so a form
+// loads from any folder, writable or not. A write that fails (a full disk,
+// or the file-size limit) fails the expansion. Returns RES_OK, RES_READ
 // (with r.expand saying why when the expansion itself failed) or
 // RES_CORRUPT for a body that expands past any form's size.
 int expand(Read& r, const uint8_t* header) {
-  char* name = new (std::nothrow) char[4096];
-  if (!name) return fail_expand(r, ExpandFailure::kNoMemory);
-  std::unique_ptr<char[]> hold(name);
-  int out = CreateTempFile(name, 4096);
+  int out = plat::scratch_file_create();
   if (out < 0) return fail_expand(r, ExpandFailure::kTempCreate);
-  plat::file_delete(name);
   r.in.file = out;
   if (plat::file_write(out, header, kResourceHeaderSize) != static_cast<long>(kResourceHeaderSize))
     return fail_expand(r, ExpandFailure::kTempWrite);

@@ -14,6 +14,7 @@
 #include "casement/resource.h"
 #include "casement/screen.h"
 #include "tests/resource/resource_fixture.h"
+#include "tests/support/file_size_limit.h"
 #include "tests/support/sample_forms.h"
 
 namespace {
@@ -516,7 +517,10 @@ TEST_F(ReaderTest, AnImageOfNoElementsLoads) {
   EXPECT_EQ(Cells(18, 0, 10), std::string(10, ' '));
 }
 
-TEST_F(ReaderTest, NoFreeTemporaryNameCannotExpandAndTouchesNoOtherFile) {
+// The expansion's scratch file has no name and lies where the system keeps
+// temporaries: every temporary name of the current folder taken stops
+// nothing, and no file there is touched.
+TEST_F(ReaderTest, TakenTemporaryNamesInTheFolderDoNotStopAnExpansion) {
   for (int n = 0; n <= 9999; ++n) {
     char leaf[16];
     std::snprintf(leaf, sizeof leaf, "/XQ%04d.TMP", n);
@@ -524,14 +528,32 @@ TEST_F(ReaderTest, NoFreeTemporaryNameCannotExpandAndTouchesNoOtherFile) {
   }
   FormFileSpec f = EveryKindForm();
   f.compressed = true;
-  EXPECT_EQ(LoadBytes(f.Build()), -1);
-  ASSERT_EQ(boxes.size(), 2u);
-  EXPECT_EQ(boxes[0], Squeeze(kTempCreateErrorMessage));
-  EXPECT_EQ(boxes[1], kReadError);
-  int kept = 0;
-  for (const auto& e : std::filesystem::directory_iterator(dir))
+  EXPECT_EQ(LoadBytes(f.Build()), 0);
+  EXPECT_EQ(boxes, std::vector<std::string>{});
+  EXPECT_EQ(Objects().size(), 7u);
+  int kept = 0, files = 0;
+  for (const auto& e : std::filesystem::directory_iterator(dir)) {
+    ++files;
     if (e.path().extension() == ".TMP" && std::filesystem::file_size(e.path()) == 1) ++kept;
+  }
   EXPECT_EQ(kept, 10000);
+  EXPECT_EQ(files, 10001);
+}
+
+// A file-size limit met while the body is expanded (ulimit -f) is what a
+// full disk is: the expansion fails with its message, nothing is killed.
+TEST_F(ReaderTest, AFileSizeLimitDuringTheExpansionIsAFullDisk) {
+  FormFileSpec f = EveryKindForm();
+  f.compressed = true;
+  WriteBytes(path, f.Build());
+  {
+    FileSizeLimit limit(512);
+    ASSERT_TRUE(limit.ok());
+    EXPECT_EQ(LoadResourceFile(path.c_str()), -1);
+  }
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(boxes[0], Squeeze(kExpandErrorMessage));
+  EXPECT_EQ(boxes[1], kReadError);
 }
 
 }  // namespace
