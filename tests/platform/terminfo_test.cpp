@@ -31,7 +31,7 @@ struct TempFolder {
 
 TEST(Terminfo, ReadsEveryKindOfCapabilityInBothFormats) {
   for (bool wide : {false, true}) {
-    std::optional<plat::TermInfo> t = parse(TerminfoEntryBytes(SampleTerminfoSpec(wide)));
+    std::optional<plat::TermInfo> t = parse(TerminfoEntryBytes(SampleTerminfoLayout(wide)));
     ASSERT_TRUE(t) << "wide " << wide;
     EXPECT_EQ(t->names(), wide ? "sample-256color|a sample terminal" : "sample|a sample terminal");
     EXPECT_TRUE(t->flag("bce"));
@@ -54,7 +54,7 @@ TEST(Terminfo, ReadsEveryKindOfCapabilityInBothFormats) {
     EXPECT_FALSE(t->text("AX"));     // a flag, not a string
   }
   // A number past 16 bits needs the extended format.
-  TerminfoSpec s;
+  TerminfoLayout s;
   s.wide = true;
   s.numbers = {{kTiColors, 0x1000000}};
   EXPECT_EQ(parse(TerminfoEntryBytes(s))->number("colors"), 0x1000000);
@@ -65,8 +65,8 @@ TEST(Terminfo, ReadsEveryKindOfCapabilityInBothFormats) {
 // the standard part or is refused.
 TEST(Terminfo, TruncatedEntriesAreRefusedSafely) {
   for (bool wide : {false, true}) {
-    Bytes whole = TerminfoEntryBytes(SampleTerminfoSpec(wide));
-    TerminfoSpec plain = SampleTerminfoSpec(wide);
+    Bytes whole = TerminfoEntryBytes(SampleTerminfoLayout(wide));
+    TerminfoLayout plain = SampleTerminfoLayout(wide);
     plain.ext_flags.clear();
     plain.ext_numbers.clear();
     plain.ext_texts.clear();
@@ -85,7 +85,7 @@ TEST(Terminfo, TruncatedEntriesAreRefusedSafely) {
 }
 
 TEST(Terminfo, CorruptEntriesAreRefused) {
-  const Bytes sound = TerminfoEntryBytes(SampleTerminfoSpec(false));
+  const Bytes sound = TerminfoEntryBytes(SampleTerminfoLayout(false));
   auto with = [&](size_t at, uint8_t v) {
     Bytes b = sound;
     b[at] = v;
@@ -105,13 +105,13 @@ TEST(Terminfo, CorruptEntriesAreRefused) {
   EXPECT_FALSE(parse(with16(8, 0x7FFF)));   // more strings than bytes
   EXPECT_FALSE(parse(with16(10, 0x7FFF)));  // a string table larger than the entry
   // The names without their NUL: the names size covers one byte less.
-  TerminfoSpec s = SampleTerminfoSpec(false);
+  TerminfoLayout s = SampleTerminfoLayout(false);
   Bytes b = TerminfoEntryBytes(s);
   size_t names_end = 12 + s.names.size();
   b[names_end] = 'x';
   EXPECT_FALSE(parse(b));
   // A string offset past the table, and a last string without its NUL.
-  TerminfoSpec one;
+  TerminfoLayout one;
   one.texts = {{kTiKdch1, "\x1b[3~"}};
   Bytes e = TerminfoEntryBytes(one);
   size_t offsets_at = 12 + one.names.size() + 1;
@@ -168,8 +168,8 @@ TEST(Terminfo, FoldersInTheSystemsOrder) {
 
 TEST(Terminfo, FindsEntriesInBothLayouts) {
   TempFolder letters, hex, empty;
-  Bytes a = TerminfoEntryBytes(SampleTerminfoSpec(false));
-  Bytes b = TerminfoEntryBytes(SampleTerminfoSpec(true));
+  Bytes a = TerminfoEntryBytes(SampleTerminfoLayout(false));
+  Bytes b = TerminfoEntryBytes(SampleTerminfoLayout(true));
   letters.write("s/sample", a);
   hex.write("73/sample", b);  // 's' is 73h
   hex.write("6f/other", b);   // 'o' is 6Fh

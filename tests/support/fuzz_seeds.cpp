@@ -175,9 +175,9 @@ std::vector<FuzzSeed> key_decoder_seeds() {
 // extended capabilities, and the descriptions the system has of the
 // terminals the program knows best.
 std::vector<FuzzSeed> terminfo_seeds() {
-  std::vector<FuzzSeed> out = {{"sample_legacy", TerminfoEntryBytes(SampleTerminfoSpec(false))},
-                               {"sample_wide", TerminfoEntryBytes(SampleTerminfoSpec(true))}};
-  TerminfoSpec plain = SampleTerminfoSpec(false);
+  std::vector<FuzzSeed> out = {{"sample_legacy", TerminfoEntryBytes(SampleTerminfoLayout(false))},
+                               {"sample_wide", TerminfoEntryBytes(SampleTerminfoLayout(true))}};
+  TerminfoLayout plain = SampleTerminfoLayout(false);
   plain.ext_flags.clear();
   plain.ext_numbers.clear();
   plain.ext_texts.clear();

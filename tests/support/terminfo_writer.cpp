@@ -24,37 +24,37 @@ int count_of(const Map& m) {
 
 }  // namespace
 
-Bytes TerminfoEntryBytes(const TerminfoSpec& spec) {
+Bytes TerminfoEntryBytes(const TerminfoLayout& layout) {
   Bytes b;
-  const int flags = count_of(spec.flags);
-  const int numbers = count_of(spec.numbers);
-  int texts = count_of(spec.texts);
-  for (int c : spec.cancelled) texts = std::max(texts, c + 1);
+  const int flags = count_of(layout.flags);
+  const int numbers = count_of(layout.numbers);
+  int texts = count_of(layout.texts);
+  for (int c : layout.cancelled) texts = std::max(texts, c + 1);
   std::string table;
   std::vector<int> offsets(static_cast<size_t>(texts), -1);
-  for (const auto& [i, s] : spec.texts) {
+  for (const auto& [i, s] : layout.texts) {
     offsets[i] = static_cast<int>(table.size());
     table += s;
     table += '\0';
   }
-  for (int c : spec.cancelled) offsets[c] = -2;
-  put16(b, spec.wide ? 01036 : 0432);
-  put16(b, static_cast<int>(spec.names.size() + 1));
+  for (int c : layout.cancelled) offsets[c] = -2;
+  put16(b, layout.wide ? 01036 : 0432);
+  put16(b, static_cast<int>(layout.names.size() + 1));
   put16(b, flags);
   put16(b, numbers);
   put16(b, texts);
   put16(b, static_cast<int>(table.size()));
-  b.insert(b.end(), spec.names.begin(), spec.names.end());
+  b.insert(b.end(), layout.names.begin(), layout.names.end());
   b.push_back(0);
-  for (int i = 0; i < flags; ++i) b.push_back(spec.flags.count(i) && spec.flags.at(i) ? 1 : 0);
+  for (int i = 0; i < flags; ++i) b.push_back(layout.flags.count(i) && layout.flags.at(i) ? 1 : 0);
   align(b);
   for (int i = 0; i < numbers; ++i) {
-    int v = spec.numbers.count(i) ? spec.numbers.at(i) : -1;
-    spec.wide ? put32(b, v) : put16(b, v);
+    int v = layout.numbers.count(i) ? layout.numbers.at(i) : -1;
+    layout.wide ? put32(b, v) : put16(b, v);
   }
   for (int o : offsets) put16(b, o);
   b.insert(b.end(), table.begin(), table.end());
-  if (spec.ext_flags.empty() && spec.ext_numbers.empty() && spec.ext_texts.empty() && spec.ext_cancelled.empty())
+  if (layout.ext_flags.empty() && layout.ext_numbers.empty() && layout.ext_texts.empty() && layout.ext_cancelled.empty())
     return b;
   align(b);
   // Values first, then the names, whose offsets count from the first name.
@@ -67,25 +67,25 @@ Bytes TerminfoEntryBytes(const TerminfoSpec& spec) {
     names += '\0';
     ++items;
   };
-  for (const auto& [n, v] : spec.ext_texts) {
+  for (const auto& [n, v] : layout.ext_texts) {
     value_offsets.push_back(static_cast<int>(values.size()));
     values += v;
     values += '\0';
     ++items;
   }
-  for (size_t i = 0; i < spec.ext_cancelled.size(); ++i) value_offsets.push_back(-2);
-  for (const auto& [n, v] : spec.ext_flags) add_name(n);
-  for (const auto& [n, v] : spec.ext_numbers) add_name(n);
-  for (const auto& [n, v] : spec.ext_texts) add_name(n);
-  for (const std::string& n : spec.ext_cancelled) add_name(n);
-  put16(b, static_cast<int>(spec.ext_flags.size()));
-  put16(b, static_cast<int>(spec.ext_numbers.size()));
+  for (size_t i = 0; i < layout.ext_cancelled.size(); ++i) value_offsets.push_back(-2);
+  for (const auto& [n, v] : layout.ext_flags) add_name(n);
+  for (const auto& [n, v] : layout.ext_numbers) add_name(n);
+  for (const auto& [n, v] : layout.ext_texts) add_name(n);
+  for (const std::string& n : layout.ext_cancelled) add_name(n);
+  put16(b, static_cast<int>(layout.ext_flags.size()));
+  put16(b, static_cast<int>(layout.ext_numbers.size()));
   put16(b, static_cast<int>(value_offsets.size()));
   put16(b, items);
   put16(b, static_cast<int>(values.size() + names.size()));
-  for (const auto& [n, v] : spec.ext_flags) b.push_back(v ? 1 : 0);
+  for (const auto& [n, v] : layout.ext_flags) b.push_back(v ? 1 : 0);
   align(b);
-  for (const auto& [n, v] : spec.ext_numbers) spec.wide ? put32(b, v) : put16(b, v);
+  for (const auto& [n, v] : layout.ext_numbers) layout.wide ? put32(b, v) : put16(b, v);
   for (int o : value_offsets) put16(b, o);
   for (int o : name_offsets) put16(b, o);
   b.insert(b.end(), values.begin(), values.end());
@@ -93,8 +93,8 @@ Bytes TerminfoEntryBytes(const TerminfoSpec& spec) {
   return b;
 }
 
-TerminfoSpec SampleTerminfoSpec(bool wide) {
-  TerminfoSpec s;
+TerminfoLayout SampleTerminfoLayout(bool wide) {
+  TerminfoLayout s;
   s.names = wide ? "sample-256color|a sample terminal" : "sample|a sample terminal";
   s.wide = wide;
   s.flags = {{kTiKm, true}, {kTiBce, true}};

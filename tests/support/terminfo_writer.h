@@ -9,7 +9,7 @@
 
 #include "tests/support/resource_writer.h"
 
-struct TerminfoSpec {
+struct TerminfoLayout {
   std::string names = "test|a terminal for tests";
   bool wide = false;  // numbers of 32 bits (the extended format)
   std::map<int, bool> flags;
@@ -22,7 +22,7 @@ struct TerminfoSpec {
   std::vector<std::string> ext_cancelled;  // extended strings cancelled
 };
 
-Bytes TerminfoEntryBytes(const TerminfoSpec& spec);
+Bytes TerminfoEntryBytes(const TerminfoLayout& layout);
 
 // Indexes of the standard capabilities the tests set.
 enum TerminfoIndex : int {
@@ -49,4 +49,4 @@ enum TerminfoIndex : int {
 
 // An entry of every kind of capability: flags, numbers, strings,
 // cancelled ones, and extended capabilities of each kind.
-TerminfoSpec SampleTerminfoSpec(bool wide);
+TerminfoLayout SampleTerminfoLayout(bool wide);
