@@ -3,7 +3,6 @@
 // message box), and that the value is kept only when they take it.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -220,5 +219,25 @@ INSTANTIATE_TEST_SUITE_P(
                       OwnRefusal{"ImpossibleDate", DATE, 8, 0, "022993", "  Not a valid date"},
                       OwnRefusal{"ImpossibleTime", TIME, 8, 0, "256100", "  Not a valid time"}),
     [](const auto& info) { return std::string(info.param.what); });
+
+}  // namespace
+
+namespace {
+
+TEST_F(FieldChecks, ASubformCellSaysANumberThatDoesNotFit) {
+  kzentry.say_refusals = true;
+  Make(1);
+  SubformRecord* s = NewSubform(tr, 0, 2, 3, 3, 40, 0);
+  ASSERT_NE(s, nullptr);
+  s->options = SO_HIDETITLE;
+  AddSubformItem(INTEGER, -1, "99999", nullptr, s);
+  AddSubformItem(STRING, -1, "XXXXX", nullptr, s);
+  tr->message = [this](TransactionRecord*, const char* m) { said.push_back(m); };
+  Text("99999");
+  Keys({KEY_TAB, KEY_F8});  // refused, then on without validation: the end of the entry
+  EXPECT_EQ(Read(tr), KZSUCCESS);
+  EXPECT_EQ(said, std::vector<std::string>{"  The number does not fit"});
+  FreeSubform(s);
+}
 
 }  // namespace
