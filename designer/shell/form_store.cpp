@@ -3,6 +3,7 @@
 #include <cstring>
 #include <new>
 
+#include "designer/core/window_parameters.h"
 #include "designer/core/field_types.h"
 #include "designer/core/form_objects.h"
 #include "designer/core/memo_window.h"
@@ -115,27 +116,10 @@ ResourceWindow StoredFormWindow(bool resolve_titles) {
   StoredWindowRecord& r = out.record;
   r.shown = 1;
   r.cursor_wanted = 1;
-  r.screen_col = wp.screen_col;
-  r.screen_row = wp.screen_row;
-  r.phys_cols = wp.phys_cols;
-  r.phys_rows = wp.phys_rows;
-  r.view_col = wp.first_col;
-  r.view_row = wp.first_row;
-  r.frame_on = wp.frame ? 1 : 0;
-  r.frame_attr = wp.frame_attr;
-  std::memset(r.frame, 0, sizeof r.frame);
-  std::memcpy(r.frame, wp.frame_string, strnlen(wp.frame_string, kMaxFrameChars));
-  for (int i = 0; i < 4; ++i) {
-    r.title_just[i] = wp.title_just[i];
-    r.title_attr[i] = resolve_titles && wp.title_attr[i] < 0 ? slot.form.title : wp.title_attr[i];
-    out.titles.present[i] = !wp.titles[i].empty();
-    out.titles.text[i] = wp.titles[i];
-  }
-  r.shadow_dir = wp.shadow_direction;
-  r.shadow_char = wp.shadow_char;
-  r.shadow_attr = wp.shadow_attr;
-  r.clear_char = wp.clear_char;
-  r.clear_attr = wp.clear_attr;
+  PutWindowParameters(wp, r, out.titles);
+  if (resolve_titles)
+    for (int16_t& attr : r.title_attr)
+      if (attr < 0) attr = slot.form.title;
   if (e && settings().subform_outline)
     ForEachOutlineCell(slot, e->log_height, e->log_width, [&](int row, int col) {
       uint8_t* cell = out.image.data() + (static_cast<size_t>(row) * e->log_width + col) * 2;

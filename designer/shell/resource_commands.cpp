@@ -9,6 +9,8 @@
 #include "designer/shell/resource_reader.h"
 #include "designer/shell/resource_texts.h"
 #include "designer/shell/save_commands.h"
+#include "designer/core/window_parameters.h"
+#include "casement/resource.h"
 #include "designer/core/form_objects.h"
 #include "designer/shell/command_providers.h"
 #include "designer/shell/designer_screen.h"
@@ -84,28 +86,10 @@ int read_window(MenuItem* item) {
   vdelete(s.edit_window, 0);
   s.edit_window = static_cast<HWND>(h);
   WindowRecord* w = vrecord(s.edit_window);
-  WindowParameters& wp = s.window;
-  wp.screen_col = w->screen_col;
-  wp.screen_row = w->screen_row;
-  wp.phys_cols = w->phys_width;
-  wp.phys_rows = w->phys_height;
-  wp.first_col = w->view_col;
-  wp.first_row = w->view_row;
-  wp.log_cols = w->log_width;
-  wp.log_rows = w->log_height;
-  wp.frame = (w->options & WO_FRAMED) ? 1 : 0;
-  wp.frame_attr = w->frame_attr;
-  for (int i = 0; i < 4; ++i) {
-    wp.title_attr[i] = w->title_attr[i];
-    wp.title_just[i] = w->title_just[i];
-  }
-  wp.shadow_char = w->shadow_char;
-  wp.shadow_attr = w->shadow_attr;
-  wp.clear_char = w->clear_char;
-  wp.clear_attr = w->clear_attr;
-  wp.shadow_direction = static_cast<int16_t>((w->options & WO_SHADOW_MASK) >> 2);
-  std::snprintf(wp.frame_string, sizeof wp.frame_string, "%s", w->frame ? w->frame : "");
-  for (int i = 0; i < 4; ++i) wp.titles[i] = w->titles[i] ? w->titles[i] : "";
+  // The form takes the window file's frame string, or none.
+  const ResourceWindow read = StoredWindowOf(*w);
+  s.window.frame_string[0] = 0;
+  TakeWindowParameters(read.record, read.titles.text, s.window);
   s.clear_attr = w->clear_attr;
   // The edit view shows the form without its titles and shadow; Show
   // Actual Form puts them back from the parameters.

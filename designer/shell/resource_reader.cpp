@@ -25,6 +25,7 @@
 #include "designer/shell/slots.h"
 #include "lib/entry/stored_words.h"
 #include "casement/resource.h"
+#include "designer/core/window_parameters.h"
 
 namespace {
 
@@ -89,28 +90,7 @@ struct FormBuilder : ResourceSink {
   // window keeps the designer's place, frame and titles; the form's own
   // presentation is shown by Show Actual Form from the record.
   int Titles(const StoredWindowRecord& r, const std::string titles[4]) override {
-    WindowParameters& wp = CurrentSlot().window;
-    for (int i = 0; i < 4; ++i) wp.titles[i] = titles[i];
-    wp.screen_col = r.screen_col;
-    wp.screen_row = r.screen_row;
-    wp.phys_cols = r.phys_cols;
-    wp.phys_rows = r.phys_rows;
-    wp.first_col = r.view_col;
-    wp.first_row = r.view_row;
-    wp.log_cols = r.log_cols;
-    wp.log_rows = r.log_rows;
-    wp.frame = r.frame_on ? 1 : 0;
-    wp.shadow_direction = r.shadow_dir;
-    wp.frame_attr = r.frame_attr;
-    for (int i = 0; i < 4; ++i) {
-      wp.title_attr[i] = r.title_attr[i];
-      wp.title_just[i] = r.title_just[i];
-    }
-    wp.shadow_char = static_cast<int16_t>(r.shadow_char & 0xFF);
-    wp.shadow_attr = r.shadow_attr;
-    wp.clear_char = static_cast<int16_t>(r.clear_char & 0xFF);
-    wp.clear_attr = r.clear_attr;
-    if (r.frame_on) std::snprintf(wp.frame_string, sizeof wp.frame_string, "%s", FrameText(r).c_str());
+    TakeWindowParameters(r, titles, CurrentSlot().window);
     WindowRecord* w = vrecord(EditWindow());
     w->default_attr = r.default_attr;
     w->clear_attr = r.clear_attr;
