@@ -8,22 +8,14 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
-#include <string>
 #include <vector>
-
-#include <unistd.h>
 
 #include "lib/entry/stored_words.h"
 #include "casement/kzdata.h"
-#include "platform/files.h"
 #include "platform/headless.h"
+#include "tests/support/scratch_file.h"
 
 namespace {
-
-const std::string& fixture_name() {
-  static const std::string name = "/tmp/read_transaction_fuzz_" + std::to_string(::getpid()) + ".frm";
-  return name;
-}
 
 // One variable for every kind of data pointer, large enough for any field.
 struct Variables {
@@ -91,17 +83,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     uint8_t* r = bytes.data() + kResourceHeaderSize;
     PutStoredWord(r, 6, StoredWord(r, 0) + StoredWord(r, 2) + StoredWord(r, 4));
   }
-  int out = plat::file_create(fixture_name().c_str());
-  plat::file_write(out, bytes.data(), bytes.size());
-  plat::file_close(out);
+  ScratchFile file("read_transaction_fuzz", ".frm");
+  if (!file.Write(bytes.data(), bytes.size())) return 0;
 
   ListMaker maker;
-  ReadResourceFile(fixture_name().c_str(), maker);
+  ReadResourceFile(file.path(), maker);
   Variables v;
   make_list(maker.kinds, v);
   if (size > 0 && (data[0] & 1) && v.list.size() > 1) v.list[v.list.size() / 2] = NULL;
   const int flags = size > 1 ? data[1] & (LOADALL | WINFROMFILE | MAKEWINVIS) : WINFROMFILE;
-  transdata ret = ReadTransaction(0, fixture_name().c_str(), v.list.data(), nullptr, flags);
+  transdata ret = ReadTransaction(0, file.path(), v.list.data(), nullptr, flags);
   if (ret.trans) {
     for (SubformRecord* s : v.subforms)
       if (s) FreeSubform(s);

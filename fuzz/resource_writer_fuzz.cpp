@@ -11,8 +11,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
-
 #include "designer/shell/resource_reader.h"
 #include "designer/shell/form_store.h"
 #include "designer/core/form_objects.h"
@@ -20,13 +18,9 @@
 #include "fuzz/designer_fuzz_setup.h"
 #include "lib/entry/stored_words.h"
 #include "casement/resource.h"
-#include "platform/files.h"
+#include "tests/support/scratch_file.h"
 
 namespace {
-
-std::string path(const char* what) {
-  return "/tmp/resource_writer_fuzz_" + std::to_string(::getpid()) + what;
-}
 
 ResourceWindow window(int rows, int cols) {
   ResourceWindow w;
@@ -118,12 +112,6 @@ const std::vector<uint8_t>& built_in(bool compressed) {
   return out;
 }
 
-void put(const std::string& name, const std::vector<uint8_t>& bytes) {
-  int out = plat::file_create(name.c_str());
-  plat::file_write(out, bytes.data(), bytes.size());
-  plat::file_close(out);
-}
-
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -140,14 +128,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } else {
     file.assign(data, data + size);
   }
-  static const std::string first_path = path("_in.frm"), second_path = path("_out.frm");
-  put(first_path, file);
+  ScratchFile in("resource_writer_fuzz_in", ".frm"), out("resource_writer_fuzz_out", ".frm");
+  if (!in.Write(file.data(), file.size())) return 0;
   CloseForm();
-  if (LoadResourceFile(first_path.c_str()) == 0) {
+  if (LoadResourceFile(in.path()) == 0) {
     std::vector<uint8_t> first = EncodeResourceFile(StoredCurrentForm());
-    if (SaveFileSafely(second_path.c_str(), first.data(), first.size()) != SAVE_DONE) std::abort();
+    if (SaveFileSafely(out.path(), first.data(), first.size()) != SAVE_DONE) std::abort();
     CloseForm();
-    if (LoadResourceFile(second_path.c_str()) != 0) std::abort();
+    if (LoadResourceFile(out.path()) != 0) std::abort();
     if (EncodeResourceFile(StoredCurrentForm()) != first) std::abort();
   }
   CloseForm();

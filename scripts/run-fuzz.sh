@@ -4,7 +4,9 @@
 # and what earlier runs found (BUILD_DIR/fuzz-corpus/<program>).
 #   scripts/run-fuzz.sh BUILD_DIR [SECONDS]
 # Every program runs; the script fails when any found a crash, leak or
-# hang, whose input is left in BUILD_DIR/fuzz-artifacts.
+# hang, whose input is left in BUILD_DIR/fuzz-artifacts, or left files in
+# the temporary folder (each program gets one of its own, for its scratch
+# files and the expanded copies of compressed forms).
 set -euo pipefail
 build="${1:?usage: run-fuzz.sh BUILD_DIR [SECONDS]}"
 seconds="${2:-30}"
@@ -22,10 +24,19 @@ for prog in "$dir"/*_fuzz; do
   seeds="$build/fuzz-seeds/$name"
   mkdir -p "$corpus" "$seeds"
   echo "== $name: ${seconds}s"
-  if ! "$prog" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+  scratch=$(mktemp -d)
+  if ! TMPDIR="$scratch" TEMP="$scratch" TMP="$scratch" "$prog" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
        -artifact_prefix="$artifacts/$name-" "$corpus" "$seeds" >"$artifacts/$name.log" 2>&1; then
     tail -n 40 "$artifacts/$name.log" >&2
     echo "FAIL: $name (see $artifacts)" >&2
+    failed+=("$name")
+    rm -rf "$scratch"
+    continue
+  fi
+  left=$(ls -A "$scratch")
+  rm -rf "$scratch"
+  if [ -n "$left" ]; then
+    echo "FAIL: $name left files in the temporary folder: $left" >&2
     failed+=("$name")
     continue
   fi
