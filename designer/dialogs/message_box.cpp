@@ -13,12 +13,6 @@
 
 namespace {
 
-constexpr int kBoxRows = 7;
-constexpr int kBoxCols = 36;
-constexpr int kBoxScreenRow = 7;
-constexpr int kBoxScreenCol = 22;
-constexpr int kBoxButtonRow = 4;
-
 constexpr char kOkLabel[] = "   OK   ";
 constexpr char kYesLabel[] = "  YES   ";
 constexpr char kNoLabel[] = "   NO   ";
@@ -66,7 +60,7 @@ ButtonDialog MakeButtonDialog(const Button* buttons, int count, int marked, int 
   for (int i = 0; i < count; ++i) {
     const Button& b = buttons[i];
     Control* c = AddControl(b.label, b.accelerator, CursorOffset(b.label, b.accelerator),
-                            PUSHBUTTON, kBoxButtonRow, b.col, set, d.group, nullptr, b.action);
+                            PUSHBUTTON, kMessageButtonRow, b.col, set, d.group, nullptr, b.action);
     if (!c) {
       int code = _kzerror;
       FreeControlGroup(d.group);
@@ -94,7 +88,7 @@ void FreeButtonDialog(ButtonDialog& d) {
 // error.
 int PrepareBox(HWND w, int window_attr, int shadow_attr) {
   int rc = vwordwrap(w, 1);
-  if (rc == KZSUCCESS) rc = vlocate(w, kBoxScreenRow, kBoxScreenCol);
+  if (rc == KZSUCCESS) rc = vlocate(w, kMessageBoxRow, kMessageBoxCol);
   if (rc == KZSUCCESS) rc = vframe(w, window_attr, DOUBLEFRAME);
   if (rc == KZSUCCESS) rc = vshadow(w, shadow_attr, kDialogShadowChar, SHADOW_BOTTOMRIGHT);
   if (rc == KZSUCCESS) rc = vshow(w, 1, 0);
@@ -109,7 +103,7 @@ int RunQuestion(const char* question, const Button* buttons, int count, int mark
                 int* pressed = nullptr) {
   *failed = 0;
   int window_attr = Colour(ColourRole::DialogWindow);
-  HWND w = vcreate(kBoxRows, kBoxCols, window_attr, 0);
+  HWND w = vcreate(kMessageBoxRows, kMessageBoxCols, window_attr, 0);
   if (w < 0) {
     *failed = 1;
     ReportWindowError(w);
@@ -147,7 +141,7 @@ int RunQuestion(const char* question, const Button* buttons, int count, int mark
 
 int CreateMessageWindow() {
   if (gScreen.message_window > 0) return gScreen.message_window;
-  HWND w = vcreate(kBoxRows, kBoxCols, 5, 0);
+  HWND w = vcreate(kMessageBoxRows, kMessageBoxCols, 5, 0);
   if (w < 0) return w;
   gScreen.message_window = w;
   return w;

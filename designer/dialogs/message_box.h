@@ -4,6 +4,13 @@
 #pragma once
 #include "casement/screen.h"
 
+// Where every message box stands: its interior from screen row
+// kMessageBoxRow and column kMessageBoxCol, kMessageBoxRows by
+// kMessageBoxCols; the message takes its first kMessageTextRows rows and
+// the buttons row kMessageButtonRow.
+constexpr int kMessageBoxRow = 7, kMessageBoxCol = 22, kMessageBoxRows = 7, kMessageBoxCols = 36;
+constexpr int kMessageTextRows = 3, kMessageButtonRow = 4;
+
 // Creates the message window (7 rows by 36 columns in attribute 5, not made
 // current) that the OK box uses for the whole run, and keeps its handle.
 // Returns the handle, or the library's negative result.

@@ -20,8 +20,6 @@ constexpr int kStatusInsCol = 34;
 constexpr int kStatusLockCol = 38;
 constexpr int kStatusStateCol = 42;
 constexpr int kStatusPosCol = 45;
-constexpr int kStatusSlotCol = 62;
-constexpr int kStatusFileCol = 68;
 
 int rows() { return gScreen.screen_rows; }
 

@@ -3,7 +3,9 @@
 #pragma once
 #include "designer/core/editor_state.h"
 
-// Status bar.
+// Status bar. The form's slot name (5 characters) and its file name stand
+// from these columns.
+constexpr int kStatusSlotCol = 62, kStatusFileCol = 68;
 int CreateStatusBar();  // (re-)creates it; -1 after reporting a failure
 void RefreshCursorPosition();
 void RefreshLockIndicators();

@@ -14,17 +14,6 @@
 #include "casement/menu.h"
 #include "casement/screen.h"
 
-std::string Squeezed(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == 0) c = ' ';
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out += c;
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
-
 void AttributeTest::SetUp() {
   DesignerTest::SetUp();
   // A picker waiting for a key nobody queued ends the test instead of
@@ -42,12 +31,10 @@ void AttributeTest::SetUp() {
       }
       return true;
     }
-    std::string text;
-    for (int r = 7; r < 10; ++r) text += h.text(r, 22, 36);
     // Nothing to answer: the wait goes on until the starve limit ends it
     // (pauses of a few ticks pass).
-    if (h.text(11, 22 + 15, 8) != "   OK   ") return true;
-    boxes.push_back(Squeezed(text));
+    if (h.text(kMessageBoxRow + kMessageButtonRow, kMessageBoxCol + 15, 8) != "   OK   ") return true;
+    boxes.push_back(MessageBoxText(h));
     h.type_key(KEY_ENTER);
     return boxes.size() < 20;
   });

@@ -42,5 +42,3 @@ class AttributeTest : public DesignerTest {
   std::vector<std::string> boxes;
 };
 
-// A text with each run of blanks (and NULs) squeezed to one blank.
-std::string Squeezed(const std::string& s);

@@ -19,6 +19,7 @@
 #include "designer/shell/dispatcher.h"
 #include "designer/shell/slots.h"
 #include "casement/menu.h"
+#include "tests/support/screen_texts.h"
 #include "tests/parameters/keys.h"
 #include "tests/parameters/parameters_fixture.h"
 
@@ -91,7 +92,7 @@ TEST_F(CustomizeTest, TheLayout) {
   ASSERT_EQ(snapshots.size(), 1u);
   for (int r = 1; r <= 24; ++r) EXPECT_EQ(Plain(snapshots[0][r]), kLayout[r - 1]) << "screen row " << r;
   // Gone again, the status bar back on the last row.
-  EXPECT_EQ(screen->text(24, 62, 5), "Form1");
+  EXPECT_EQ(StatusFormName(*screen), "Form1");
 }
 
 uint8_t colour_of(int attribute) { return static_cast<uint8_t>(kzscreen.attr_map[attribute]); }
@@ -321,7 +322,7 @@ TEST_F(CustomizeTest, ColoursReachThePaletteTheStatusBarAndTheNextDialog) {
   EXPECT_EQ(screen->colour_at(2, 4), colour_of(11));
   EXPECT_EQ(s().colour(ColourRole::StatusWindow), 12);
   EXPECT_EQ(screen->colour_at(24, 0), colour_of(12));
-  EXPECT_EQ(screen->text(24, 62, 5), "Form1");
+  EXPECT_EQ(StatusFormName(*screen), "Form1");
   EXPECT_EQ(kzscreen.window_count, windows);  // made again, not added
   s().colour(ColourRole::DialogWindow) = 3;
   Script({{KEY_ESC}});

@@ -43,9 +43,7 @@ void ResourceTest::SetUp() {
   SetOperationState(OP_NONE);
   screen->set_starve_limit(5000);
   screen->set_feeder([this](plat::Headless& h) {
-    std::string text;
-    for (int r = 7; r < 10; ++r) text += h.text(r, 22, 36);
-    boxes.push_back(Squeeze(text));
+    boxes.push_back(MessageBoxText(h));
     h.type_key(KEY_ENTER);
     return boxes.size() < 50;
   });

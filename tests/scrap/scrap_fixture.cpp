@@ -13,30 +13,6 @@
 #include "casement/screen.h"
 #include "designer/core/loop_state.h"
 
-void ScrapTest::SetUp() {
-  DesignerTest::SetUp();
-  screen->set_starve_limit(5000);
-  screen->set_feeder([this](plat::Headless& h) {
-    std::string text;
-    for (int r = 7; r < 10; ++r) text += h.text(r, 22, 36);
-    boxes.push_back(Squeeze(text));
-    h.type_key(KEY_ENTER);
-    return boxes.size() < 50;
-  });
-}
-
-void ScrapTest::TearDown() {
-  DesignerTest::TearDown();
-}
-
-void ScrapTest::Press(uint16_t key) {
-  HandleKey(key);
-}
-
-void ScrapTest::Goto(int row, int col) { vgoto(EditWindow(), row, col); }
-int ScrapTest::Row() const { return vrecord(EditWindow())->cursor_row; }
-int ScrapTest::Col() const { return vrecord(EditWindow())->cursor_col; }
-
 void ScrapTest::Block(int r1, int c1, int r2, int c2) {
   Goto(r1, c1);
   Press(KEY_ALT_A);
@@ -44,26 +20,7 @@ void ScrapTest::Block(int r1, int c1, int r2, int c2) {
   Press(KEY_ALT_A);
 }
 
-std::string ScrapTest::Cells(int row, int col, int len) const {
-  WindowRecord* w = vrecord(EditWindow());
-  std::string s;
-  for (int c = col; c < col + len && c < w->log_width; ++c) s += static_cast<char>(w->cell(row, c)[0]);
-  return s;
-}
-
 int ScrapTest::AttrAt(int row, int col) const { return vrecord(EditWindow())->cell(row, col)[1]; }
-
-std::vector<FormObject*> ScrapTest::Objects() const {
-  std::vector<FormObject*> v;
-  FormObject* head = CurrentSlot().objects;
-  if (!head) return v;
-  FormObject* o = head;
-  do {
-    v.push_back(o);
-    o = o->next;
-  } while (o != head);
-  return v;
-}
 
 std::vector<FormObject*> ScrapTest::Scrap() const { return ScrapObjects(); }
 

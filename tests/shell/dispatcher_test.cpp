@@ -2,14 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "casement/input.h"
+#include "tests/support/screen_texts.h"
 #include "tests/support/designer_run.h"
 
 namespace {
 
 bool ins_shown(plat::Headless& h) { return h.text(24, 34, 3) == "Ins"; }
 bool ins_blank(plat::Headless& h) { return h.text(24, 34, 3) == "   "; }
-bool form2_current(plat::Headless& h) { return h.text(24, 62, 5) == "Form2" && h.text(24, 68, 12) == " *unnamed*  "; }
-bool status_hidden(plat::Headless& h) { return h.text(24, 62, 5) != "Form1"; }
+bool form2_current(plat::Headless& h) { return StatusFormName(h) == "Form2" && StatusFileName(h) == " *unnamed*  "; }
+bool status_hidden(plat::Headless& h) { return StatusFormName(h) != "Form1"; }
 bool menu_bar_gone(plat::Headless& h) { return h.row_text(0).find("File") == std::string::npos; }
 bool menu_bar_back(plat::Headless& h) { return h.row_text(0).find(" File ") == 0; }
 bool edit_at_15(plat::Headless& h) { return h.char_at(1, 14) == 0xC9; }
@@ -17,13 +18,13 @@ bool edit_at_1(plat::Headless& h) {
   return h.char_at(1, 0) == 0xC9 && h.row_text(2).find("PROMPT") == std::string::npos;
 }
 bool description_on_last_row(plat::Headless& h) { return h.text(24, 2, 15) == "Create New Form"; }
-bool form3_current(plat::Headless& h) { return h.text(24, 62, 5) == "Form3"; }
+bool form3_current(plat::Headless& h) { return StatusFormName(h) == "Form3"; }
 // A dialog opened from a pulldown: the status bar, not the item's
 // description, on the last row.
 bool no_description_under(plat::Headless& h) {
-  return h.row_text(24).find("Set Form-Specific Parameters") == std::string::npos && h.text(24, 62, 5) == "Form1";
+  return h.row_text(24).find("Set Form-Specific Parameters") == std::string::npos && StatusFormName(h) == "Form1";
 }
-bool form1_current(plat::Headless& h) { return h.text(24, 62, 5) == "Form1"; }
+bool form1_current(plat::Headless& h) { return StatusFormName(h) == "Form1"; }
 
 struct DispatchCase {
   const char* name;

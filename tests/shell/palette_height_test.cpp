@@ -6,6 +6,7 @@
 
 #include "designer/core/screen_state.h"
 #include "casement/input.h"
+#include "tests/support/screen_texts.h"
 #include "tests/support/designer_run.h"
 
 namespace {
@@ -33,7 +34,7 @@ bool palette_to_the_last_row(plat::Headless& h) {
 
 bool palette_above_the_bar(plat::Headless& h) {
   const int R = h.rows();
-  return heights_are(h, R - 4, R - 12) && h.char_at(R - 2, 0) == 0xC8 && h.text(R - 1, 62, 5) == "Form1";
+  return heights_are(h, R - 4, R - 12) && h.char_at(R - 2, 0) == 0xC8 && StatusFormName(h) == "Form1";
 }
 
 struct HeightCase {

@@ -6,6 +6,7 @@
 #include "designer/dialogs/resize_window.h"
 #include "designer/shell/slots.h"
 #include "casement/input.h"
+#include "tests/support/screen_texts.h"
 #include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
 
@@ -81,9 +82,9 @@ bool recolour_form_a(plat::Headless&) {
   return true;
 }
 bool form_b_has_saved_colours(plat::Headless& h) {
-  return h.text(24, 62, 5) == "Form2" && kzscreen.attr_map[20] == saved_colour;
+  return StatusFormName(h) == "Form2" && kzscreen.attr_map[20] == saved_colour;
 }
-bool form_a_has_its_colour(plat::Headless& h) { return h.text(24, 62, 5) == "Form1" && kzscreen.attr_map[20] == 0x9E; }
+bool form_a_has_its_colour(plat::Headless& h) { return StatusFormName(h) == "Form1" && kzscreen.attr_map[20] == 0x9E; }
 
 TEST(Switch, EachFormKeepsItsOwnColours) {
   std::vector<Step> steps = StartUpSteps();

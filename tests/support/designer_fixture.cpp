@@ -3,17 +3,6 @@
 #include "designer/shell/startup.h"
 #include "casement/transaction.h"
 
-std::string Squeeze(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == 0 || c == '\n') c = ' ';
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out += c;
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
-
 void DesignerTest::SetUp() {
   HeadlessTest::SetUp();
   ResetEntryState();

@@ -4,13 +4,10 @@
 #include <string>
 
 #include "tests/support/headless_fixture.h"
+#include "tests/support/screen_texts.h"
 
 class DesignerTest : public HeadlessTest {
  protected:
   void SetUp() override;
   void TearDown() override;
 };
-
-// A message's text with its runs of blanks (and NULs and line ends)
-// squeezed to one blank.
-std::string Squeeze(const std::string& s);

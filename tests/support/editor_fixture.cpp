@@ -16,9 +16,7 @@ void EditorTest::SetUp() {
   DesignerTest::SetUp();
   screen->set_starve_limit(5000);
   screen->set_feeder([this](plat::Headless& h) {
-    std::string text;
-    for (int r = 7; r < 10; ++r) text += h.text(r, 22, 36);
-    boxes.push_back(Squeeze(text));
+    boxes.push_back(MessageBoxText(h));
     uint16_t key = KEY_ENTER;
     if (!answers.empty()) {
       key = answers.front();
