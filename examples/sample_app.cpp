@@ -14,11 +14,8 @@ static void PrintValues(const char* notes);  // C++ wants int main(), not the li
 char CustName[35], Address1[35], Address2[35], City[14], State[3];
 char ProdName[27], ProdVer[7], DatePurch[9], SerialNo[15];
 char CPUModel[12], OperSys[13], OSVers[8], MemMan[14], MemVer[8];
-// INTEGER and BOOLEAN fields hold 16 bits. Here an int has 32 bits and a
-// bool 8, so these are int16_t where the demonstration's listing says int
-// and bool.
-int16_t ZipCode, ProdID, CPUType, CPUMHz, MemSize, DiskSize, FloppyType;
-int16_t UpgradeFlag;
+int ZipCode, ProdID, CPUType, CPUMHz, MemSize, DiskSize, FloppyType;
+bool UpgradeFlag;
 HWND NoteWin;
 
 int main()
@@ -59,7 +56,7 @@ static void PrintValues(const char* notes)
       {"ProdVer", ProdVer}, {"DatePurch", DatePurch}, {"SerialNo", SerialNo},
       {"CPUModel", CPUModel}, {"OperSys", OperSys}, {"OSVers", OSVers},
       {"MemMan", MemMan}, {"MemVer", MemVer}, {"NoteWin", notes}};
-   const struct { const char* name; int16_t value; } numbers[] = {
+   const struct { const char* name; int value; } numbers[] = {
       {"ZipCode", ZipCode}, {"ProdID", ProdID}, {"UpgradeFlag", UpgradeFlag},
       {"CPUType", CPUType}, {"CPUMHz", CPUMHz}, {"MemSize", MemSize},
       {"DiskSize", DiskSize}, {"FloppyType", FloppyType}};

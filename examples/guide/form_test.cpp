@@ -12,7 +12,8 @@
 char CustName[35], Address1[35], Address2[35], City[14], State[3];
 char ProdName[27], ProdVer[7], DatePurch[9], SerialNo[15];
 char CPUModel[12], OperSys[13], OSVers[8], MemMan[14], MemVer[8];
-int16_t ZipCode, ProdID, CPUType, CPUMHz, MemSize, DiskSize, FloppyType, UpgradeFlag;
+int ZipCode, ProdID, CPUType, CPUMHz, MemSize, DiskSize, FloppyType;
+bool UpgradeFlag;
 HWND NoteWin;
 
 static int failed = 0;
@@ -61,7 +62,7 @@ int main() {
   check(strcmp(Address2, "") == 0, "Address2");
   check(ZipCode == 1234, "ZipCode");
   check(strcmp(DatePurch, "01/02/92") == 0, "DatePurch");
-  check(UpgradeFlag == 1, "UpgradeFlag");
+  check(UpgradeFlag, "UpgradeFlag");
   check(GetMemoText(NoteWin) == "a note", "the memo's text");
   check(MemSize == 640 && strcmp(MemVer, "4.49") == 0, "MemSize and MemVer");
   vexit(failed);

@@ -2,7 +2,7 @@
 // read into a transaction that the application runs with vread.
 //
 //   char CustName[35];
-//   int16_t ZipCode;
+//   int ZipCode;
 //   HWND NoteWin;                      // receives the memo's window
 //   static DATAPTR p[] = {CustName, &ZipCode, &NoteWin, NULL};
 //   struct transdata ret = ReadTransaction((HWND)0, "demo", p, NULL,
@@ -42,37 +42,38 @@ enum : int {
 };
 
 // --- data pointers ----------------------------------------------------------------
-// What a data pointer addresses; ReadTransaction matches it with the type
-// of the field it is bound to.
-enum DataKind : int16_t {
-  DK_END = 0,   // the NULL that ends the list
-  DK_TEXT,      // a character array (STRING, DATE, TIME)
-  DK_INT16,     // INTEGER, BOOLEAN, UNSIGNED; also an HWND, for a memo
-  DK_UINT16,    // UNSIGNED, INTEGER, BOOLEAN
-  DK_INT32,     // LONG, COMMA, DOLLAR, ULONG
-  DK_UINT32,    // ULONG, LONG, COMMA, DOLLAR
-  DK_DOUBLE,    // DOUBLE
-  DK_SUBFORM,   // a SubformRecord* that receives a subform or a ticker
-};
-
+// What a data pointer addresses (DataKind, transaction.h); ReadTransaction
+// matches it with the type of the field it is bound to.
 namespace kzforms_detail {
 template <typename T>
 constexpr DataKind KindOf() {
-  if constexpr (std::is_same_v<T, int16_t>) return DK_INT16;
-  else if constexpr (std::is_same_v<T, uint16_t>) return DK_UINT16;
-  else if constexpr (std::is_same_v<T, int32_t>) return DK_INT32;
-  else if constexpr (std::is_same_v<T, uint32_t>) return DK_UINT32;
+  if constexpr (std::is_same_v<T, SubformRecord*>) return DK_SUBFORM;
+  else if constexpr (std::is_same_v<T, std::string>) return DK_STRING;
+  else if constexpr (std::is_same_v<T, bool>) return DK_BOOL;
+  else if constexpr (std::is_same_v<T, float>) return DK_FLOAT;
   else if constexpr (std::is_same_v<T, double>) return DK_DOUBLE;
-  else if constexpr (std::is_same_v<T, SubformRecord*>) return DK_SUBFORM;
-  else return DK_END;
+  else if constexpr (std::is_same_v<T, signed char> || std::is_same_v<T, unsigned char> ||
+                     std::is_same_v<T, short> || std::is_same_v<T, unsigned short> ||
+                     std::is_same_v<T, int> || std::is_same_v<T, unsigned> || std::is_same_v<T, long> ||
+                     std::is_same_v<T, unsigned long> || std::is_same_v<T, long long> ||
+                     std::is_same_v<T, unsigned long long>) {
+    constexpr bool sign = std::is_signed_v<T>;
+    if constexpr (sizeof(T) == 1) return sign ? DK_INT8 : DK_UINT8;
+    else if constexpr (sizeof(T) == 2) return sign ? DK_INT16 : DK_UINT16;
+    else if constexpr (sizeof(T) == 4) return sign ? DK_INT32 : DK_UINT32;
+    else return sign ? DK_INT64 : DK_UINT64;
+  } else {
+    return DK_END;
+  }
 }
 }  // namespace kzforms_detail
 
 // One entry of the list of data pointers: the variable's address with its
 // kind and, for a character array, its size, so that a field is never
 // bound to a variable it would write past. Made implicitly from a
-// character array, from the address of a 16-bit, 32-bit, double, HWND or
-// SubformRecord* variable, and from NULL.
+// character array, from the address of a variable of the program's own
+// type (any integer, bool, float, double, std::string, an HWND or a
+// SubformRecord*), and from NULL.
 struct DATAPTR {
   void* address = nullptr;
   DataKind kind = DK_END;
@@ -87,9 +88,8 @@ struct DATAPTR {
   constexpr DATAPTR(T* variable)
       : address(variable), kind(kzforms_detail::KindOf<T>()), size(sizeof(T)) {
     static_assert(kzforms_detail::KindOf<T>() != DK_END,
-                  "a data pointer addresses a char array, an int16_t (INTEGER, BOOLEAN, an HWND for a "
-                  "memo), uint16_t, int32_t, uint32_t, double or SubformRecord* variable; a bool or an "
-                  "int of another size does not match any field type");
+                  "a data pointer addresses a char array, an integer, bool, float, double or "
+                  "std::string variable, an HWND (for a memo) or a SubformRecord* (a ticker or subform)");
   }
 };
 
@@ -131,8 +131,12 @@ struct transdata {
 // data-entry field in data-entry order (fields, memo fields, tickers and
 // subforms), bound to the data pointers in order. The list ends at its
 // NULL and must hold exactly one pointer per data-entry field:
-//   - a field's variable as its type stores it (a STRING, DATE or TIME
-//     field a char array at least one longer than its picture);
+//   - a field's variable, of a type that holds its values: any integer
+//     type for INTEGER, LONG, COMMA, DOLLAR, UNSIGNED and ULONG, a bool
+//     or any integer for BOOLEAN, a float or double for DOUBLE, and for
+//     STRING, DATE and TIME a std::string or a char array at least one
+//     longer than its picture; a value the variable cannot hold is
+//     refused in data entry as a number too big for its field is;
 //   - a memo field's pointer is an HWND variable, which receives the
 //     memo's window (its text: GetMemoText);
 //   - a ticker's and a subform's pointer is a SubformRecord* variable,

@@ -5,6 +5,7 @@
 // the transaction keeps pointers to them. Records the library creates are
 // released by FreeTransaction (or vread with its release flag).
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <deque>
 #include <string>
@@ -118,6 +119,36 @@ struct EntryAttributes {
   int16_t alternate[5] = {3, 4, 3, 12, 5};
 };
 
+// --- the program's variables -------------------------------------------------
+// What a field's variable is. DK_NATIVE: as the field's type stores it
+// (the table above), which is all a C program or DefineField says; any
+// other kind is the type the program wrote, and data entry converts the
+// value on the way in and out and refuses a value the variable cannot hold.
+enum DataKind : int16_t {
+  DK_END = 0,   // the NULL that ends a list of data pointers
+  DK_TEXT,      // a character array (STRING, DATE, TIME), its size known
+  DK_INT16,     // also an HWND, for a memo
+  DK_UINT16,
+  DK_INT32,
+  DK_UINT32,
+  DK_DOUBLE,
+  DK_SUBFORM,   // a SubformRecord* that receives a subform or a ticker
+  DK_INT8,
+  DK_UINT8,
+  DK_INT64,
+  DK_UINT64,
+  DK_BOOL,
+  DK_FLOAT,
+  DK_STRING,    // a std::string
+  DK_NATIVE = DK_END,
+};
+// Says what the variable of a field defined with DefineField is, and its
+// size in bytes (a char array's, so that data entry never writes past it).
+// -105 for a kind the field's type does not take.
+int SetFieldVariable(TransactionRecord* t, int index, DataKind kind, size_t size);
+// Whether a field of this type takes a variable of this kind.
+bool FieldTakesKind(int type, DataKind kind);
+
 // --- records ----------------------------------------------------------------
 struct FieldRecord {
   int16_t type = STRING;
@@ -126,6 +157,8 @@ struct FieldRecord {
   int16_t field_col = -1;
   int16_t width = 0;
   void* data = nullptr;             // the application's variable
+  DataKind data_kind = DK_NATIVE;   // and what it is (SetFieldVariable)
+  size_t data_size = 0;             // its bytes, when data_kind says
   char* text = nullptr;             // edit text (memo: the memo text)
   const char* prompt = nullptr;
   const char* picture = nullptr;

@@ -1,5 +1,8 @@
 #include "lib/entry/conversions.h"
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -16,31 +19,143 @@ std::string Readable(const std::string& text) {
   return s;
 }
 
+// A whole number as sign and magnitude, so that every integer variable,
+// 64-bit ones included, is read and written without wrapping.
+struct Whole {
+  bool negative = false;
+  unsigned long long magnitude = 0;
+};
+
 // Reads a signed decimal number the way "%ld" does, but notices a value
-// that no 32-bit variable could hold instead of wrapping it.
-long long ReadInteger(const std::string& text, bool& overflow) {
+// that no variable could hold instead of wrapping it.
+Whole ReadWhole(const std::string& text, bool& overflow) {
   overflow = false;
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || text[i] == 0)) ++i;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  long long v = 0;
-  while (i < text.size() && IsDigit(text[i])) {
-    if (v > 100000000000LL) overflow = true;
-    else v = v * 10 + (text[i] - '0');
-    ++i;
+  Whole w;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) w.negative = text[i++] == '-';
+  for (; i < text.size() && IsDigit(text[i]); ++i) {
+    const unsigned digit = static_cast<unsigned>(text[i] - '0');
+    if (w.magnitude > (ULLONG_MAX - digit) / 10) overflow = true;
+    else w.magnitude = w.magnitude * 10 + digit;
   }
-  return negative ? -v : v;
+  if (w.magnitude == 0) w.negative = false;
+  return w;
+}
+
+// Bytes and signedness of an integer kind (0 bytes: not an integer kind).
+struct WholeKind {
+  size_t bytes = 0;
+  bool sign = false;
+};
+WholeKind WholeKindOf(DataKind k) {
+  switch (k) {
+    case DK_INT8: return {1, true};
+    case DK_UINT8: return {1, false};
+    case DK_INT16: return {2, true};
+    case DK_UINT16: return {2, false};
+    case DK_INT32: return {4, true};
+    case DK_UINT32: return {4, false};
+    case DK_INT64: return {8, true};
+    case DK_UINT64: return {8, false};
+    default: return {};
+  }
 }
 
 template <typename T>
-int StoreInteger(const std::string& text, void* data, long long lo, long long hi) {
-  bool overflow = false;
-  long long v = ReadInteger(text, overflow);
-  if (overflow || v < lo || v > hi) return CONVERT_RANGE;
-  T value = static_cast<T>(v);
+void Put(void* data, T value) {
   std::memcpy(data, &value, sizeof value);
+}
+template <typename T>
+T Get(const void* data) {
+  T value;
+  std::memcpy(&value, data, sizeof value);
+  return value;
+}
+
+// Stores the number when the variable can hold it.
+int StoreWhole(const Whole& w, void* data, DataKind kind) {
+  const WholeKind k = WholeKindOf(kind);
+  if (k.bytes == 0) return CONVERT_OK;
+  const unsigned bits = static_cast<unsigned>(k.bytes * 8);
+  const unsigned long long top = k.sign ? 1ULL << (bits - 1) : (bits == 64 ? ULLONG_MAX : (1ULL << bits) - 1);
+  if (w.negative ? (!k.sign || w.magnitude > top) : (w.magnitude > (k.sign ? top - 1 : top)))
+    return CONVERT_RANGE;
+  const unsigned long long u = w.negative ? 0ULL - w.magnitude : w.magnitude;
+  switch (kind) {
+    case DK_INT8: Put(data, static_cast<int8_t>(u)); break;
+    case DK_UINT8: Put(data, static_cast<uint8_t>(u)); break;
+    case DK_INT16: Put(data, static_cast<int16_t>(u)); break;
+    case DK_UINT16: Put(data, static_cast<uint16_t>(u)); break;
+    case DK_INT32: Put(data, static_cast<int32_t>(u)); break;
+    case DK_UINT32: Put(data, static_cast<uint32_t>(u)); break;
+    case DK_INT64: Put(data, static_cast<int64_t>(u)); break;
+    default: Put(data, static_cast<uint64_t>(u)); break;
+  }
   return CONVERT_OK;
+}
+
+Whole LoadWhole(const void* data, DataKind kind) {
+  long long s = 0;
+  unsigned long long u = 0;
+  switch (kind) {
+    case DK_INT8: s = Get<int8_t>(data); break;
+    case DK_UINT8: u = Get<uint8_t>(data); break;
+    case DK_INT16: s = Get<int16_t>(data); break;
+    case DK_UINT16: u = Get<uint16_t>(data); break;
+    case DK_INT32: s = Get<int32_t>(data); break;
+    case DK_UINT32: u = Get<uint32_t>(data); break;
+    case DK_INT64: s = Get<int64_t>(data); break;
+    case DK_UINT64: u = Get<uint64_t>(data); break;
+    default: break;
+  }
+  Whole w;
+  if (s < 0) {
+    w.negative = true;
+    w.magnitude = 0ULL - static_cast<unsigned long long>(s);
+  } else {
+    w.magnitude = s > 0 ? static_cast<unsigned long long>(s) : u;
+  }
+  return w;
+}
+
+std::string WholeDigits(const Whole& w) {
+  char printed[24];
+  std::snprintf(printed, sizeof printed, "%s%llu", w.negative ? "-" : "", w.magnitude);
+  return printed;
+}
+
+// The variable's kind as the field's type stores it when the program did
+// not say.
+DataKind NativeKind(int type) {
+  switch (type) {
+    case INTEGER:
+    case BOOLEAN: return DK_INT16;
+    case UNSIGNED: return DK_UINT16;
+    case LONG:
+    case COMMA:
+    case DOLLAR: return DK_INT32;
+    case ULONG: return DK_UINT32;
+    case DOUBLE:
+    case DCOMMA:
+    case DDOLLAR:
+    case DDECIMAL: return DK_DOUBLE;
+    case STRING:
+    case DATE:
+    case TIME: return DK_TEXT;
+    default: return DK_END;
+  }
+}
+
+DataKind KindOf(const PictureInfo& p, const Variable& v) {
+  return v.kind == DK_NATIVE ? NativeKind(p.type) : v.kind;
+}
+
+// Bytes a character array holds: what the picture needs, never more than
+// the array has.
+size_t TextCapacity(const PictureInfo& p, bool strip, const Variable& v) {
+  const size_t need = StringCapacity(p, strip);
+  return v.kind == DK_TEXT && v.size > 0 && v.size < need ? v.size : need;
 }
 
 // Copies at most `capacity - 1` characters and terminates.
@@ -72,17 +187,17 @@ std::string PlainNumberText(const PictureInfo& p, const char* printed) {
 }
 
 // COMMA and DOLLAR: the value counts in units of the last input position.
-std::string ScaledNumberText(const PictureInfo& p, int32_t value) {
+std::string ScaledNumberText(const PictureInfo& p, const Whole& value) {
   char printed[24];
-  std::snprintf(printed, sizeof printed, "%ld", static_cast<long>(value));
-  const char* digits = printed[0] == '-' ? printed + 1 : printed;
+  std::snprintf(printed, sizeof printed, "%llu", value.magnitude);
+  const char* digits = printed;
   const int n = p.inputs;
   std::string text(n, ' ');
   int k = n - 1;
   for (int j = static_cast<int>(std::strlen(digits)) - 1; j >= 0 && k >= 0; --j) text[k--] = digits[j];
   // Positions from the last integer position up to the first digit are zeros.
   while (k >= 0 && k >= p.integers - 1) text[k--] = '0';
-  if (printed[0] == '-') text[k >= 0 ? k : 0] = '-';
+  if (value.negative) text[k >= 0 ? k : 0] = '-';
   return text;
 }
 
@@ -143,27 +258,33 @@ size_t StringCapacity(const PictureInfo& p, bool strip) {
   return static_cast<size_t>(strip ? p.inputs : p.length) + 1;
 }
 
-int TextToVariable(const PictureInfo& p, bool strip, const std::string& text, void* data,
+int TextToVariable(const PictureInfo& p, bool strip, const std::string& text, const Variable& v,
                    const BooleanChars& booleans) {
-  if (!data) return CONVERT_OK;
+  if (!v.data) return CONVERT_OK;
+  const DataKind kind = KindOf(p, v);
   const std::string readable = Readable(text);
   switch (p.type) {
     case INTEGER:
-      return StoreInteger<int16_t>(readable, data, INT16_MIN, INT16_MAX);
     case UNSIGNED:
-      return StoreInteger<uint16_t>(readable, data, 0, UINT16_MAX);
     case LONG:
     case COMMA:
     case DOLLAR:
-      return StoreInteger<int32_t>(readable, data, INT32_MIN, INT32_MAX);
-    case ULONG:
-      return StoreInteger<uint32_t>(readable, data, 0, UINT32_MAX);
+    case ULONG: {
+      bool overflow = false;
+      const Whole w = ReadWhole(readable, overflow);
+      return overflow ? CONVERT_RANGE : StoreWhole(w, v.data, kind);
+    }
     case DOUBLE: {
       std::string s = readable;
       if (p.point >= 0 && p.integers < p.inputs)
         s = readable.substr(0, p.integers) + "." + readable.substr(p.integers);
-      double v = std::strtod(s.c_str(), nullptr);
-      std::memcpy(data, &v, sizeof v);
+      const double d = std::strtod(s.c_str(), nullptr);
+      if (kind == DK_FLOAT) {
+        if (std::isfinite(d) && std::fabs(d) > FLT_MAX) return CONVERT_RANGE;
+        Put(v.data, static_cast<float>(d));
+      } else if (kind == DK_DOUBLE) {
+        Put(v.data, d);
+      }
       return CONVERT_OK;
     }
     case STRING:
@@ -176,12 +297,14 @@ int TextToVariable(const PictureInfo& p, bool strip, const std::string& text, vo
         s = DisplayForm(p, text);
         while (!s.empty() && s.back() == ' ') s.pop_back();
       }
-      StoreString(s, data, StringCapacity(p, strip));
+      if (kind == DK_STRING) *static_cast<std::string*>(v.data) = s;
+      else if (kind == DK_TEXT) StoreString(s, v.data, TextCapacity(p, strip, v));
       return CONVERT_OK;
     }
     case BOOLEAN: {
-      int16_t v = !text.empty() && text[0] && std::strchr(booleans.true_chars, text[0]) ? 1 : 0;
-      std::memcpy(data, &v, sizeof v);
+      const bool yes = !text.empty() && text[0] && std::strchr(booleans.true_chars, text[0]);
+      if (kind == DK_BOOL) Put(v.data, yes);
+      else StoreWhole(Whole{false, yes ? 1ULL : 0ULL}, v.data, kind);
       return CONVERT_OK;
     }
     default:  // DCOMMA, DDOLLAR, DDECIMAL keep their value
@@ -189,70 +312,42 @@ int TextToVariable(const PictureInfo& p, bool strip, const std::string& text, vo
   }
 }
 
-std::string VariableToText(const PictureInfo& p, bool strip, const void* data,
-                           const BooleanChars& booleans) {
+std::string VariableToText(const PictureInfo& p, bool strip, const Variable& v, const BooleanChars& booleans) {
   std::string text(p.inputs, 0);
-  if (!data || p.inputs == 0) return text;
-  char printed[32];
+  if (!v.data || p.inputs == 0) return text;
+  const DataKind kind = KindOf(p, v);
   switch (p.type) {
-    case INTEGER: {
-      int16_t v;
-      std::memcpy(&v, data, sizeof v);
-      std::snprintf(printed, sizeof printed, "%d", v);
-      return PlainNumberText(p, printed);
-    }
-    case UNSIGNED: {
-      uint16_t v;
-      std::memcpy(&v, data, sizeof v);
-      std::snprintf(printed, sizeof printed, "%u", v);
-      return PlainNumberText(p, printed);
-    }
-    case LONG: {
-      int32_t v;
-      std::memcpy(&v, data, sizeof v);
-      std::snprintf(printed, sizeof printed, "%ld", static_cast<long>(v));
-      return PlainNumberText(p, printed);
-    }
-    case ULONG: {
-      uint32_t v;
-      std::memcpy(&v, data, sizeof v);
-      std::snprintf(printed, sizeof printed, "%lu", static_cast<unsigned long>(v));
-      return PlainNumberText(p, printed);
-    }
+    case INTEGER:
+    case UNSIGNED:
+    case LONG:
+    case ULONG:
+      return PlainNumberText(p, WholeDigits(LoadWhole(v.data, kind)).c_str());
     case COMMA:
-    case DOLLAR: {
-      int32_t v;
-      std::memcpy(&v, data, sizeof v);
-      return ScaledNumberText(p, v);
-    }
-    case DOUBLE: {
-      double v;
-      std::memcpy(&v, data, sizeof v);
-      return DoubleText(p, v);
-    }
+    case DOLLAR:
+      return ScaledNumberText(p, LoadWhole(v.data, kind));
+    case DOUBLE:
+      return DoubleText(p, VariableNumber(p, v));
     case STRING: {
-      const std::string v = ReadString(data, StringCapacity(p, strip));
+      const std::string s = VariableString(p, strip, v);
       int k = 0;
-      for (size_t j = 0; j < v.size() && k < p.inputs; ++j) {
-        if (!strip && static_cast<int>(j) < p.length && !IsInputPosition(p.picture[j]) &&
-            v[j] == p.picture[j])
+      for (size_t j = 0; j < s.size() && k < p.inputs; ++j) {
+        if (!strip && static_cast<int>(j) < p.length && !IsInputPosition(p.picture[j]) && s[j] == p.picture[j])
           continue;
-        text[k++] = v[j];
+        text[k++] = s[j];
       }
       return text;
     }
     case DATE:
     case TIME: {
-      const std::string v = ReadString(data, StringCapacity(p, strip));
+      const std::string s = VariableString(p, strip, v);
       int k = 0;
-      for (size_t j = 0; j < v.size() && k < p.inputs; ++j)
-        if (v[j] != ':' && v[j] != '/' && v[j] != '-') text[k++] = v[j];
+      for (size_t j = 0; j < s.size() && k < p.inputs; ++j)
+        if (s[j] != ':' && s[j] != '/' && s[j] != '-') text[k++] = s[j];
       return text;
     }
     case BOOLEAN: {
-      int16_t v;
-      std::memcpy(&v, data, sizeof v);
-      text[0] = v ? booleans.true_chars[0] : booleans.false_chars[0];
+      const Whole w = kind == DK_BOOL ? Whole{false, Get<bool>(v.data) ? 1ULL : 0ULL} : LoadWhole(v.data, kind);
+      text[0] = w.magnitude ? booleans.true_chars[0] : booleans.false_chars[0];
       return text;
     }
     default:
@@ -260,15 +355,82 @@ std::string VariableToText(const PictureInfo& p, bool strip, const void* data,
   }
 }
 
-void ClearVariable(const PictureInfo& p, bool strip, void* data) {
-  if (!data) return;
-  const size_t size = ScalarSize(p.type);
-  if (p.type == DOUBLE) {
-    const double zero = 0.0;
-    std::memcpy(data, &zero, sizeof zero);
-  } else if (size > 0) {
-    std::memset(data, 0, size);
-  } else if (p.type == STRING || p.type == DATE || p.type == TIME) {
-    std::memset(data, 0, StringCapacity(p, strip));
+std::string VariableString(const PictureInfo& p, bool strip, const Variable& v) {
+  if (!v.data) return std::string();
+  const DataKind kind = KindOf(p, v);
+  if (kind == DK_STRING) return *static_cast<const std::string*>(v.data);
+  if (kind != DK_TEXT) return std::string();
+  return ReadString(v.data, TextCapacity(p, strip, v));
+}
+
+double VariableNumber(const PictureInfo& p, const Variable& v) {
+  if (!v.data) return 0;
+  const DataKind kind = KindOf(p, v);
+  if (kind == DK_DOUBLE) return Get<double>(v.data);
+  if (kind == DK_FLOAT) return Get<float>(v.data);
+  const Whole w = LoadWhole(v.data, kind);
+  const double m = static_cast<double>(w.magnitude);
+  return w.negative ? -m : m;
+}
+
+void ClearVariable(const PictureInfo& p, bool strip, const Variable& v) {
+  if (!v.data) return;
+  switch (const DataKind kind = KindOf(p, v)) {
+    case DK_DOUBLE: Put(v.data, 0.0); break;
+    case DK_FLOAT: Put(v.data, 0.0f); break;
+    case DK_BOOL: Put(v.data, false); break;
+    case DK_STRING: static_cast<std::string*>(v.data)->clear(); break;
+    case DK_TEXT: std::memset(v.data, 0, TextCapacity(p, strip, v)); break;
+    default: StoreWhole(Whole{}, v.data, kind); break;
+  }
+}
+
+bool SaveVariable(const PictureInfo& p, bool strip, const Variable& v, std::vector<unsigned char>& saved) {
+  saved.clear();
+  if (!v.data) return false;
+  const DataKind kind = KindOf(p, v);
+  const auto* d = static_cast<const unsigned char*>(v.data);
+  size_t bytes = WholeKindOf(kind).bytes;
+  if (kind == DK_DOUBLE) bytes = sizeof(double);
+  if (kind == DK_FLOAT) bytes = sizeof(float);
+  if (kind == DK_BOOL) bytes = sizeof(bool);
+  if (bytes > 0) {
+    saved.assign(d, d + bytes);
+  } else if (kind == DK_TEXT || kind == DK_STRING) {
+    const std::string s = VariableString(p, strip, v);
+    saved.assign(s.begin(), s.end());
+    if (kind == DK_TEXT) saved.push_back(0);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+void RestoreVariable(const PictureInfo& p, const Variable& v, const std::vector<unsigned char>& saved) {
+  if (!v.data) return;
+  if (KindOf(p, v) == DK_STRING)
+    static_cast<std::string*>(v.data)->assign(saved.begin(), saved.end());
+  else if (!saved.empty())
+    std::memcpy(v.data, saved.data(), saved.size());
+}
+
+bool FieldTakesKind(int type, DataKind kind) {
+  if (kind == DK_NATIVE) return true;
+  switch (type) {
+    case INTEGER:
+    case LONG:
+    case COMMA:
+    case DOLLAR:
+    case UNSIGNED:
+    case ULONG: return WholeKindOf(kind).bytes > 0;
+    case BOOLEAN: return kind == DK_BOOL || WholeKindOf(kind).bytes > 0;
+    case DOUBLE:
+    case DCOMMA:
+    case DDOLLAR:
+    case DDECIMAL: return kind == DK_DOUBLE || kind == DK_FLOAT;
+    case STRING:
+    case DATE:
+    case TIME: return kind == DK_TEXT || kind == DK_STRING;
+    default: return false;
   }
 }

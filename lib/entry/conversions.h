@@ -4,7 +4,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
+#include "casement/transaction.h"
 #include "lib/entry/picture.h"
 #include "lib/entry/picture_editor.h"
 
@@ -13,17 +15,48 @@ enum : int {
   CONVERT_RANGE = -1,  // the number does not fit the variable: nothing stored
 };
 
-// Bytes of a numeric or BOOLEAN variable (0 for the other types).
+// Bytes of a numeric or BOOLEAN variable as its type stores it (0 for the
+// other types).
 size_t ScalarSize(int type);
+
+// A field's variable: where it is, what the program made it (DK_NATIVE:
+// as the field's type stores it) and its bytes when that is known.
+struct Variable {
+  void* data = nullptr;
+  DataKind kind = DK_NATIVE;
+  size_t size = 0;
+};
+inline Variable FieldVariable(const FieldRecord& f) { return Variable{f.data, f.data_kind, f.data_size}; }
 // Characters (terminator included) a STRING, DATE or TIME variable holds:
 // the display form without Strip Picture, the input characters with it.
 size_t StringCapacity(const PictureInfo& p, bool strip);
 
-// Leaving with validation: the (normalised) text into the variable.
-int TextToVariable(const PictureInfo& p, bool strip, const std::string& text, void* data,
+// Leaving with validation: the (normalised) text into the variable;
+// CONVERT_RANGE, storing nothing, when the variable cannot hold it.
+int TextToVariable(const PictureInfo& p, bool strip, const std::string& text, const Variable& v,
                    const BooleanChars& booleans = BooleanChars());
 // Use External: the text a field starts with, built from its variable.
-std::string VariableToText(const PictureInfo& p, bool strip, const void* data,
+std::string VariableToText(const PictureInfo& p, bool strip, const Variable& v,
                            const BooleanChars& booleans = BooleanChars());
 // vread's start: 0, 0.0 or an empty string.
-void ClearVariable(const PictureInfo& p, bool strip, void* data);
+void ClearVariable(const PictureInfo& p, bool strip, const Variable& v);
+// The variable's value kept for a later restore (false for a variable
+// that is not a field's value), and the restore.
+bool SaveVariable(const PictureInfo& p, bool strip, const Variable& v, std::vector<unsigned char>& saved);
+void RestoreVariable(const PictureInfo& p, const Variable& v, const std::vector<unsigned char>& saved);
+// A STRING, DATE or TIME variable's characters.
+std::string VariableString(const PictureInfo& p, bool strip, const Variable& v);
+// A numeric variable's value as a double (COMMA and DOLLAR in units of
+// their last input position).
+double VariableNumber(const PictureInfo& p, const Variable& v);
+
+// The same for a variable as its type stores it (subform cells).
+inline int TextToVariable(const PictureInfo& p, bool strip, const std::string& text, void* data,
+                          const BooleanChars& booleans = BooleanChars()) {
+  return TextToVariable(p, strip, text, Variable{data}, booleans);
+}
+inline std::string VariableToText(const PictureInfo& p, bool strip, const void* data,
+                                  const BooleanChars& booleans = BooleanChars()) {
+  return VariableToText(p, strip, Variable{const_cast<void*>(data)}, booleans);
+}
+inline void ClearVariable(const PictureInfo& p, bool strip, void* data) { ClearVariable(p, strip, Variable{data}); }

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "lib/entry/conversions.h"
 #include "lib/entry/picture.h"
 #include "casement/transaction.h"
 
@@ -53,6 +54,6 @@ int DateTimeCheck(TransactionRecord* t) {
   const std::string made = f.picture ? std::string() : DefaultPicture(f.type, f.width);
   PictureInfo p = AnalysePicture(f.picture ? f.picture : made.c_str(), f.type, false);
   const bool strip = (f.flags & FF_STRIP) != 0;
-  return CheckDateTimeValue(p, strip, static_cast<const char*>(f.data),
-                            static_cast<size_t>(strip ? p.inputs : p.length) + 1);
+  const std::string value = VariableString(p, strip, FieldVariable(f));
+  return CheckDateTimeValue(p, strip, value.c_str(), value.size() + 1);
 }

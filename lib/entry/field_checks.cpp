@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "lib/entry/conversions.h"
 #include "lib/entry/entry_internal.h"
 
 namespace {
@@ -15,21 +16,15 @@ int Fail(int code) {
 
 bool Ranged(int type) { return type >= INTEGER && type <= DOUBLE; }
 
-// The number the field's variable holds, as the field shows it.
+// The number the field's variable holds, as the field shows it: COMMA
+// and DOLLAR count units of their last input position.
 double ShownValue(const TransactionRecord* t, int index) {
   const FieldRecord& f = t->fields[index];
-  switch (f.type) {
-    case INTEGER: return *static_cast<const int16_t*>(f.data);
-    case UNSIGNED: return *static_cast<const uint16_t*>(f.data);
-    case LONG: return *static_cast<const int32_t*>(f.data);
-    case ULONG: return *static_cast<const uint32_t*>(f.data);
-    case DOUBLE: return *static_cast<const double*>(f.data);
-    default: break;
-  }
-  // COMMA and DOLLAR count units of their last input position.
   const PictureInfo p = FieldPictureInfo(t, index);
+  const double value = VariableNumber(p, FieldVariable(f));
+  if (f.type != COMMA && f.type != DOLLAR) return value;
   const int decimals = p.decimal_point() ? p.inputs - p.integers : 0;
-  return *static_cast<const int32_t*>(f.data) / std::pow(10.0, decimals);
+  return value / std::pow(10.0, decimals);
 }
 
 }  // namespace

@@ -13,25 +13,6 @@
 
 namespace {
 
-// Bytes that hold the variable's value, for the restore after a failed
-// validation.
-std::vector<unsigned char> Snapshot(const FieldRecord& f, const PictureInfo& p) {
-  std::vector<unsigned char> v;
-  if (!f.data) return v;
-  size_t size = ScalarSize(f.type);
-  if (f.type == DOUBLE || f.type == DCOMMA || f.type == DDOLLAR || f.type == DDECIMAL) size = 8;
-  if (f.type == STRING || f.type == DATE || f.type == TIME)
-    size = strnlen(static_cast<const char*>(f.data), StringCapacity(p, f.flags & FF_STRIP)) + 1;
-  const unsigned char* d = static_cast<const unsigned char*>(f.data);
-  v.assign(d, d + size);
-  if (f.type == STRING || f.type == DATE || f.type == TIME) v.back() = 0;
-  return v;
-}
-
-void PutBack(const FieldRecord& f, const std::vector<unsigned char>& v) {
-  if (f.data && !v.empty()) std::memcpy(f.data, v.data(), v.size());
-}
-
 class FieldSession : public EditLoop {
  public:
   FieldSession(TransactionRecord* t, int index)
@@ -134,7 +115,7 @@ bool FieldSession::LeaveValidated() {
   // may have been cut to fit the picture.
   if (edited_ || !(f_.flags & FF_EXTERNAL)) {
     BooleanChars booleans{kzentry.true_chars, kzentry.false_chars};
-    if (TextToVariable(p_, f_.flags & FF_STRIP, text, f_.data, booleans) != CONVERT_OK) {
+    if (TextToVariable(p_, f_.flags & FF_STRIP, text, FieldVariable(f_), booleans) != CONVERT_OK) {
       SayLibraryRefusal(t_, LibraryRefusal::kDoesNotFit);
       return false;
     }
@@ -149,7 +130,7 @@ bool FieldSession::LeaveValidated() {
     return true;
   }
   f_.flags &= static_cast<uint16_t>(~FF_VALIDATED);
-  PutBack(f_, entry_value_);
+  RestoreVariable(p_, FieldVariable(f_), entry_value_);
   if (t_->field_invalid_hook) t_->field_invalid_hook(t_);
   if (!refusal && t_->field_validation == DateTimeCheck && (f_.type == DATE || f_.type == TIME))
     SayLibraryRefusal(t_, f_.type == DATE ? LibraryRefusal::kDate : LibraryRefusal::kTime);
@@ -183,7 +164,7 @@ int FieldSession::Run() {
   try {
     st_ = StartEditing(p_, f_.text ? std::string(f_.text, strnlen(f_.text, p_.inputs)) : std::string());
     entry_text_ = st_.text;
-    entry_value_ = Snapshot(f_, p_);
+    SaveVariable(p_, f_.flags & FF_STRIP, FieldVariable(f_), entry_value_);
   } catch (const std::bad_alloc&) {
     return ABORT_NOMEMORY;
   }

@@ -73,6 +73,8 @@ int DefineField(TransactionRecord* t, int index, int type, int row, int prompt_c
   f.width = static_cast<int16_t>(width);
   f.prompt = prompt;
   f.data = data;
+  f.data_kind = DK_NATIVE;
+  f.data_size = 0;
   f.picture = picture;
   if (type == MEMO_FIELD) {
     // The picture argument of a memo is its text.
@@ -92,6 +94,14 @@ int DefineField(TransactionRecord* t, int index, int type, int row, int prompt_c
     f.flags &= static_cast<uint16_t>(~FF_STRIP);
   }
   if ((type == DATE || type == TIME) && !t->field_validation) t->field_validation = DateTimeCheck;
+  return Fail(KZSUCCESS);
+}
+
+int SetFieldVariable(TransactionRecord* t, int index, DataKind kind, size_t size) {
+  if (!t || index < 0 || index > t->last_field || !FieldTakesKind(t->fields[index].type, kind))
+    return Fail(KZ_BADARG);
+  t->fields[index].data_kind = kind;
+  t->fields[index].data_size = size;
   return Fail(KZSUCCESS);
 }
 

@@ -10,8 +10,6 @@
 
 namespace {
 
-bool IsStringType(int type) { return type == STRING || type == DATE || type == TIME; }
-
 void Place(FieldRecord& f) {
   const int plen = f.prompt ? static_cast<int>(std::strlen(f.prompt)) : 0;
   if (f.prompt_col == -1 && f.field_col == -1) f.prompt_col = 0;
@@ -36,18 +34,7 @@ void OwnText(FieldRecord& f, FieldWork& w, size_t size, char fill) {
 }
 
 void Backup(const FieldRecord& f, FieldWork& w, const PictureInfo& p) {
-  if (!f.data) return;
-  const unsigned char* d = static_cast<const unsigned char*>(f.data);
-  if (const size_t size = ScalarSize(f.type)) {
-    w.backup.assign(d, d + size);
-  } else if (IsStringType(f.type)) {
-    const size_t len = strnlen(static_cast<const char*>(f.data), StringCapacity(p, f.flags & FF_STRIP));
-    w.backup.assign(d, d + len);
-    w.backup.push_back(0);
-  } else {
-    return;
-  }
-  w.has_backup = true;
+  w.has_backup = SaveVariable(p, f.flags & FF_STRIP, FieldVariable(f), w.backup);
 }
 
 }  // namespace
@@ -116,7 +103,7 @@ int PrepareFields(TransactionRecord* t) {
         f.flags |= FF_USEPREVIOUS;
         if (!f.text) OwnText(f, w, static_cast<size_t>(p.inputs > f.width ? p.inputs : f.width) + 1, 0);
         const BooleanChars booleans{kzentry.true_chars, kzentry.false_chars};
-        const std::string text = VariableToText(p, strip, f.data, booleans);
+        const std::string text = VariableToText(p, strip, FieldVariable(f), booleans);
         std::memcpy(f.text, text.data(), text.size());
         f.text[text.size()] = 0;
       } else if ((f.flags & FF_USEPREVIOUS) && f.text && f.text[0]) {
@@ -127,10 +114,10 @@ int PrepareFields(TransactionRecord* t) {
         text.resize(p.inputs, 0);
         FieldEditState s = StartEditing(p, text);
         NormaliseText(p, s.mode, text);
-        ClearVariable(p, strip, f.data);
-        TextToVariable(p, strip, text, f.data, booleans);
+        ClearVariable(p, strip, FieldVariable(f));
+        TextToVariable(p, strip, text, FieldVariable(f), booleans);
       } else {
-        ClearVariable(p, strip, f.data);
+        ClearVariable(p, strip, FieldVariable(f));
       }
     }
     for (int i = 0; i < n; ++i) {  // fresh texts
@@ -175,7 +162,7 @@ void UndoPreparation(TransactionRecord* t, bool restore) {
     FieldRecord& f = t->fields[i];
     FieldWork& w = t->work[i];
     if (restore) {
-      if (w.has_backup && f.data) std::memcpy(f.data, w.backup.data(), w.backup.size());
+      if (w.has_backup) RestoreVariable(FieldPictureInfo(t, i), FieldVariable(f), w.backup);
       if (w.has_previous && f.text) {
         std::memcpy(f.text, w.previous.data(), w.previous.size());
         f.text[w.previous.size()] = 0;

@@ -25,22 +25,24 @@ std::string mismatch(const FormEntry& e, const DATAPTR& p) {
   switch (f.type) {
     case INTEGER:
     case UNSIGNED:
-    case BOOLEAN:
-      return p.kind == DK_INT16 || p.kind == DK_UINT16 ? std::string() : "a 16-bit integer (int16_t)";
     case LONG:
     case COMMA:
     case DOLLAR:
     case ULONG:
-      return p.kind == DK_INT32 || p.kind == DK_UINT32 ? std::string() : "a 32-bit integer (int32_t)";
-    case DOUBLE: return p.kind == DK_DOUBLE ? std::string() : "a double";
+      return FieldTakesKind(f.type, p.kind) && p.kind != DK_NATIVE ? std::string() : "an integer variable";
+    case BOOLEAN:
+      return FieldTakesKind(f.type, p.kind) && p.kind != DK_NATIVE ? std::string() : "a bool or an integer variable";
+    case DOUBLE:
+      return FieldTakesKind(f.type, p.kind) && p.kind != DK_NATIVE ? std::string() : "a float or a double";
     case STRING:
     case DATE:
     case TIME: {
+      if (p.kind == DK_STRING) return std::string();
       size_t need = FieldTextBytes(f);
       if (p.kind == DK_TEXT && p.size >= need) return std::string();
       if (p.kind == DK_TEXT)
         return Format("a char array of at least %zu bytes (it has %zu)", need, p.size);
-      return Format("a char array of at least %zu bytes", need);
+      return Format("a std::string or a char array of at least %zu bytes", need);
     }
     default: return std::string();
   }

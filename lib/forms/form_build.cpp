@@ -109,11 +109,12 @@ Failure dress_window(const FormContents& form, HWND w, const std::string& form_n
   return Failure{};
 }
 
-void add_field(TransactionRecord* t, int i, const ResourceField& f, void* data) {
+void add_field(TransactionRecord* t, int i, const ResourceField& f, const DATAPTR& data) {
   const char* prompt = keep(t->own_texts, f.prompt, f.has_prompt);
   const char* picture = keep(t->own_texts, f.picture, f.has_picture && !f.picture.empty());
   if (DefineField(t, i, f.type, f.row, f.has_prompt ? f.prompt_column : f.column, prompt, f.column, f.width, picture,
-                  data, 0) < 0)
+                  data.address, 0) < 0 ||
+      SetFieldVariable(t, i, data.kind, data.size) < 0)
     throw Failure{};
   take_flags(t->fields[i], static_cast<uint16_t>(f.flags), kRunFieldFlags);
 }
@@ -238,7 +239,7 @@ Failure BuildTransaction(FormContents& form, const DATAPTR* data, const Transact
     for (; i < n; ++i) {
       FormEntry& e = form.entries[static_cast<size_t>(i)];
       switch (e.tag) {
-        case TAG_FIELD: add_field(t, i, e.field, data[i].address); break;
+        case TAG_FIELD: add_field(t, i, e.field, data[i]); break;
         case TAG_MEMO:
           add_memo(t, i, e.field);
           built.memos[static_cast<size_t>(i)] = e.field.memo_window;

@@ -92,9 +92,6 @@ struct Changed {
 const Changed kChanged[] = {
     {"void main(void);", nullptr},
     {"void main()", "int main()"},
-    {"int ZipCode, ProdID, CPUType, CPUMHz, MemSize, DiskSize, FloppyType;",
-     "int16_t ZipCode, ProdID, CPUType, CPUMHz, MemSize, DiskSize, FloppyType;"},
-    {"bool UpgradeFlag;", "int16_t UpgradeFlag;"},
     {"   vread(ret.trans, ret.window, YES);", "   if (vread(ret.trans, ret.window, YES) == KZSUCCESS) {"},
 };
 

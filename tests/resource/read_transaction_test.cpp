@@ -352,7 +352,8 @@ TEST_F(ReadTransactionTest, APointerListThatDoesNotMatchTheFieldsIsRefused) {
   } cases[] = {
       {"fewer pointers", 5, NULL, "Form " },
       {"a char array too short", 0, small, "Data pointer 1 (field Name, STRING) of form"},
-      {"32 bits for INTEGER", 1, &wide, "Data pointer 2 (field Count, INTEGER) of form"},
+      {"a double for INTEGER", 1, &real, "Data pointer 2 (field Count, INTEGER) of form"},
+      {"32 bits for the memo's window", 5, &wide, "Data pointer 6 (field Notes, memo field)"},
       {"a double for LONG", 2, &real, "Data pointer 3 (field Total, LONG)"},
       {"text for BOOLEAN", 4, small, "Data pointer 5 (field Paid, BOOLEAN)"},
       {"text for the memo", 5, small, "Data pointer 6 (field Notes, memo field)"},
@@ -520,8 +521,8 @@ namespace sample {
 char CustName[35], Address1[35], Address2[35], City[14], State[3];
 char ProdName[27], ProdVer[7], DatePurch[9], SerialNo[15];
 char CPUModel[12], OperSys[13], OSVers[8], MemMan[14], MemVer[8];
-int16_t ZipCode, ProdID, CPUType, CPUMHz, MemSize, DiskSize, FloppyType;
-int16_t UpgradeFlag;
+int ZipCode, ProdID, CPUType, CPUMHz, MemSize, DiskSize, FloppyType;
+bool UpgradeFlag;
 HWND NoteWin;
 }  // namespace sample
 
@@ -552,7 +553,7 @@ TEST_F(ReadTransactionTest, TheSampleProgramRunsTheDemonstrationForm) {
   EXPECT_EQ(ZipCode, 1234);
   EXPECT_EQ(ProdID, 42);
   EXPECT_STREQ(DatePurch, "01/02/92");
-  EXPECT_EQ(UpgradeFlag, 1);
+  EXPECT_TRUE(UpgradeFlag);
   EXPECT_EQ(GetMemoText(NoteWin), "a note");
   EXPECT_STREQ(CPUModel, "486DX");
   EXPECT_EQ(MemSize, 640);
