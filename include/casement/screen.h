@@ -150,8 +150,9 @@ extern ScreenState kzscreen;
 // it said instead (ReadTransaction: "Resource file demo.FRM is
 // damaged"). The text lasts until the next call.
 const char* ErrorMessage(int code);
-// A failure and what it is about: leaves `code` in _kzerror with the
-// detail ErrorMessage gives for it, and returns the code.
+// A result and, for a failure, what it is about: leaves `code` in
+// _kzerror with the detail ErrorMessage gives for it (none for null), and
+// returns the code. The library's calls leave their results through it.
 int SetError(int code, const char* detail);
 
 // --- video start-up and screen -------------------------------------------

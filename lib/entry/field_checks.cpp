@@ -10,8 +10,7 @@
 namespace {
 
 int Fail(int code) {
-  _kzerror = static_cast<int16_t>(code);
-  return code;
+  return SetError(code, nullptr);
 }
 
 bool Ranged(int type) { return type >= INTEGER && type <= DOUBLE; }

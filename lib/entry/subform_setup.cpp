@@ -7,8 +7,7 @@
 namespace sub {
 
 int fail(int code) {
-  _kzerror = static_cast<int16_t>(code);
-  return code;
+  return SetError(code, nullptr);
 }
 
 TitlePosition title_position(uint16_t options) {

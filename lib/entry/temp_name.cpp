@@ -15,7 +15,7 @@ struct TempNameState {
 TempNameState temp_names;
 
 int fail_handle(int code) {
-  _kzerror = static_cast<int16_t>(code);
+  SetError(code, nullptr);
   return -1;
 }
 

@@ -7,8 +7,7 @@
 namespace {
 
 int Fail(int code) {
-  _kzerror = static_cast<int16_t>(code);
-  return code;
+  return SetError(code, nullptr);
 }
 
 bool DefinableType(int type) {

@@ -3,6 +3,7 @@
 
 #include <cstring>
 #include <new>
+#include <string>
 #include <vector>
 
 #include "casement/window_record.h"
@@ -13,8 +14,14 @@ namespace {
 constexpr size_t kDescriptionSize = 256;
 
 int result(int code) {
-  _kzerror = static_cast<int16_t>(code < 0 ? code : KZSUCCESS);
+  SetError(code < 0 ? code : KZSUCCESS, nullptr);
   return code;
+}
+
+// A file the reader cannot use, and what is wrong with it.
+int refused(const char* kind, const char* path, const char* what) {
+  const std::string detail = std::string(kind) + " " + path + " " + what;
+  return SetError(KZ_FILE, detail.c_str());
 }
 
 // Closes the file whatever way the reader leaves.
@@ -31,7 +38,7 @@ struct OpenFile {
 // Mode 1: every character through the window's teletype output; line ends
 // on the last logical row are dropped. CR LF pairs count as one line end,
 // as a text-mode read gives them.
-int read_text(HWND window, OpenFile& file) {
+int read_text(HWND window, OpenFile& file, const char* path) {
   WindowRecord* w = vrecord(window);
   std::vector<uint8_t> chunk(512);
   bool pending_cr = false;
@@ -42,7 +49,7 @@ int read_text(HWND window, OpenFile& file) {
   };
   for (;;) {
     long n = plat::file_read(file.handle, chunk.data(), chunk.size());
-    if (n < 0) return result(KZ_FILE);
+    if (n < 0) return refused("Text file", path, "cannot be read");
     if (n == 0) break;
     for (long i = 0; i < n; ++i) {
       char c = static_cast<char>(chunk[static_cast<size_t>(i)]);
@@ -107,11 +114,13 @@ int read_window(HWND window, int mode, const char* path) {
     if (!target) return result(_kzerror < 0 ? static_cast<int>(_kzerror) : static_cast<int>(KZ_BADHANDLE));
   }
   OpenFile file(path);
-  if (!file.ok()) return result(KZ_FILE);
+  const char* kind = mode == WF_TEXT ? "Text file" : "Window file";
+  if (!file.ok()) return path ? refused(kind, path, "cannot be opened") : result(KZ_FILE);
   if (mode == WF_CHECK) return result(window);
-  if (mode == WF_TEXT) return read_text(window, file);
+  if (mode == WF_TEXT) return read_text(window, file, path);
   StoredWindow stored;
   int rc = read_stored(file, stored);
+  if (rc == KZ_FILE) return refused(kind, path, "is damaged");
   if (rc < 0) return result(rc);
   if (mode == WF_COPY) {
     copy_cells(stored, target);

@@ -10,8 +10,7 @@ namespace mnu {
 
 // Stores a result code in _kzerror and returns it.
 inline int fail(int code) {
-  _kzerror = static_cast<int16_t>(code);
-  return code;
+  return SetError(code, nullptr);
 }
 
 inline int text_len(const char* t) {

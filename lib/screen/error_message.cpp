@@ -47,7 +47,10 @@ const char* ErrorMessage(int code) {
 int SetError(int code, const char* detail) {
   ScreenState& s = kzscreen;
   s.error = static_cast<int16_t>(code);
-  s.error_detail_code = static_cast<int16_t>(code);
-  s.error_detail = detail ? detail : "";
+  if (code < 0) {
+    // A failure without a detail leaves none of an earlier one behind.
+    s.error_detail_code = static_cast<int16_t>(code);
+    s.error_detail = detail ? detail : "";
+  }
   return code;
 }

@@ -6,8 +6,7 @@ namespace scr {
 
 // Stores a result code in _kzerror and returns it.
 inline int fail(int code) {
-  _kzerror = static_cast<int16_t>(code);
-  return code;
+  return SetError(code, nullptr);
 }
 
 // Finds a window record (the first step of every window call).

@@ -105,6 +105,7 @@ TEST_F(WindowFileTest, CheckModeOnlyOpensTheFile) {
   EXPECT_EQ(vreadwindow(42, WF_CHECK, "junk.win"), 42);
   EXPECT_EQ(vreadwindow(42, WF_CHECK, "missing.win"), KZ_FILE);
   EXPECT_EQ(_kzerror, KZ_FILE);
+  EXPECT_EQ(std::string(ErrorMessage(_kzerror)), "Window file missing.win cannot be opened");
   for (int mode : {-1, 5, 100}) EXPECT_EQ(vreadwindow(42, mode, "junk.win"), KZ_BADARG);
 }
 
@@ -160,6 +161,7 @@ TEST_F(WindowFileTest, TextModeWritesThroughTheTeletype) {
   // Line ends on the last row are dropped, so the last lines run together.
   EXPECT_EQ(row(2), "threefour   ");
   EXPECT_EQ(vreadwindow(w, WF_TEXT, "none.txt"), KZ_FILE);
+  EXPECT_EQ(std::string(ErrorMessage(_kzerror)), "Text file none.txt cannot be opened");
 }
 
 // --- damaged files --------------------------------------------------------
@@ -235,6 +237,7 @@ TEST_P(DamagedWindowFile, IsRefusedLeavingNothing) {
   for (int mode : {WF_COPY, WF_HIDDEN, WF_AS_SAVED}) {
     EXPECT_EQ(vreadwindow(target, mode, "BAD.WIN"), KZ_FILE) << GetParam().what << " mode " << mode;
     EXPECT_EQ(_kzerror, KZ_FILE);
+    EXPECT_EQ(std::string(ErrorMessage(_kzerror)), "Window file BAD.WIN is damaged");
     EXPECT_EQ(kzscreen.window_count, before);
     EXPECT_EQ(vrecord(target)->cell(0, 0)[1], 5);
   }
@@ -253,6 +256,7 @@ TEST_F(WindowFileTest, TruncationAtEveryBoundaryIsRefused) {
     WriteFixture("CUT.WIN", part);
     for (int mode : {WF_COPY, WF_HIDDEN, WF_AS_SAVED}) {
       EXPECT_EQ(vreadwindow(target, mode, "CUT.WIN"), KZ_FILE) << "cut " << cut;
+      EXPECT_EQ(std::string(ErrorMessage(_kzerror)), "Window file CUT.WIN is damaged") << "cut " << cut;
       EXPECT_EQ(kzscreen.window_count, 1);
       EXPECT_EQ(vrecord(target)->cell(0, 0)[1], 5);
     }

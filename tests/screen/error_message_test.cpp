@@ -6,6 +6,7 @@
 #include <string>
 
 #include "casement/screen.h"
+#include "casement/transaction.h"
 #include "tests/support/headless_fixture.h"
 
 namespace {
@@ -48,6 +49,10 @@ TEST_F(ErrorMessageTest, TheDetailBelongsToTheLastFailureAndItsCode) {
   EXPECT_EQ(std::string(ErrorMessage(KZ_FILE)), "A file cannot be opened, read or written");
   SetError(KZ_FILE, nullptr);
   EXPECT_EQ(std::string(ErrorMessage(KZ_FILE)), "A file cannot be opened, read or written");
+  // A later failure of the same code that says nothing more.
+  SetError(KZ_BADARG, "Pointer 3 does not fit field 3");
+  EXPECT_EQ(DefineField(nullptr, 0, STRING, 0, 0, "", 0, 1, nullptr, nullptr, 0), KZ_BADARG);
+  EXPECT_EQ(std::string(ErrorMessage(KZ_BADARG)), "An argument is out of range");
 }
 
 }  // namespace
