@@ -1,5 +1,6 @@
 #include "designer/shell/form_store.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -10,6 +11,7 @@
 #include "designer/core/param_codecs.h"
 #include "designer/core/settings.h"
 #include "designer/core/subform_detail.h"
+#include "designer/editor/edit_work.h"
 #include "designer/editor/subform_edit.h"
 #include "lib/entry/stored_words.h"
 
@@ -106,6 +108,73 @@ ResourceObject subform_record(const FormObject* o) {
   return r;
 }
 
+// The prompt's field when that field has a record of its own.
+bool prompt_with_record(const FormObject* o) {
+  if (o->kind != PROMPT || !o->paired) return false;
+  const FormObject* f = PartnerOf(o);
+  return f && (f->kind == FIELD || f->kind == MEMO || f->kind == TICKER) && f->field;
+}
+
+bool has_record(const FormObject* o) {
+  switch (o->kind) {
+    case FIELD: case MEMO: case TICKER: return o->field != nullptr;
+    case SUBFORM: return o->subform != nullptr;
+    case PROMPT: return prompt_with_record(o);
+    default: return false;
+  }
+}
+
+// The cells of the image that an object's record draws again when the form
+// is loaded: its text as the editor writes it (a ticker's screen width of
+// it), a subform's marker.
+int drawn_cells(const FormObject* o) {
+  if (o->kind == SUBFORM) return ObjectCells(o);
+  int n = static_cast<int>(std::strlen(ObjectText(o)));
+  return o->kind == TICKER && n > o->width ? o->width : n;
+}
+
+// The window's clear character in its attribute over the cells of every
+// object that has a record: the image keeps the background text and line
+// drawing only, and a prompt of no field, which has no record, stays.
+void blank_object_cells(ResourceWindow& w, const FormSlot& slot) {
+  const StoredWindowRecord& r = w.record;
+  const FormObject* head = slot.objects;
+  if (!head) return;
+  const FormObject* o = head;
+  do {
+    if (has_record(o) && o->row >= 0 && o->row < r.log_rows) {
+      for (int c = std::max<int>(o->column, 0), end = std::min<int>(o->column + drawn_cells(o), r.log_cols); c < end;
+           ++c) {
+        uint8_t* cell = w.image.data() + (static_cast<size_t>(o->row) * r.log_cols + c) * 2;
+        cell[0] = static_cast<uint8_t>(slot.window.clear_char);
+        cell[1] = static_cast<uint8_t>(slot.window.clear_attr);
+      }
+    }
+    o = o->next;
+  } while (o != head);
+}
+
+// The counters as the reader counts the records written (a prompt counts
+// as a prompt, not as an object): the form's own words drift with copies
+// and deletions.
+void count_records(FormParameters& p, const std::vector<ResourceObject>& objects) {
+  p.prompt_count = p.field_count = p.atsay_count = p.subform_count = p.memo_count = p.object_count = 0;
+  for (const ResourceObject& o : objects) {
+    ++p.object_count;
+    switch (o.tag) {
+      case TAG_FIELD: case TAG_MEMO: case TAG_TICKER:
+        ++p.field_count;
+        if (o.tag == TAG_MEMO) ++p.memo_count;
+        if (o.field.has_prompt) ++p.prompt_count;
+        break;
+      case TAG_ATSAY: ++p.atsay_count; break;
+      case TAG_SUBFORM: ++p.subform_count; break;
+      default: break;
+    }
+  }
+  p.next_field_number = static_cast<int16_t>(p.field_count + p.subform_count);
+}
+
 }  // namespace
 
 ResourceWindow StoredFormWindow(bool resolve_titles) {
@@ -134,25 +203,28 @@ ResourceForm StoredCurrentForm() {
   ResourceForm form;
   form.compressed = slot.form.file_compressed != 0;
   form.window = StoredFormWindow(false);
-  auto params = EncodeFormParameters(slot.form);
+  FormParameters counted = slot.form;
+  if (const FormObject* head = slot.objects) {
+    const FormObject* o = head;
+    do {
+      switch (o->kind) {
+        case FIELD: case MEMO: case TICKER:
+          if (o->field) form.objects.push_back(field_record(o));
+          break;
+        case ATSAY: form.objects.push_back(atsay_record(o)); break;
+        case SUBFORM:
+          if (o->subform) form.objects.push_back(subform_record(o));
+          break;
+        default: break;  // prompts travel with their fields
+      }
+      o = o->next;
+    } while (o != head);
+  }
+  blank_object_cells(form.window, slot);
+  count_records(counted, form.objects);
+  auto params = EncodeFormParameters(counted);
   std::memcpy(form.parameters.data(), params.data(), params.size());
   for (int i = 0; i <= kAttributeCount; ++i)
     PutStoredWord(form.parameters.data(), kFormParametersSize + 2 * static_cast<size_t>(i), kzscreen.attr_map[i]);
-  FormObject* head = slot.objects;
-  if (!head) return form;
-  const FormObject* o = head;
-  do {
-    switch (o->kind) {
-      case FIELD: case MEMO: case TICKER:
-        if (o->field) form.objects.push_back(field_record(o));
-        break;
-      case ATSAY: form.objects.push_back(atsay_record(o)); break;
-      case SUBFORM:
-        if (o->subform) form.objects.push_back(subform_record(o));
-        break;
-      default: break;  // prompts travel with their fields
-    }
-    o = o->next;
-  } while (o != head);
   return form;
 }

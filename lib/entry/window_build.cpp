@@ -71,6 +71,12 @@ int build(const StoredWindowRecord& r, const StoredWindowTexts& titles, const ui
     if (vshadow(h, r.shadow_attr, r.shadow_char & 0xFF, r.shadow_dir) < 0) return give_up(h, KZ_FILE);
   }
   w = vrecord(h);
+  // Stored values the window does not use without a shadow are kept, so
+  // that the window writes back what was read.
+  if (!(w->options & WO_SHADOW_MASK)) {
+    w->shadow_char = static_cast<int16_t>(r.shadow_char & 0xFF);
+    w->shadow_attr = r.shadow_attr;
+  }
   w->screen_col = r.screen_col;
   w->screen_row = r.screen_row;
   w->phys_width = r.phys_cols;

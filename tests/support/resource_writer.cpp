@@ -145,6 +145,8 @@ void FormFileSpec::AddField(const FieldSpec& f) {
     StoredWindowRecord memo = MemoWindowRecord(f.memo_rows, f.memo_cols);
     memo.screen_row = static_cast<int16_t>(f.memo_screen_row);
     memo.screen_col = static_cast<int16_t>(f.memo_screen_col);
+    memo.shadow_char = f.memo_shadow_char;
+    memo.shadow_attr = f.memo_shadow_attr;
     PutWindow(o, memo, none, blank_image(f.memo_rows, f.memo_cols, 1));
   }
   PutWord(o, kTags[f.kind][1]);

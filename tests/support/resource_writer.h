@@ -29,6 +29,8 @@ struct FieldSpec {
   // A memo's own window: its size and its place.
   int memo_rows = 4, memo_cols = 20;
   int memo_screen_row = 8, memo_screen_col = 20;
+  // Its shadow character and attribute (stored whatever its direction).
+  int16_t memo_shadow_char = 0, memo_shadow_attr = 0;
 };
 
 struct AtsaySpec {
