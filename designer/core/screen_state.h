@@ -30,9 +30,7 @@ struct DesignerScreen {
   // The menu bar.
   MenuRecord* menu = nullptr;
   MenuItem* items[kCommandCount] = {};  // each command's menu item
-  MenuItem* last_item = nullptr;        // where the last menu run ended
   HWND menu_bar_window = 0;
-  HWND description_window = 0;
   bool menu_rebuild = false;
   char slot_labels[kSlotCount][24] = {};  // the Window pulldown keeps pointers to these
   MenuItem* opener_items[16] = {};        // items that only open a sub-pulldown
@@ -44,7 +42,6 @@ struct DesignerScreen {
   HWND palette = 0;
   HWND sub_palettes[kModeCount] = {};
   HWND status_bar = 0;
-  uint16_t lock_state = 0;
   // The message box's window, made once and kept for the whole run.
   HWND message_window = 0;
   // The five normal data-entry attributes (prompt, current prompt, field,

@@ -14,7 +14,6 @@ struct DemoState {
   HWND logo = 0;
   HWND intro = 0;      // the introduction window and its six panels
   HWND strip = 0;      // the message strip
-  bool strip_left = false;  // the next message slides in from the left
   HWND label = 0;      // the label box on the screen
   HWND panel = 0;      // scene 16's title window
   HWND features = 0;   // scene 16's sliding feature pairs

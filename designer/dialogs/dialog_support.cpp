@@ -84,13 +84,6 @@ uint16_t PutFlagBits(uint16_t flags, uint16_t bits, bool on) {
   return on ? static_cast<uint16_t>(flags | bits) : flags;
 }
 
-int FieldBoundTo(const TransactionRecord* t, const void* data) {
-  if (!t || !t->fields) return -1;
-  for (int i = 0; i <= t->last_field; ++i)
-    if (t->fields[i].data == data) return i;
-  return -1;
-}
-
 void StoreChosenValue(TransactionRecord* t, int index, int16_t value) {
   if (!t || index < 0 || index > t->last_field) return;
   FieldRecord& f = t->fields[index];

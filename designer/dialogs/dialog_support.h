@@ -70,8 +70,6 @@ uint16_t PutFlagBits(uint16_t flags, uint16_t bits, bool on);
 // INTEGER entry's variable while vread runs: the entry shows it, and an
 // abandoned entry keeps it.
 void StoreChosenValue(TransactionRecord* t, int index, int16_t value);
-// The field whose bound variable is `data`, or -1.
-int FieldBoundTo(const TransactionRecord* t, const void* data);
 
 // The key reading of these dialogs: while the self-running demo plays, its
 // key feeder (the one Test Form uses) gives the keys; otherwise the

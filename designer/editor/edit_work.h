@@ -20,9 +20,7 @@ struct EditWork {
   // Typing.
   std::string buffer;          // the text of the object being typed
   int return_row = 0, return_col = 0;  // cursor before the typing began
-  int shift_count = 0;         // cells the row was shifted while typing
   bool edit_first_key = false; // the next printable key is Edit's first
-  int16_t edit_width = 0;      // width of the object when Edit began
   int16_t edit_attribute = 0;
   RowSnapshot edit_row;        // the row as Edit found it
   int dialog_mode = 1;         // 1 a new field, 3 a change

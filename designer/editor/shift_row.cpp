@@ -61,7 +61,6 @@ bool ShiftRow(int row, int column, int count) {
     for (int c = column; c < width; ++c) copy_cell(c, c + count);
     for (int c = width + count; c < width; ++c) blank(c);
   }
-  Work().shift_count += count;
   vrefresh(h);
   return true;
 }

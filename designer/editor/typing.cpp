@@ -65,7 +65,6 @@ bool start_object() {
   k.buffer.clear();
   k.return_row = row;
   k.return_col = col;
-  k.shift_count = 0;
   k.dialog_mode = 1;
   MarkModified();
   SetOperationState(OP_DEFINE);
@@ -246,9 +245,7 @@ void BeginEdit(FormObject* o) {
   }
   CursorAt(k.return_row, k.return_col);
   o->width = static_cast<int16_t>(k.buffer.size());
-  k.edit_width = o->width;
   k.edit_attribute = o->attribute;
-  k.shift_count = 0;
   k.edit_first_key = true;
   k.dialog_mode = 3;
   CurrentSlot().typing = o;

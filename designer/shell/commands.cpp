@@ -63,7 +63,6 @@ int status_bar(MenuItem* item) {
   gScreen.status_bar_shown = !gScreen.status_bar_shown;
   MenuDescriptions(gScreen.menu, gScreen.status_bar_shown ? 1 : 0);
   gScreen.menu_bar_window = gScreen.menu->bar_window;
-  gScreen.description_window = gScreen.menu->desc_window;
   ResizePalette();
   PlaceEditView(true);
   if (gScreen.status_bar) {

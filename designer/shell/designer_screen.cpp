@@ -150,7 +150,6 @@ void RefreshLockIndicators() {
   HWND sb = gScreen.status_bar;
   if (!sb) return;
   uint16_t s = static_cast<uint16_t>(vshiftstate());
-  gScreen.lock_state = s & (SS_CAPS | SS_NUM | SS_SCROLL);
   int a = Colour(ColourRole::StatusWindow);
   vputc(sb, 0, kStatusLockCol, a, (s & SS_CAPS) ? 'C' : ' ');
   vputc(sb, 0, kStatusLockCol + 1, a, (s & SS_NUM) ? 'N' : ' ');
@@ -268,15 +267,6 @@ void ShowPalette(bool on) {
   for (HWND s : gScreen.sub_palettes)
     if (s && (vrecord(s)->options & WO_SHOWN)) vshow(s, 0, 0);
   if (vrecord(gScreen.palette)->options & WO_SHOWN) vshow(gScreen.palette, 0, 0);
-}
-
-void ClampEditView() {
-  WindowRecord* e = vrecord(EditWindow());
-  if (!e) return;
-  int vr = e->view_row, vc = e->view_col;
-  if (vr + e->phys_height > e->log_height) vr = e->log_height - e->phys_height;
-  if (vc + e->phys_width > e->log_width) vc = e->log_width - e->phys_width;
-  vviewat(EditWindow(), vr < 0 ? 0 : vr, vc < 0 ? 0 : vc);
 }
 
 void PlaceEditView(bool show) {

@@ -25,8 +25,6 @@ void ResizePalette();
 // The edit window: the designer's frame, place and size for the current
 // form; with show false it is hidden instead.
 void PlaceEditView(bool show);
-// Keeps the view inside the form after a size change.
-void ClampEditView();
 
 // The designer's colour roles changed from `before` (kColourRoleCount
 // values): the menu bar, tool palette, status bar and edit window frame

@@ -109,7 +109,6 @@ int BuildMenuBar() {
   RefreshSlotLabels();
   if (LayoutMenu(m) < 0) return -1;
   gScreen.menu_bar_window = m->bar_window;
-  gScreen.description_window = m->desc_window;
   return 0;
 }
 
@@ -175,7 +174,6 @@ void RebuildMarkedMenuLayout() {
   SetMenuCurrent(m, m->first);
   LayoutMenu(m);
   gScreen.menu_bar_window = m->bar_window;
-  gScreen.description_window = m->desc_window;
   gScreen.menu_rebuild = false;
 }
 
@@ -183,7 +181,6 @@ void RunDesignerMenu() {
   MenuRecord* m = gScreen.menu;
   if (gEditor.current >= 0) RefreshSlotLabels();
   MenuItem* ended = RunMenu(m, DemoMenuIdle());
-  gScreen.last_item = ended;
   RebuildMarkedMenuLayout();
   ShowMenuBar(true);
   if (ended == CommandItem(CommandId::FileQuit) && ConfirmQuit()) {
@@ -207,6 +204,6 @@ void RunDesignerMenu() {
 void FreeMenuBar() {
   if (gScreen.menu) FreeMenu(gScreen.menu);
   gScreen.menu = nullptr;
-  gScreen.menu_bar_window = gScreen.description_window = 0;
+  gScreen.menu_bar_window = 0;
   for (MenuItem*& i : gScreen.items) i = nullptr;
 }
