@@ -102,6 +102,7 @@ int EntryLoop(TransactionRecord* t) {
     if (AsksToFinish(t, key)) {
       const int missing = FirstUnvalidatedMandatory(t);
       if (missing >= 0) {
+        if (kzentry.say_refusals) SayLibraryRefusal(t, LibraryRefusal::kMandatory);
         t->current_field = static_cast<int16_t>(missing);
         continue;
       }

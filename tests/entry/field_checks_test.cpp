@@ -241,3 +241,31 @@ TEST_F(FieldChecks, ASubformCellSaysANumberThatDoesNotFit) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(FieldChecks, FinishingWithAMandatoryFieldLeftOutSaysSoAndGoesThere) {
+  for (bool say : {false, true}) {
+    SCOPED_TRACE(say ? "said" : "not said");
+    kzentry.say_refusals = say;
+    said.clear();
+    visits.clear();
+    ref[0] = 0;
+    TwoFields();
+    tr->fields[1].flags |= FF_MANDATORY;
+    const int beeps = screen->beeps();
+    Keys({KEY_CTRL_ENTER});  // the mandatory field was never filled in
+    Text("x");
+    Keys({KEY_CTRL_ENTER});
+    EXPECT_EQ(Read(tr), KZSUCCESS);
+    EXPECT_EQ(visits, (std::vector<int>{0, 1}));
+    EXPECT_STREQ(ref, "x");
+    if (say) EXPECT_EQ(said, std::vector<std::string>{"  This field must be filled in"});
+    else EXPECT_TRUE(said.empty());
+    EXPECT_EQ(screen->beeps(), beeps) << "the bell is not rung for it";
+    FreeTransaction(tr);
+    tr = nullptr;
+  }
+}
+
+}  // namespace
