@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kRows = 8, kCols = 30;
 constexpr int kAboutShadowChar = 0xB1;
-constexpr int kAboutRuleChar = 0xC4;
 
 }  // namespace
 
@@ -28,7 +27,7 @@ int AboutHandler(MenuItem* item) {
   }
   vputs(w, 0, 1, colour, kAboutHeading);
   vputs(w, 0, 23, colour, kAboutKey);
-  for (int c = 0; c < kCols; ++c) vputc(w, 1, c, colour, kAboutRuleChar);
+  for (int c = 0; c < kCols; ++c) vputc(w, 1, c, colour, static_cast<unsigned char>(SINGLEFRAME[0]));
   for (int i = 0; i < 6; ++i) vputs(w, 2 + i, 1, colour, kAboutCredits[i]);
   vshow(w, 1, 0);
   WaitForKeyOrButton();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "designer/dialogs/message_box.h"
 #include "designer/core/messages.h"
@@ -215,7 +216,8 @@ int CreatePalette() {
     vputc(p, k, 1, kMarkerAttr, k == gEditor.mode ? 0x10 : 0xB1);
     vputs(p, k, 3, -1, kModeNames[k]);
   }
-  vputs(p, 7, 0, -1, "\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4\xC4");
+  // The rule under the modes: the single frame's horizontal line.
+  vputs(p, kModeCount, 0, -1, std::string(kPaletteWidth, SINGLEFRAME[0]).c_str());
   for (int k = 0; k < kModeCount; ++k) {
     HWND s = vcreate(sub_palette_rows(height), kPaletteWidth, Colour(ColourRole::ToolSubtoolWindow), 0);
     if (s < 0) {

@@ -21,7 +21,6 @@ namespace {
 constexpr int kWidth = 64;
 constexpr int kTextAttr = 7;
 constexpr int kTitleAttr = 15;
-constexpr int kRuleChar = 0xC4;
 constexpr int kShadowChar = 0xB0;
 // Rows a logical window of kWidth columns can have.
 constexpr int kMostRows = 32767 / kWidth;
@@ -98,7 +97,7 @@ void ShowHelpTopic(const char* topic, const char* title) {
   for (size_t i = 0; i < lines.size(); ++i)
     if (!lines[i].empty()) vputs(w, static_cast<int>(i) + 2, indent, kTextAttr, lines[i].c_str());
   if (help_state.title[0]) vputs(w, 0, 3, kTitleAttr, help_state.title);
-  for (int c = 0; c < kWidth; ++c) vputc(w, 1, c, kTextAttr, kRuleChar);
+  for (int c = 0; c < kWidth; ++c) vputc(w, 1, c, kTextAttr, static_cast<unsigned char>(SINGLEFRAME[0]));
   vshow(w, 1, 1);
   wait_for_dismissal(w);
   HWND edit = EditWindow();
