@@ -11,6 +11,7 @@
 
 #include "designer/core/param_codecs.h"
 #include "designer/core/settings.h"
+#include "casement/input.h"
 #include "casement/screen.h"
 
 namespace {
@@ -58,7 +59,7 @@ TEST(Settings, ALoadUndoesEveryChangeOfTheRunBefore) {
   LoadDefaults(true, 25);
   Settings first = settings();
   Settings& s = settings();
-  s.key(CommandId::FileQuit) = 0x2D00;
+  s.key(CommandId::FileQuit) = KEY_ALT_X;
   s.colour(ColourRole::MessageWindow) = 0;
   s.status_bar_shown = 0;
   s.subform_outline = 1;
@@ -123,15 +124,13 @@ TEST(Settings, DefaultKeyBindings) {
   Settings& s = settings();
   struct Case { CommandId c; uint16_t key; };
   const Case cases[] = {
-      {CommandId::TitleFile, 0x2100},       {CommandId::TitleHelp, 0x2300},
-      {CommandId::FileQuit, 0x1000},        {CommandId::FileLoad, 0x1800},
-      {CommandId::FileReadWindow, 0},       {CommandId::EditScrapCopy, 0x9400},
-      {CommandId::EditDeleteLine, 0x8200},  {CommandId::EditFormShadow, 0},
-      {CommandId::ControlInsertMode, 0x5200}, {CommandId::ControlDefineBackground, 0x7E00},
-      {CommandId::ControlMoveStartOfForm, 0x8400}, {CommandId::WindowShowActualForm, 0x8100},
-      {CommandId::WindowForm3, 0x6A00},     {CommandId::MiscReorderFields, 0x6700},
-      {CommandId::MiscCreateAttributes, 0}, {CommandId::MiscTestForm, 0x1400},
-      {CommandId::HelpAbout, 0},
+      {CommandId::TitleFile, KEY_ALT_F}, {CommandId::TitleHelp, KEY_ALT_H}, {CommandId::FileQuit, KEY_ALT_Q},
+      {CommandId::FileLoad, KEY_ALT_O}, {CommandId::FileReadWindow, 0}, {CommandId::EditScrapCopy, KEY_CTRL_TAB},
+      {CommandId::EditDeleteLine, KEY_ALT_MINUS}, {CommandId::EditFormShadow, 0},
+      {CommandId::ControlInsertMode, KEY_INS}, {CommandId::ControlDefineBackground, KEY_ALT_7},
+      {CommandId::ControlMoveStartOfForm, KEY_CTRL_PGUP}, {CommandId::WindowShowActualForm, KEY_ALT_0},
+      {CommandId::WindowForm3, KEY_ALT_F3}, {CommandId::MiscReorderFields, KEY_CTRL_F10},
+      {CommandId::MiscCreateAttributes, 0}, {CommandId::MiscTestForm, KEY_ALT_T}, {CommandId::HelpAbout, 0},
   };
   for (const Case& c : cases) EXPECT_EQ(s.key(c.c), c.key) << static_cast<int>(c.c);
   // No two commands share a default binding.

@@ -417,7 +417,7 @@ TEST_F(FormTest, SubformTakesItsHeaderAndItems) {
 TEST_F(FormTest, F10LeavingTheOnlyEnterableSubformEndsTheTest) {
   Field(2, 10, "DCOMMA", "$999,999.99");
   Subform(5, 5, {Item("STRING", 5, "XXXXX", "Name"), Item("INTEGER", 12, "999", "Qty")});
-  script = {'a', 0x4400};
+  script = {'a', KEY_F10};
   RunTest();
   EXPECT_EQ(messages, std::vector<std::string>{"Error in field definition"});
   EXPECT_EQ(feeder_calls, 2);
