@@ -187,4 +187,4 @@ extern FormsState kzforms;
 
 // The message of the last ReadTransaction that failed ("" after one that
 // succeeded), e.g. "Error opening resource file demo.FRM for read".
-const char* ReadTransactionMessage();
+extern "C" const char* ReadTransactionMessage();

@@ -122,9 +122,12 @@ int vwaitevent(IdleFunction idle);
 int vpastebreaks(int on);
 
 // --- simple key calls ---------------------------------------------------------
+// C linkage: these calls are also the C view of the library (kzc.h).
+extern "C" {
 int vgetkey();
 int vkeyready();
 int vshiftstate();
+}  // extern "C"
 // A new 15-byte text holding the key's name, released by the caller with
 // free(); empty when the key has no name; null with -103 when memory runs
 // out.

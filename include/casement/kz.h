@@ -2,6 +2,10 @@
 // the mouse and playback, pulldown menus, pick lists and dialog boxes.
 // Data entry and forms designed in Scrivo are in kzdata.h.
 #pragma once
+#ifdef __cplusplus
 #include "input.h"
 #include "menus.h"
 #include "screen.h"
+#else
+#include "kzc.h"  // the C view
+#endif

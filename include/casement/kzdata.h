@@ -4,6 +4,10 @@
 // in Scrivo (with DATAPTR, struct transdata, LOADALL, WINFROMFILE,
 // MAKEWINVIS and YES).
 #pragma once
+#ifdef __cplusplus
 #include "entry.h"
 #include "forms.h"
 #include "resource.h"
+#else
+#include "kzc.h"  // the C view
+#endif

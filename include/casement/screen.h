@@ -144,7 +144,11 @@ struct ScreenState {
 
 extern ScreenState kzscreen;
 #define _kzerror (kzscreen.error)
+// Where the last error is kept, for the C view's _kzerror.
+extern "C" int16_t* kzerror_address();
 
+// C linkage: these calls are also the C view of the library (kzc.h).
+extern "C" {
 // The message of a result code, e.g. "An argument is out of range". For
 // the code of the last failure, when the call that failed said more, what
 // it said instead (ReadTransaction: "Resource file demo.FRM is
@@ -189,7 +193,6 @@ int vshadow(HWND w, int attr, int ch, int direction);
 int vputs(HWND w, int row, int col, int attr, const char* text);
 int vputc(HWND w, int row, int col, int attr, int ch);
 int vrecolor(HWND w, int row, int col, int attr, const char* text);
-int vprintf(HWND w, const char* format, ...) __attribute__((format(printf, 2, 3)));
 int vprintfat(HWND w, int row, int col, int attr, const char* format, ...)
     __attribute__((format(printf, 5, 6)));
 int vgoto(HWND w, int row, int col);
@@ -208,3 +211,6 @@ int vteletype(HWND w, const char* text);
 WindowRecord* vrecord(HWND w);
 // Redraws a shown window's contents (after direct changes to its buffer).
 int vrefresh(HWND w);
+}  // extern "C"
+// Not in the C view, where vprintf is C's own.
+int vprintf(HWND w, const char* format, ...) __attribute__((format(printf, 2, 3)));

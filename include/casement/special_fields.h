@@ -164,7 +164,7 @@ int SetItemSeed(SubformItem* item, const char* seed);
 int SetItemValues(SubformItem* item, const void* const* values);
 int DrawSubform(SubformRecord* s, HWND window);
 // Copies the ticker's text (at most size - 1 characters) into the buffer.
-int GetTickerText(SubformRecord* s, char* buffer, size_t size);
+extern "C" int GetTickerText(SubformRecord* s, char* buffer, size_t size);
 // --- reading back (rows and items count from 0) ----------------------------
 // The cell's variable (2, 4 or 8 bytes by the item's type, or a
 // NUL-terminated string); null with _kzerror -105 outside the rows in use
@@ -180,7 +180,7 @@ std::string GetCellText(const SubformRecord* s, int row, int item);
 // text left out. Empty with _kzerror -101 for a handle that is no window
 // (-104 before the window system has started).
 std::string GetMemoText(HWND memo);
-int FreeSubform(SubformRecord* s);
+extern "C" int FreeSubform(SubformRecord* s);
 SubformRecord* NewTicker(TransactionRecord* t, int field_index, int row, int prompt_column,
                          const char* prompt, int field_column, int width, const char* text_template,
                          char* text_buffer, int strip);

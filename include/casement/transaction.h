@@ -145,7 +145,7 @@ enum DataKind : int16_t {
 // Says what the variable of a field defined with DefineField is, and its
 // size in bytes (a char array's, so that data entry never writes past it).
 // -105 for a kind the field's type does not take.
-int SetFieldVariable(TransactionRecord* t, int index, DataKind kind, size_t size);
+extern "C" int SetFieldVariable(TransactionRecord* t, int index, int kind, size_t size);
 // Whether a field of this type takes a variable of this kind.
 bool FieldTakesKind(int type, DataKind kind);
 
@@ -308,13 +308,14 @@ extern EntryState kzentry;
 void ResetEntryState();
 
 // --- calls -------------------------------------------------------------------
+// Those marked extern "C" are also the C view's (kzc.h).
 TransactionRecord* NewTransaction(int fields, int labels, TransactionRoutine entry_check,
                                   TransactionRoutine field_validation,
                                   TransactionRoutine accept_check, TransactionRoutine help);
-int DefineField(TransactionRecord* t, int index, int type, int row, int prompt_col,
+extern "C" int DefineField(TransactionRecord* t, int index, int type, int row, int prompt_col,
                 const char* prompt, int field_col, int width, const char* picture, void* data,
                 int strip);
-int SetLabel(TransactionRecord* t, int index, int row, int col, int attr, const char* text);
+extern "C" int SetLabel(TransactionRecord* t, int index, int row, int col, int attr, const char* text);
 // The field's own check (FieldCheck), called after its picture and
 // range are satisfied and before the transaction's field validation;
 // null removes it.
@@ -323,14 +324,14 @@ int SetFieldCheck(TransactionRecord* t, int index, FieldCheck check);
 // shown (a COMMA field of "99,999.99" holding 123450 shows 1234.50); a
 // value outside is refused with "  The value must be from MIN to MAX".
 // -105 for a field that is not numeric or a minimum above the maximum.
-int SetFieldRange(TransactionRecord* t, int index, double minimum, double maximum);
+extern "C" int SetFieldRange(TransactionRecord* t, int index, double minimum, double maximum);
 // Shows the text in the library's message box, over the screen, until a
 // key or a click; with a transaction the key is read by its input routine.
-void ShowMessage(TransactionRecord* t, const char* text);
-int FreeTransaction(TransactionRecord* t);
+extern "C" void ShowMessage(TransactionRecord* t, const char* text);
+extern "C" int FreeTransaction(TransactionRecord* t);
 // 0 accepted (or no field can take the cursor), -120 refused or abandoned,
 // -103 out of memory, -105 bad transaction or window.
-int vread(TransactionRecord* t, HWND window, int release);
+extern "C" int vread(TransactionRecord* t, HWND window, int release);
 
 // --- library routines an application may install ---------------------------
 // Field validation for DATE and TIME fields: 1 valid, 0 not.

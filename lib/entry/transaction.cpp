@@ -96,10 +96,11 @@ int DefineField(TransactionRecord* t, int index, int type, int row, int prompt_c
   return Fail(KZSUCCESS);
 }
 
-int SetFieldVariable(TransactionRecord* t, int index, DataKind kind, size_t size) {
-  if (!t || index < 0 || index > t->last_field || !FieldTakesKind(t->fields[index].type, kind))
+int SetFieldVariable(TransactionRecord* t, int index, int kind, size_t size) {
+  if (!t || index < 0 || index > t->last_field || kind < DK_NATIVE || kind > DK_STRING ||
+      !FieldTakesKind(t->fields[index].type, static_cast<DataKind>(kind)))
     return Fail(KZ_BADARG);
-  t->fields[index].data_kind = kind;
+  t->fields[index].data_kind = static_cast<DataKind>(kind);
   t->fields[index].data_size = size;
   return Fail(KZSUCCESS);
 }

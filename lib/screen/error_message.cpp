@@ -54,3 +54,5 @@ int SetError(int code, const char* detail) {
   }
   return code;
 }
+
+int16_t* kzerror_address() { return &kzscreen.error; }

@@ -19,6 +19,18 @@ status=0
 out=$(cd "$WORK" && no_terminal "$TEST" 2>&1) || status=$?
 [ "$status" -eq 0 ] || fail "the guide's form test ended with $status: $out"
 [ -z "$out" ] || fail "the guide's form test printed: $out"
+# The demonstration's listing, compiled as C, runs the form as a user fills
+# it in, and its variables hold what was typed.
+LISTING="$BIN_DIR/sample_listing"
+[ -x "$LISTING" ] || fail "no program at $LISTING"
+status=0
+out=$(cd "$WORK" && no_terminal "$LISTING" 2>&1) || status=$?
+want="CustName=Ada Lovelace City=London ZipCode=1234 DatePurch=01/02/92 UpgradeFlag=1 MemSize=640 FloppyType=3 MemVer=4.49"
+[ "$status" -eq 0 ] && [ "$out" = "$want" ] || fail "the listing as C ended with $status and printed: $out"
+# The guide's example of the program's own types passes its checks.
+status=0
+out=$(cd "$WORK" && no_terminal "$BIN_DIR/guide_own_types" 2>&1) || status=$?
+[ "$status" -eq 0 ] && [ -z "$out" ] || fail "the guide's own types ended with $status: $out"
 # Without the form it fails, and says so.
 rm "$WORK/demo.frm"
 status=0

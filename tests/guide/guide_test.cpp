@@ -114,4 +114,14 @@ TEST(Guide, TheSampleProgramFollowsTheDemonstrationsListingLineByLine) {
   }
 }
 
+// The listing as C: examples/sample_listing.c is the demonstration's
+// listing, line for line, and the guide shows it whole.
+TEST(Guide, TheListingAsCIsTheDemonstrationsListing) {
+  std::string listing;
+  for (const char* line : kSampleProgram) listing += std::string(line) + "\n";
+  EXPECT_EQ(ReadWholeFile(SourceTree() / "examples" / "sample_listing.c"), listing);
+  const std::string guide = ReadWholeFile(SourceTree() / "docs" / "casement.md");
+  EXPECT_NE(guide.find("```c\n" + listing + "```\n"), std::string::npos) << "the guide does not show the listing";
+}
+
 }  // namespace

@@ -24,6 +24,16 @@ if ! ${CC:-cc} -std=c11 -Wall -Wextra -Werror -pedantic -fsyntax-only -I"$work/p
   exit 1
 fi
 
+# So are kz.h and kzdata.h: their C view.
+printf '#include "kz.h"\n#include "kzdata.h"\nint main(void) { return vread(NULL, 0, YES) == KZSUCCESS; }\n' \
+  >"$work/c_view.c"
+if ! ${CC:-cc} -std=c11 -Wall -Wextra -Werror -pedantic -fsyntax-only -I"$work/prefix/include/casement" \
+       "$work/c_view.c" 2>"$work/c.log"; then
+  cat "$work/c.log" >&2
+  echo "FAIL: kz.h and kzdata.h do not compile as C" >&2
+  exit 1
+fi
+
 # A sanitized build installs sanitized libraries: the project links them
 # the same way.
 flags=""
@@ -69,4 +79,29 @@ readelf -d "$work/app_shared" | grep -q 'NEEDED.*\[libcasement.so.2\]' ||
   { echo "FAIL: the program linked statically needs the shared library" >&2; exit 1; }
 LD_LIBRARY_PATH="$lib" runs "pkg-config, shared" ./app_shared
 runs "pkg-config, static" ./app_static
+# The demonstration's listing builds against the package as it is listed:
+# as C with gcc, and as C++ with int main(). Each runs demo.frm with no
+# terminal, the harness typing a customer into it.
+listing="$SRC_DIR/examples/sample_listing.c"
+harness="$SRC_DIR/tests/package/listing/listing_headless.c"
+sed 's/^void main(/int main(/' "$listing" >"$work/listing.cpp"
+grep -q '^int main()$' "$work/listing.cpp" || { echo "FAIL: the listing has no main to make int" >&2; exit 1; }
+cp "$SRC_DIR/data/demo.frm" "$work/"
+want="CustName=Ada Lovelace City=London ZipCode=1234 DatePurch=01/02/92 UpgradeFlag=1 MemSize=640 FloppyType=3 MemVer=4.49"
+build_listing() {  # build_listing() output compiler source-language
+  if ! $2 $flags -Wall -Werror -x "$3" -c "$harness" -o "$work/harness.o" $(pkg-config --cflags casement) \
+         2>"$work/$1.log" ||
+     ! $2 $flags -Dmain=listing_main -x "$3" "$4" -x none "$work/harness.o" -o "$work/$1" \
+         $(pkg-config --cflags casement) $(pkg-config --libs casement) 2>>"$work/$1.log"; then
+    cat "$work/$1.log" >&2
+    echo "FAIL: the listing does not build as $3" >&2
+    exit 1
+  fi
+  local out
+  out=$(cd "$work" && LD_LIBRARY_PATH="$lib" timeout 60 setsid -w "./$1" </dev/null 2>&1) ||
+    { echo "FAIL: the listing as $3 ended with $?: $out" >&2; exit 1; }
+  [ "$out" = "$want" ] || { echo "FAIL: the listing as $3 printed: $out" >&2; exit 1; }
+}
+build_listing listing_c "${CC:-gcc} -std=c11" c "$listing"
+build_listing listing_cpp "${CXX:-c++} -std=c++20" c++ "$work/listing.cpp"
 echo "PASS package_install"
