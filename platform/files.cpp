@@ -1,8 +1,9 @@
+// DOS file services over POSIX: handles that open only regular files,
+// reads and writes that finish what they are asked, what a failure was,
+// and the places the process knows (its folder, its program, TEMP).
 #include "platform/files.h"
 
-#include <dirent.h>
 #include <fcntl.h>
-#include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -10,126 +11,10 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <cstring>
+
+#include "platform/save_files.h"
 
 namespace plat {
-
-namespace {
-
-bool lexists(const std::string& path) {
-  struct stat st;
-  return ::lstat(path.c_str(), &st) == 0;
-}
-
-std::string join(const std::string& dir, const std::string& part) {
-  if (dir.empty()) return part;
-  if (dir.back() == '/') return dir + part;
-  return dir + "/" + part;
-}
-
-// Splits a POSIX path into its leading root ("/" or "") and its parts.
-void split(const std::string& path, std::string& root, std::vector<std::string>& parts) {
-  root = (!path.empty() && path[0] == '/') ? "/" : "";
-  parts.clear();
-  size_t i = 0;
-  while (i < path.size()) {
-    size_t j = path.find('/', i);
-    if (j == std::string::npos) j = path.size();
-    if (j > i) parts.push_back(path.substr(i, j - i));
-    i = j + 1;
-  }
-}
-
-// The entry of `dir` whose name equals `part` without regard to case.
-bool find_folded(const std::string& dir, const std::string& part, std::string& out) {
-  DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-  if (!d) return false;
-  bool found = false;
-  std::vector<std::string> matches;
-  while (struct dirent* e = ::readdir(d)) {
-    if (::strcasecmp(e->d_name, part.c_str()) == 0) matches.push_back(e->d_name);
-  }
-  ::closedir(d);
-  if (!matches.empty()) {
-    // Several spellings of one name: take the first in byte order, so the
-    // choice does not depend on the directory's order.
-    out = *std::min_element(matches.begin(), matches.end());
-    found = true;
-  }
-  return found;
-}
-
-bool is_nul(const std::string& part) { return ::strcasecmp(part.c_str(), "nul") == 0; }
-
-// Resolves every part but (optionally) the last case-insensitively.
-std::string resolve(const char* dos_name, bool keep_last) {
-  // A name that exists just as it is written is that file, whatever
-  // backslashes or colon it holds: the real names a folder lists open.
-  if (!keep_last && lexists(dos_name)) return dos_name;
-  std::string path = posix_name(dos_name);
-  if (!keep_last && lexists(path)) return path;
-  std::string root;
-  std::vector<std::string> parts;
-  split(path, root, parts);
-  std::string dir = root;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    const std::string& part = parts[i];
-    bool last = i + 1 == parts.size();
-    if (last && is_nul(part)) return dir.empty() ? "." : dir;
-    std::string candidate = join(dir, part);
-    std::string folded;
-    if ((last && keep_last) || part == "." || part == ".." || lexists(candidate) ||
-        !find_folded(dir, part, folded)) {
-      dir = candidate;
-    } else {
-      dir = join(dir, folded);
-    }
-  }
-  return dir.empty() ? "." : dir;
-}
-
-bool to_upper_eq(char a, char b) {
-  return (a >= 'a' && a <= 'z' ? a - 32 : a) == (b >= 'a' && b <= 'z' ? b - 32 : b);
-}
-
-bool glob(const char* p, const char* n) {
-  // Iterative match with one backtrack point for the last "*".
-  const char* star = nullptr;
-  const char* resume = nullptr;
-  while (*n) {
-    if (*p == '*') {
-      star = p++;
-      resume = n;
-    } else if (*p == '?' || (*p && to_upper_eq(*p, *n))) {
-      ++p;
-      ++n;
-    } else if (star) {
-      p = star + 1;
-      n = ++resume;
-    } else {
-      return false;
-    }
-  }
-  while (*p == '*') ++p;
-  return *p == 0;
-}
-
-}  // namespace
-
-std::string posix_name(const char* dos_name) {
-  if (!dos_name) return std::string();
-  std::string s = dos_name;
-  // A drive letter names the one file system; "C:\X" is absolute, "C:X"
-  // relative to the current directory.
-  if (s.size() >= 2 && s[1] == ':' &&
-      ((s[0] >= 'A' && s[0] <= 'Z') || (s[0] >= 'a' && s[0] <= 'z'))) {
-    s.erase(0, 2);
-  }
-  std::replace(s.begin(), s.end(), '\\', '/');
-  return s;
-}
-
-std::string resolve_name(const char* dos_name) { return resolve(dos_name, false); }
 
 int file_open(const char* dos_name, OpenMode mode) {
   if (!dos_name || !*dos_name) return -1;
@@ -151,7 +36,7 @@ int file_open(const char* dos_name, OpenMode mode) {
 
 int file_create(const char* dos_name) {
   if (!dos_name || !*dos_name) return -1;
-  std::string path = resolve(dos_name, false);
+  std::string path = resolve_name(dos_name);
   return ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
 }
 
@@ -163,7 +48,7 @@ int file_create_new(const char* dos_name, bool* existed) {
     if (existed) *existed = true;
     return -1;
   }
-  std::string path = resolve(dos_name, true);
+  std::string path = resolve_new_name(dos_name);
   int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
   if (fd < 0 && existed) *existed = errno == EEXIST;
   return fd;
@@ -215,7 +100,8 @@ int file_delete(const char* dos_name) {
 
 bool file_exists(const char* dos_name) {
   if (!dos_name || !*dos_name) return false;
-  return lexists(resolve_name(dos_name));
+  struct stat st;
+  return ::lstat(resolve_name(dos_name).c_str(), &st) == 0;
 }
 
 bool is_directory(const char* dos_name) {
@@ -268,13 +154,7 @@ int file_replace(const char* from, const char* to) {
   std::string target = resolve_name(to);
   if (::rename(resolve_name(from).c_str(), target.c_str()) != 0) return -1;
   // The new name lasts only once the folder itself is on the disk.
-  size_t slash = target.rfind('/');
-  std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd >= 0) {
-    ::fsync(fd);
-    ::close(fd);
-  }
+  sync_folder(folder_of_path(target));
   return 0;
 }
 
@@ -295,57 +175,6 @@ int default_permissions() {
 int file_set_permissions(int handle, int mode) {
   if (handle < 0) return -1;
   return ::fchmod(handle, static_cast<mode_t>(mode)) == 0 ? 0 : -1;
-}
-
-bool wildcard_match(const char* pattern, const char* name) {
-  if (!pattern || !name) return false;
-  if (glob(pattern, name)) return true;
-  // DOS lets "NAME.*" (and "*.*") match a name that has no extension.
-  size_t len = std::strlen(pattern);
-  if (len >= 2 && std::strcmp(pattern + len - 2, ".*") == 0 && !std::strchr(name, '.')) {
-    std::string stem(pattern, len - 2);
-    return glob(stem.c_str(), name);
-  }
-  return false;
-}
-
-bool DirectorySearch::first(const char* dos_pattern) {
-  entries_.clear();
-  index_ = 0;
-  std::string path = posix_name(dos_pattern);
-  size_t slash = path.rfind('/');
-  std::string dir_dos = slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-  std::string pattern = slash == std::string::npos ? path : path.substr(slash + 1);
-  if (pattern.empty()) pattern = "*";
-  std::string dir = dir_dos.empty() ? "." : (dir_dos == "/" ? "/" : resolve_name(dir_dos.c_str()));
-  DIR* d = ::opendir(dir.c_str());
-  if (!d) return false;
-  while (struct dirent* e = ::readdir(d)) {
-    if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-    if (!wildcard_match(pattern.c_str(), e->d_name)) continue;
-    FoundFile f;
-    f.name = e->d_name;
-    struct stat st;
-    if (::stat(join(dir, f.name).c_str(), &st) == 0) {
-      f.directory = S_ISDIR(st.st_mode);
-      f.regular = S_ISREG(st.st_mode);
-      f.size = static_cast<long>(st.st_size);
-    }
-    entries_.push_back(std::move(f));
-  }
-  ::closedir(d);
-  std::sort(entries_.begin(), entries_.end(),
-            [](const FoundFile& a, const FoundFile& b) { return a.name < b.name; });
-  return !entries_.empty();
-}
-
-bool DirectorySearch::next() {
-  if (index_ + 1 >= entries_.size()) {
-    index_ = entries_.empty() ? 0 : entries_.size() - 1;
-    return false;
-  }
-  ++index_;
-  return true;
 }
 
 std::string dos_current_directory() {

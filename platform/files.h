@@ -21,11 +21,19 @@
 
 namespace plat {
 
+// --- names (dos_names.cpp) ---------------------------------------------------
 // The POSIX path of a DOS name, without the case-insensitive lookup.
 std::string posix_name(const char* dos_name);
 // The POSIX path of an existing file or directory, found case-insensitively
 // when the exact name does not exist; the mapped name when nothing matches.
 std::string resolve_name(const char* dos_name);
+// The POSIX path a new file of that name gets: its folders found
+// case-insensitively, its last part as written.
+std::string resolve_new_name(const char* dos_name);
+// `part` inside the folder `dir` ("" is the current folder).
+std::string join_path(const std::string& dir, const std::string& part);
+
+// --- files (files.cpp) -------------------------------------------------------
 
 enum class OpenMode { kRead, kWrite, kReadWrite };
 
@@ -50,7 +58,7 @@ bool is_directory(const char* dos_name);
 // The whole file; false when it cannot be opened or read.
 bool read_whole_file(const char* dos_name, std::vector<uint8_t>& out);
 
-// --- replacing a file safely -------------------------------------------------
+// --- replacing a file safely (files.cpp) -------------------------------------
 // Why the last failing file call failed, as the calls above and below
 // leave it (read it before the next file call).
 // kTaken: every name a new file could take exists already.
@@ -67,6 +75,7 @@ int file_permissions(const char* dos_name);
 int default_permissions();
 int file_set_permissions(int handle, int mode);
 
+// --- searching a directory (directory_search.cpp) ----------------------------
 // One directory entry found by a search.
 struct FoundFile {
   std::string name;  // as stored on disk
@@ -94,6 +103,7 @@ class DirectorySearch {
 // matches any run of characters (also across the dot), "?" one character.
 bool wildcard_match(const char* pattern, const char* name);
 
+// --- the process's places (files.cpp) ----------------------------------------
 // The current drive and directory as DOS reports it: "C:\", "C:\WORK\FORMS".
 std::string dos_current_directory();
 

@@ -43,13 +43,6 @@ std::string process_name(const std::string& folder, int n) {
   return in_folder(folder, leaf);
 }
 
-void sync_folder(const std::string& folder) {
-  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-  if (fd < 0) return;
-  ::fsync(fd);
-  ::close(fd);
-}
-
 // Gives the unnamed file at `handle` the name `to`, which must be free.
 int link_unnamed(int handle, const std::string& to) {
   // The direct way needs a privilege; /proc reaches the file for anyone.
@@ -64,6 +57,13 @@ int link_unnamed(int handle, const std::string& to) {
 std::string folder_of_path(const std::string& path) {
   size_t slash = path.rfind('/');
   return slash == std::string::npos ? "." : slash == 0 ? "/" : path.substr(0, slash);
+}
+
+void sync_folder(const std::string& folder) {
+  int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
 }
 
 std::string final_target(const char* dos_name) {

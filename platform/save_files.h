@@ -44,6 +44,9 @@ FileStamp file_stamp(const char* dos_name);
 
 // The folder part of `path` ("." for a bare name).
 std::string folder_of_path(const std::string& path);
+// Puts the folder's entries on the disk: a name just given in it lasts
+// only then.
+void sync_folder(const std::string& folder);
 
 // A new empty file in `folder`, readable and writable by the owner only,
 // that no name reaches: an unnamed file (O_TMPFILE) where the file system
