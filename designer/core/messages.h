@@ -173,8 +173,9 @@ inline constexpr char kSaveNameInvalidMessage[] =
 // A folder stands where the file would be written.
 inline constexpr char kSaveFolderNameMessage[] =
     "  Cannot write the file --          a folder has that name";
+// %s: the folder as typed.
 inline constexpr char kSaveNoDirectoryMessage[] =
-    "  No such directory";
+    "  No such directory --\n  %s";
 // %s: the file's name, then the platform's reason ("permission denied").
 inline constexpr char kSaveFailedMessage[] =
     "  Error writing %s --\n  %s";

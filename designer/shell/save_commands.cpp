@@ -125,7 +125,10 @@ std::string ask_file_name(const char* title, int topic, const char* extension, c
     }
     std::string folder = n.path.substr(0, n.path.size() - FileNameLeaf(n.path.c_str()).size());
     if (!folder.empty() && !plat::is_directory(folder.c_str())) {
-      ShowMessageBox(kSaveNoDirectoryMessage);
+      char message[96];
+      std::snprintf(message, sizeof message, kSaveNoDirectoryMessage,
+                    ShortenedName(ShownFileName(folder), kMessageNameWidth).c_str());
+      ShowMessageBox(message);
       continue;
     }
     if (plat::is_directory(n.path.c_str())) {

@@ -141,7 +141,7 @@ TEST_F(FullEdition, SaveAsRefusesWhatCannotBeAFileAndAsksBeforeReplacing) {
       {"file name too long", {KEY_ENTER}},
       {"Form1  *unnamed*", {KEY_ALT_V}},
       {"Save Form As", NameAndOk("missing/order")},
-      {"No such directory", {KEY_ENTER}},
+      {"No such directory", {KEY_ENTER}, [](plat::Headless& h) { return ScreenContains(h, "  missing/"); }},
       {"Save Form As", NameAndOk("old")},
       {"File already exists", {'N'}},
       // No: the dialog again, and Esc leaves it with nothing written.
