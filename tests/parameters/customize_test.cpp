@@ -176,7 +176,7 @@ TEST_F(CustomizeTest, SetKeyBindingsSaysSoAndLeavesEveryBindingAsItWas) {
   Script({Join({Tabs(kMenuTopBar, kKeyBindings), {KEY_ENTER}}), {KEY_ESC}});
   Customize();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], Collapse(kNotInDemoMessage));
+  EXPECT_EQ(messages[0], Squeeze(kNotInDemoMessage));
   // Back in the dialog after the message.
   ASSERT_EQ(snapshots.size(), 2u);
   EXPECT_NE(snapshots[1][1].find("CUSTOMIZE SCRIVO"), std::string::npos);
@@ -236,7 +236,7 @@ TEST_P(Extension, IsCheckedAsTheEntryIsLeft) {
   if (c.message) {
     // Refused as the entry is left and again at OK; CANCEL then.
     ASSERT_EQ(messages.size(), 2u);
-    EXPECT_EQ(messages[0], Collapse(c.message));
+    EXPECT_EQ(messages[0], Squeeze(c.message));
     EXPECT_EQ(std::string(stored), before);
     EXPECT_EQ(groups_left(), 0);
   } else {
@@ -283,7 +283,7 @@ TEST_F(CustomizeTest, TheDirectoryIsARealFolderTypedAsItIs) {
   Script({Join({Tabs(kMenuTopBar, kDirectory), Retype(forms.string() + "/missing"), {KEY_CTRL_ENTER}}), {KEY_ESC}});
   Customize();
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], Collapse(kNoSuchDefaultDirectoryMessage));
+  EXPECT_EQ(messages[0], Squeeze(kNoSuchDefaultDirectoryMessage));
   EXPECT_EQ(s().default_directory, forms.string());
   const char* old_home = std::getenv("HOME");
   std::string kept = old_home ? old_home : "";
@@ -336,7 +336,7 @@ TEST_F(CustomizeTest, AWindowThatCannotBeMadeIsReportedAndNothingOpens) {
   Customize();
   for (HWND h : filler) vdelete(h, 0);
   ASSERT_EQ(messages.size(), 1u);
-  EXPECT_EQ(messages[0], Collapse(kWindowCreateErrorMessage));
+  EXPECT_EQ(messages[0], Squeeze(kWindowCreateErrorMessage));
   EXPECT_EQ(gLoop.help_topic, 1);
 }
 

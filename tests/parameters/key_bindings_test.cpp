@@ -33,7 +33,7 @@ class KeyBindings : public ParametersTest {
   }
   void Customize() { DispatchKey(KEY_CTRL_F2); }
   // The list row `i` of the page in snapshot `n`, blanks squeezed.
-  std::string Row(size_t n, int i) { return Collapse(snapshots.at(n)[kListRow + i].substr(kListCol, 56)); }
+  std::string Row(size_t n, int i) { return Squeeze(snapshots.at(n)[kListRow + i].substr(kListCol, 56)); }
   Settings& s() { return settings(); }
 };
 
@@ -160,7 +160,7 @@ TEST_P(Refused, LeavesTheKeyAsItWas) {
   EXPECT_EQ(s().key(CommandId::FileLoad), KEY_ALT_O);
   if (c.message[0]) {
     ASSERT_EQ(messages.size(), 1u);
-    EXPECT_EQ(messages[0], Collapse(c.message));
+    EXPECT_EQ(messages[0], Squeeze(c.message));
   } else {
     EXPECT_TRUE(messages.empty());
   }

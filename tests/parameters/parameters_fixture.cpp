@@ -23,36 +23,8 @@ char* copy_text(const char* s) {
 
 }  // namespace
 
-std::string Collapse(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out += c;
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
-
 void ParametersTest::SetUp() {
-  HeadlessTest::SetUp();
-  kzinput = InputState{};
-  kzentry.events_ready = false;
-  ResetEntryState();
-  InstallDesignerHooks();
-  LoadDefaults(true, 25);
-  ClearSlots();
-  ResetDesignerRecords();
-  gScreen.screen_rows = 25;
-  ASSERT_GT(CreateMessageWindow(), 0);
-  kzscreen.back_char = 0xB0;
-  kzscreen.back_attr = 1;
-  vbackground();
-  ASSERT_EQ(BuildMenuBar(), 0);
-  ASSERT_EQ(CreatePalette(), 0);
-  ASSERT_EQ(CreateStatusBar(), 0);
-  ShowPalette(true);
-  ASSERT_EQ(NewForm(), 0);
-  SetOperationState(OP_NONE);
+  DesignerTest::SetUp();
   screen->set_starve_limit(2000);
   screen->set_feeder([this](plat::Headless& h) {
     WindowRecord* m = vrecord(MessageWindowHandle());
@@ -63,7 +35,7 @@ void ParametersTest::SetUp() {
           uint8_t ch = m->cell(r, c)[0];
           text += ch ? static_cast<char>(ch) : ' ';
         }
-      messages.push_back(Collapse(text));
+      messages.push_back(Squeeze(text));
       h.type_key(KEY_ENTER);
       return true;
     }
@@ -83,16 +55,7 @@ void ParametersTest::SetUp() {
   });
 }
 
-void ParametersTest::TearDown() {
-  for (FormSlot& s : gSlots) {
-    FreeObjectList(s.objects);
-    s.objects = nullptr;
-  }
-  FreeMenuBar();
-  ResetEntryState();
-  HeadlessTest::TearDown();
-  ForgetMessageWindow();
-}
+void ParametersTest::TearDown() { DesignerTest::TearDown(); }
 
 void ParametersTest::Script(std::vector<std::vector<uint16_t>> groups) { script_ = std::move(groups); }
 
@@ -132,7 +95,7 @@ FormObject* ParametersTest::Field(int row, int col, const char* name, const char
   }
   o->field->display_text = copy_text(picture);
   o->field->picture = copy_text(picture);
-  o->field->flags = 0x0030;
+  o->field->flags = FF_EDIT | FF_SELECT;
   ++slot().form.field_count;
   DrawObject(o);
   return o;

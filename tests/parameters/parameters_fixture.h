@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "designer/core/form_objects.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/support/designer_fixture.h"
 
-class ParametersTest : public HeadlessTest {
+class ParametersTest : public DesignerTest {
  protected:
   void SetUp() override;
   void TearDown() override;
@@ -37,4 +37,3 @@ class ParametersTest : public HeadlessTest {
   std::vector<std::vector<uint16_t>> script_;
 };
 
-std::string Collapse(const std::string& s);

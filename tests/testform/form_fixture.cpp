@@ -86,7 +86,7 @@ bool confirm_box(plat::Headless& h) {
       uint8_t ch = m->cell(r, c)[0];
       text += ch ? static_cast<char>(ch) : ' ';
     }
-  FormTest::messages.push_back(Collapse(text));
+  FormTest::messages.push_back(Squeeze(text));
   h.type_key(KEY_ENTER);
   return true;
 }
@@ -130,45 +130,16 @@ std::string Differences(const ScreenPicture& a, const ScreenPicture& b) {
   return out;
 }
 
-std::string Collapse(const std::string& s) {
-  std::string out;
-  for (char c : s) {
-    if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
-    out += c;
-  }
-  while (!out.empty() && out.back() == ' ') out.pop_back();
-  return out;
-}
-
 void FormTest::SetUp() {
-  HeadlessTest::SetUp();
+  gTestForm = TestFormHooks{};
+  DesignerTest::SetUp();
   the_screen = screen;
-  kzinput = InputState{};
-  kzentry.events_ready = false;
-  ResetEntryState();
   fields.clear();
   labels.clear();
   messages.clear();
   script.clear();
   feeder_calls = 0;
   during = ScreenPicture{};
-  gTestForm = TestFormHooks{};
-  LoadDefaults(true, 25);
-  ClearSlots();
-  ResetDesignerRecords();
-  gScreen.screen_rows = 25;
-  gScreen.status_bar_shown = settings().status_bar_shown != 0;
-  gScreen.tool_palette_shown = settings().tool_palette_shown != 0;
-  ASSERT_GT(CreateMessageWindow(), 0);
-  kzscreen.back_char = 0xB0;
-  kzscreen.back_attr = 1;
-  vbackground();
-  ASSERT_EQ(BuildMenuBar(), 0);
-  ASSERT_EQ(CreatePalette(), 0);
-  ASSERT_EQ(CreateStatusBar(), 0);
-  if (gScreen.tool_palette_shown) ShowPalette(true);
-  ASSERT_EQ(NewForm(), 0);
-  SetOperationState(OP_NONE);
   vgoto(EditWindow(), 3, 7);
   screen->set_starve_limit(2000);
   screen->set_feeder(confirm_box);
@@ -185,11 +156,8 @@ void FormTest::TearDown() {
     FreeObjectList(s.objects);
     s.objects = nullptr;
   }
-  FreeMenuBar();
-  ResetEntryState();
   gTestForm = TestFormHooks{};
-  HeadlessTest::TearDown();
-  ForgetMessageWindow();
+  DesignerTest::TearDown();
 }
 
 void FormTest::RunTest() {

@@ -7,7 +7,7 @@
 #include "designer/core/form_objects.h"
 #include "designer/core/subform_detail.h"
 #include "casement/entry.h"
-#include "tests/support/headless_fixture.h"
+#include "tests/support/designer_fixture.h"
 
 // The designer's screen as the user sees it, and its window stacking.
 struct ScreenPicture {
@@ -47,7 +47,7 @@ struct SeenField {
   SeenSubform subform;  // for a subform or ticker
 };
 
-class FormTest : public HeadlessTest {
+class FormTest : public DesignerTest {
  public:
   // Filled by the key feeder at its first call, while data entry runs.
   static std::vector<SeenField> fields;
@@ -91,5 +91,3 @@ void AppendObject(FormSlot& s, FormObject* o);
 // What differs between two pictures, for failure messages ("" when equal).
 std::string Differences(const ScreenPicture& a, const ScreenPicture& b);
 
-// Collapses runs of blanks and trims, as a wrapped message reads.
-std::string Collapse(const std::string& s);

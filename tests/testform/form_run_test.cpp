@@ -203,7 +203,7 @@ TEST_F(FormTest, TestWindowShowsThePaintedCellsWithObjectsBlanked) {
   ASSERT_GT(feeder_calls, 0);
   EXPECT_EQ(during.chars[10].substr(40, 7), "Painted");
   EXPECT_EQ(during.chars[1].substr(2, 11), "Order entry");
-  EXPECT_EQ(Collapse(during.chars[3].substr(0, 20)), "");
+  EXPECT_EQ(Squeeze(during.chars[3].substr(0, 20)), "");
   EXPECT_EQ(during.chars[6].find("SUBFORM"), std::string::npos);
   // The designer's edit window still holds its objects.
   EXPECT_EQ(EditCells(3, 2, 4), "Who:");
