@@ -1,5 +1,5 @@
 // The PC services the library relies on, behind one small interface.
-// Two backends implement it: the real terminal (terminal_backend.cpp) and an
+// Two backends implement it: the real terminal (terminal_backend.h) and an
 // in-memory one for tests (headless.h). Nothing above this layer knows about
 // terminals, escape sequences, termios or signals.
 #pragma once
