@@ -92,8 +92,10 @@ size_t KeyDecoder::decode_escape(size_t pos, bool eof, unsigned alt,
     return 1;
   }
   uint8_t next = byte_at(pos + 1);
-  if (next == '[') return decode_csi(pos, eof, alt, out);
-  if (next == 'O') return decode_ss3(pos, eof, alt, out);
+  if (next == '[' || next == 'O') {
+    if (pos + 2 >= n) return eof ? alt_with(next, out) : 0;  // Alt-[ or Alt-O typed alone
+    return next == '[' ? decode_csi(pos, eof, alt, out) : decode_ss3(pos, eof, alt, out);
+  }
   if (next == kEsc) {
     // Esc before a sequence is the old way of sending Alt with it;
     // otherwise the first Esc is a key of its own.

@@ -72,6 +72,7 @@ class KeyDecoder {
   uint8_t byte_at(size_t i) const { return static_cast<uint8_t>(buf_[i]); }
 
   // --- control sequences (key_sequences.cpp) ---
+  // Each with a byte after its introducer ("ESC [", "ESC O") at least.
   size_t decode_csi(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out);
   size_t decode_ss3(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out);
   void csi_key(char final, const Params& p, unsigned alt, std::vector<InputEvent>& out);

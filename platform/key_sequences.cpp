@@ -85,10 +85,6 @@ bool KeyDecoder::sequence_stops(size_t pos, size_t i, bool eof, size_t& used) {
 size_t KeyDecoder::decode_csi(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out) {
   size_t n = buf_.size();
   size_t i = pos + 2;
-  if (i >= n) {
-    if (!eof) return 0;
-    return alt_with('[', out);  // Alt-[ typed alone
-  }
   uint8_t first = byte_at(i);
   if (first == '[') {
     // Linux console F1..F5: ESC [ [ A .. E.
@@ -187,12 +183,7 @@ void KeyDecoder::csi_key(char final, const Params& p, unsigned alt, std::vector<
 }
 
 size_t KeyDecoder::decode_ss3(size_t pos, bool eof, unsigned alt, std::vector<InputEvent>& out) {
-  size_t n = buf_.size();
   size_t i = pos + 2;
-  if (i >= n) {
-    if (!eof) return 0;
-    return alt_with('O', out);  // Alt-O typed alone
-  }
   uint8_t first = byte_at(i);
   if (first < 0x30 || first > 0x7E) return alt_with('O', out);
   size_t params_from = i;

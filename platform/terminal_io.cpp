@@ -45,6 +45,13 @@ struct TtyState {
 
 TtyState g;
 
+// A flag a signal handler raised: true once, and lowered.
+bool take_raised(volatile sig_atomic_t& flag) {
+  if (!flag) return false;
+  flag = 0;
+  return true;
+}
+
 constexpr int kExitSignals[] = {SIGTERM, SIGHUP, SIGQUIT};
 constexpr int kCrashSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT, SIGTRAP, SIGSYS};
 // The other signals whose default action ends the process (SIGXFSZ is
@@ -251,23 +258,11 @@ bool closed() { return g.closed; }
 
 void suspend() { ::raise(SIGTSTP); }
 
-bool take_break() {
-  if (!g.break_request) return false;
-  g.break_request = 0;
-  return true;
-}
+bool take_break() { return take_raised(g.break_request); }
 
-bool take_resized() {
-  if (!g.resized) return false;
-  g.resized = 0;
-  return true;
-}
+bool take_resized() { return take_raised(g.resized); }
 
-bool take_continued() {
-  if (!g.continued) return false;
-  g.continued = 0;
-  return true;
-}
+bool take_continued() { return take_raised(g.continued); }
 
 bool size(int& rows, int& cols) {
   winsize ws{};
