@@ -1,8 +1,8 @@
 // A scoped guard for a variable of the designer's state.
 #pragma once
 
-// Gives a variable a value for the scope and puts back the one it had:
-// the help topic, or the record a dialog's callbacks reach.
+// Gives a variable a value for the scope and puts back the one it had: the
+// help topic while a dialog runs.
 template <class T>
 class ScopedValue {
  public:

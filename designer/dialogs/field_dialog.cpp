@@ -49,7 +49,6 @@ struct FieldDialog {
   int mode = 1;
   HWND window = 0;
   TypePickList pick;
-  bool redraw = false;
 };
 
 // The open-list callback: the cursor enters the type entry.
