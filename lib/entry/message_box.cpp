@@ -28,19 +28,24 @@ bool Dismisses(int key) {
 void ShowMessage(TransactionRecord* t, const char* text) {
   const int code = _kzerror;  // the box leaves the caller's result as it was
   const HWND w = vcreate(kRows, kCols, kAttr, 0);
-  if (w <= 0) {
-    vbeep();  // no window for a box: the bell alone says it
+  // In the middle of the screen, whatever its size.
+  const int row = kzscreen.rows > kRows ? (kzscreen.rows - kRows) / 2 : 0;
+  const int col = kzscreen.columns > kCols ? (kzscreen.columns - kCols) / 2 : 0;
+  bool shown = w > 0 && vwordwrap(w, 1) == KZSUCCESS && vlocate(w, row, col) == KZSUCCESS &&
+               vframe(w, kAttr, DOUBLEFRAME) == KZSUCCESS;
+  if (shown) {
+    vshadow(w, kShadowAttr, kShadowChar, SHADOW_BOTTOMRIGHT);  // none where it would leave the screen
+    vteletype(w, text ? text : "");
+    vputs(w, kOkRow, kOkCol, kAttr, kOk);
+    shown = vshow(w, 1, 0) == KZSUCCESS;
+  }
+  if (!shown) {
+    // No box to wait on: the bell alone says it.
+    if (w > 0) vdelete(w, 0);
+    vbeep();
     _kzerror = static_cast<int16_t>(code);
     return;
   }
-  const int row = vrows() > kRows ? (vrows() - kRows) / 2 : 0;
-  vwordwrap(w, 1);
-  vlocate(w, row, (80 - kCols) / 2);
-  vframe(w, kAttr, DOUBLEFRAME);
-  vshadow(w, kShadowAttr, kShadowChar, SHADOW_BOTTOMRIGHT);
-  vteletype(w, text ? text : "");
-  vputs(w, kOkRow, kOkCol, kAttr, kOk);
-  vshow(w, 1, 0);
   for (;;) {
     const int key = t ? ReadTransactionKey(t) : vwaitevent(nullptr);
     if (Dismisses(key)) break;
