@@ -27,15 +27,9 @@ void ParametersTest::SetUp() {
   DesignerTest::SetUp();
   screen->set_starve_limit(2000);
   screen->set_feeder([this](plat::Headless& h) {
-    WindowRecord* m = vrecord(MessageWindowHandle());
-    if (m && (m->options & WO_SHOWN)) {
-      std::string text;
-      for (int r = 0; r < 3; ++r)
-        for (int c = 0; c < m->log_width; ++c) {
-          uint8_t ch = m->cell(r, c)[0];
-          text += ch ? static_cast<char>(ch) : ' ';
-        }
-      messages.push_back(Squeeze(text));
+    std::string text;
+    if (ShownMessage(text)) {
+      messages.push_back(text);
       h.type_key(KEY_ENTER);
       return true;
     }

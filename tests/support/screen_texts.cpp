@@ -21,5 +21,18 @@ std::string MessageBoxText(plat::Headless& h) {
   return Squeeze(text);
 }
 
+bool ShownMessage(std::string& text) {
+  WindowRecord* m = vrecord(MessageWindowHandle());
+  if (!m || !(m->options & WO_SHOWN)) return false;
+  std::string cells;
+  for (int r = 0; r < kMessageTextRows; ++r)
+    for (int c = 0; c < m->log_width; ++c) {
+      uint8_t ch = m->cell(r, c)[0];
+      cells += ch ? static_cast<char>(ch) : ' ';
+    }
+  text = Squeeze(cells);
+  return true;
+}
+
 std::string StatusFormName(plat::Headless& h) { return h.text(h.rows() - 1, kStatusSlotCol, 5); }
 std::string StatusFileName(plat::Headless& h) { return h.text(h.rows() - 1, kStatusFileCol, 12); }

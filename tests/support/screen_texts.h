@@ -10,6 +10,9 @@
 std::string Squeeze(const std::string& s);
 // The text of the message box on the screen, squeezed.
 std::string MessageBoxText(plat::Headless& h);
+// Whether the message window is shown, and then its text, squeezed (read
+// from the window itself, whatever covers it).
+bool ShownMessage(std::string& text);
 // The status bar's slot name ("Form1" ...) and the 12 columns of its file
 // name, on the screen's last row.
 std::string StatusFormName(plat::Headless& h);

@@ -77,16 +77,9 @@ int feed_keys(void*, TransactionRecord* t) {
 
 // Reads each message box and confirms it.
 bool confirm_box(plat::Headless& h) {
-  WindowRecord* m = vrecord(MessageWindowHandle());
-  if (!m || !(m->options & WO_SHOWN)) return false;
   std::string text;
-  // The text's rows; the OK button sits below them.
-  for (int r = 0; r < 3; ++r)
-    for (int c = 0; c < m->log_width; ++c) {
-      uint8_t ch = m->cell(r, c)[0];
-      text += ch ? static_cast<char>(ch) : ' ';
-    }
-  FormTest::messages.push_back(Squeeze(text));
+  if (!ShownMessage(text)) return false;
+  FormTest::messages.push_back(text);
   h.type_key(KEY_ENTER);
   return true;
 }
