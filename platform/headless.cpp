@@ -28,6 +28,7 @@ void Headless::type_bytes(const std::string& bytes) {
   decoder.timeout(events);
   for (const InputEvent& e : events) {
     if (e.kind == InputEvent::kMouse) mouse_queue_.push_back(e.mouse);
+    else if (e.kind == InputEvent::kUnshown) beep();  // as the terminal refuses it
     else keys_.push_back(QueuedKey{e.key, e.shift});
   }
 }

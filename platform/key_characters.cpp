@@ -67,6 +67,8 @@ size_t KeyDecoder::decode_utf8(size_t pos, bool eof, unsigned alt, std::vector<I
   }
   if (all_alt)
     for (int i = 0; i < len; ++i) emit_eight_bit(byte_at(pos + static_cast<size_t>(i)), alt, out);
+  else
+    emit_unshown(out);
   return static_cast<size_t>(len);
 }
 
@@ -130,6 +132,7 @@ size_t KeyDecoder::decode_paste(size_t pos, std::vector<InputEvent>& out) {
   if (len < 0) return 1;  // not text: dropped, never an Alt key
   uint8_t ch = cp437_byte(cp);
   if (ch) emit_key(char_key_code(ch, 0), 0, out);
+  else emit_unshown(out);
   return static_cast<size_t>(len);
 }
 

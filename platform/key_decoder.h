@@ -14,7 +14,9 @@
 namespace plat {
 
 struct InputEvent {
-  enum Kind { kKey, kMouse } kind = kKey;
+  // kUnshown: a character typed that the screen's code page cannot show;
+  // the backend refuses it with the bell.
+  enum Kind { kKey, kMouse, kUnshown } kind = kKey;
   uint16_t key = 0;    // PC key code: character, or scan code << 8
   uint16_t shift = 0;  // shift-state bits reported with the key (ShiftBits)
   MouseState mouse;    // for kMouse: position in pixels (cell x 8), buttons
@@ -87,6 +89,8 @@ class KeyDecoder {
   // --- the events keys make (key_events.cpp) ---
   // A key event with the modifiers (kMod bits) as shift-state bits; none
   // for key 0, which the PC lacks.
+  // A character the code page lacks: refused with the bell (kUnshown).
+  static void emit_unshown(std::vector<InputEvent>& out);
   static void emit_key(uint16_t key, unsigned mods, std::vector<InputEvent>& out);
   static void emit_named(NamedKey k, unsigned mods, std::vector<InputEvent>& out) {
     emit_key(named_key_code(k, mods), mods, out);

@@ -28,6 +28,12 @@ void KeyDecoder::emit_key(uint16_t key, unsigned mods, std::vector<InputEvent>& 
   out.push_back(e);
 }
 
+void KeyDecoder::emit_unshown(std::vector<InputEvent>& out) {
+  InputEvent e;
+  e.kind = InputEvent::kUnshown;
+  out.push_back(e);
+}
+
 // Super, Hyper, Meta and the lock bits have no PC meaning and are dropped.
 unsigned KeyDecoder::mods_from_param(int p) {
   if (p <= 1) return 0;
@@ -56,7 +62,10 @@ void KeyDecoder::emit_codepoint(uint32_t cp, uint32_t shifted, unsigned mods, st
       return;
     }
     ch = cp437_byte(cp);
-    if (ch == 0) return;
+    if (ch == 0) {
+      emit_unshown(out);
+      return;
+    }
     if ((mods & kModShift) && !shifted && ch >= 'a' && ch <= 'z') ch = static_cast<uint8_t>(ch - 32);
   }
   emit_key(char_key_code(ch, mods), mods, out);

@@ -37,6 +37,10 @@ void TerminalBackend::take_events(std::vector<InputEvent>& events) {
     if (tty::size(r, c) && r >= rows_ && c >= kScreenCols) check_size();
   }
   for (const InputEvent& e : events) {
+    if (e.kind == InputEvent::kUnshown) {
+      beep();
+      continue;
+    }
     if (e.kind == InputEvent::kMouse) {
       if (paused()) continue;  // typed blind at the size notice: dropped
       MouseState m = e.mouse;

@@ -79,6 +79,10 @@ void InstallDesignerHooks() {
 }
 
 void ResetDesigner() {
+  // The designer's dialogs edit the form's records, which hold code-page
+  // bytes as the resource file stores them: its text variables are the
+  // code page's, not UTF-8.
+  kzscreen.codepage_text = 1;
   InstallDesignerHooks();
   ClearSlots();
   ResetDesignerRecords();

@@ -3,6 +3,7 @@
 // Data entry and forms designed in Scrivo are in kzdata.h.
 #pragma once
 #ifdef __cplusplus
+#include "codepage.h"
 #include "input.h"
 #include "menus.h"
 #include "screen.h"

@@ -31,6 +31,8 @@
 #include <stddef.h>
 #include <stdint.h>
 
+#include "codepage.h"
+
 typedef int16_t HWND;
 typedef void* DATAPTR;
 typedef struct TransactionRecord TransactionRecord;

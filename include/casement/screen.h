@@ -137,6 +137,9 @@ struct ScreenState {
   int16_t cursor_start = -1, cursor_end = -1;
   int16_t hidden_start = 32, hidden_end = 0;
   int16_t cursor_shown = 1;
+  // 1: the text variables of fields hold code-page bytes, not UTF-8
+  // (vcodepagetext).
+  int16_t codepage_text = 0;
   int16_t driver = -1;  // output driver 0..5 chosen at start-up
   int16_t attr_map[65] = {};
   uint8_t owner[kOwnerCols * kOwnerRows] = {};

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "casement/codepage.h"
 #include "casement/transaction.h"
 
 namespace {
@@ -151,26 +152,46 @@ DataKind KindOf(const PictureInfo& p, const Variable& v) {
   return v.kind == DK_NATIVE ? NativeKind(p.type) : v.kind;
 }
 
-// Bytes a character array holds: what the picture needs, never more than
-// the array has.
+// Bytes a character array holds: the array's when its size is known,
+// else what the picture needs.
 size_t TextCapacity(const PictureInfo& p, bool strip, const Variable& v) {
-  const size_t need = StringCapacity(p, strip);
-  return v.kind == DK_TEXT && v.size > 0 && v.size < need ? v.size : need;
+  return v.kind == DK_TEXT && v.size > 0 ? v.size : StringCapacity(p, strip);
 }
 
-// Copies at most `capacity - 1` characters and terminates.
-void StoreString(const std::string& s, void* data, size_t capacity) {
+// What a STRING, DATE or TIME variable holds of the text: the input
+// characters with Strip Picture, else the display form without its
+// trailing blanks; in UTF-8 when the variable is.
+std::string StoredText(const PictureInfo& p, bool strip, const std::string& text, const Variable& v) {
+  std::string s;
+  if (strip) {
+    s = text.substr(0, strnlen(text.c_str(), text.size()));
+  } else {
+    s = DisplayForm(p, text);
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+  }
+  return v.utf8 ? CodePageToUtf8(s) : s;
+}
+
+// The variable's bytes as they are.
+std::string RawText(const PictureInfo& p, bool strip, const Variable& v) {
+  const DataKind kind = KindOf(p, v);
+  if (kind == DK_STRING) return *static_cast<const std::string*>(v.data);
+  if (kind != DK_TEXT) return std::string();
+  const char* in = static_cast<const char*>(v.data);
+  return std::string(in, strnlen(in, TextCapacity(p, strip, v)));
+}
+
+// Copies at most `capacity - 1` bytes, never half a UTF-8 character, and
+// terminates.
+void StoreString(const std::string& s, void* data, size_t capacity, bool utf8) {
   if (capacity == 0) return;
   size_t n = s.size() < capacity - 1 ? s.size() : capacity - 1;
+  while (utf8 && n > 0 && n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
   char* out = static_cast<char*>(data);
   std::memcpy(out, s.data(), n);
   out[n] = 0;
 }
 
-std::string ReadString(const void* data, size_t capacity) {
-  const char* in = static_cast<const char*>(data);
-  return std::string(in, strnlen(in, capacity));
-}
 
 // INTEGER, UNSIGNED, LONG, ULONG.
 std::string PlainNumberText(const PictureInfo& p, const char* printed) {
@@ -290,15 +311,9 @@ int TextToVariable(const PictureInfo& p, bool strip, const std::string& text, co
     case STRING:
     case DATE:
     case TIME: {
-      std::string s;
-      if (strip) {
-        s = text.substr(0, strnlen(text.c_str(), text.size()));
-      } else {
-        s = DisplayForm(p, text);
-        while (!s.empty() && s.back() == ' ') s.pop_back();
-      }
+      const std::string s = StoredText(p, strip, text, v);
       if (kind == DK_STRING) *static_cast<std::string*>(v.data) = s;
-      else if (kind == DK_TEXT) StoreString(s, v.data, TextCapacity(p, strip, v));
+      else if (kind == DK_TEXT) StoreString(s, v.data, TextCapacity(p, strip, v), v.utf8);
       return CONVERT_OK;
     }
     case BOOLEAN: {
@@ -357,10 +372,13 @@ std::string VariableToText(const PictureInfo& p, bool strip, const Variable& v, 
 
 std::string VariableString(const PictureInfo& p, bool strip, const Variable& v) {
   if (!v.data) return std::string();
-  const DataKind kind = KindOf(p, v);
-  if (kind == DK_STRING) return *static_cast<const std::string*>(v.data);
-  if (kind != DK_TEXT) return std::string();
-  return ReadString(v.data, TextCapacity(p, strip, v));
+  const std::string raw = RawText(p, strip, v);
+  return v.utf8 ? Utf8ToCodePage(raw) : raw;
+}
+
+bool TextFits(const PictureInfo& p, bool strip, const std::string& text, const Variable& v) {
+  if (!v.data || KindOf(p, v) != DK_TEXT) return true;
+  return StoredText(p, strip, text, v).size() < TextCapacity(p, strip, v);
 }
 
 double VariableNumber(const PictureInfo& p, const Variable& v) {
@@ -397,7 +415,7 @@ bool SaveVariable(const PictureInfo& p, bool strip, const Variable& v, std::vect
   if (bytes > 0) {
     saved.assign(d, d + bytes);
   } else if (kind == DK_TEXT || kind == DK_STRING) {
-    const std::string s = VariableString(p, strip, v);
+    const std::string s = RawText(p, strip, v);
     saved.assign(s.begin(), s.end());
     if (kind == DK_TEXT) saved.push_back(0);
   } else {

@@ -21,12 +21,18 @@ size_t ScalarSize(int type);
 
 // A field's variable: where it is, what the program made it (DK_NATIVE:
 // as the field's type stores it) and its bytes when that is known.
+// A text variable of a field holds UTF-8 unless the program asked for the
+// code page's bytes (vcodepagetext); the library's own (subform cells)
+// hold code-page bytes, as the cells do.
 struct Variable {
   void* data = nullptr;
   DataKind kind = DK_NATIVE;
   size_t size = 0;
+  bool utf8 = false;
 };
-inline Variable FieldVariable(const FieldRecord& f) { return Variable{f.data, f.data_kind, f.data_size}; }
+inline Variable FieldVariable(const FieldRecord& f) {
+  return Variable{f.data, f.data_kind, f.data_size, kzscreen.codepage_text == 0};
+}
 // Characters (terminator included) a STRING, DATE or TIME variable holds:
 // the display form without Strip Picture, the input characters with it.
 size_t StringCapacity(const PictureInfo& p, bool strip);
@@ -44,7 +50,10 @@ void ClearVariable(const PictureInfo& p, bool strip, const Variable& v);
 // that is not a field's value), and the restore.
 bool SaveVariable(const PictureInfo& p, bool strip, const Variable& v, std::vector<unsigned char>& saved);
 void RestoreVariable(const PictureInfo& p, const Variable& v, const std::vector<unsigned char>& saved);
-// A STRING, DATE or TIME variable's characters.
+// Whether a STRING, DATE or TIME text, stored, fits its variable (a char
+// array holds its UTF-8 bytes and the NUL).
+bool TextFits(const PictureInfo& p, bool strip, const std::string& text, const Variable& v);
+// A STRING, DATE or TIME variable's characters, as code-page bytes.
 std::string VariableString(const PictureInfo& p, bool strip, const Variable& v);
 // A numeric variable's value as a double (COMMA and DOLLAR in units of
 // their last input position).

@@ -66,7 +66,12 @@ EditLoop::Leave EditLoop::Edit(int key) {
     return Leave::kStay;
   }
   BooleanChars booleans{kzentry.true_chars, kzentry.false_chars};
+  const FieldEditState before = st_;
   EditOutcome o = ApplyEdit(p_, st_, action, ch, booleans);
+  if (!o.refused && o.changed && action == EDIT_CHAR && !Fits()) {
+    st_ = before;
+    o.refused = true;
+  }
   if (o.refused) {
     if (o.full) OtherKey(t_, key);
     else vbeep();

@@ -48,6 +48,9 @@ class EditLoop {
   // behind.
   virtual bool Editable() const = 0;
   virtual void Edited(const EditOutcome& o, EditAction action) = 0;
+  // Whether the text as a typed character leaves it still fits the
+  // variable; a character that would overfill it is refused.
+  virtual bool Fits() const { return true; }
   // Editing goes on after a key that did not leave.
   virtual void Resume() = 0;
   virtual void PlaceCursor() = 0;

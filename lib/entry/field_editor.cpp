@@ -38,6 +38,7 @@ class FieldSession : public EditLoop {
   }
 
   Refusal OnRefusal() override { return Refusal::kLeave; }
+  bool Fits() const override { return TextFits(p_, f_.flags & FF_STRIP, st_.text, FieldVariable(f_)); }
   bool ClickStays(int key) override {
     return key == KEY_IGNORED || (key == KEY_CLICK && t_->current_field == entry_field_);
   }

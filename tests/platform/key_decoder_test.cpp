@@ -62,6 +62,17 @@ TEST(KeyDecoder, UnmappableCharactersAreNotTyped) {
   EXPECT_EQ(keys(decode("\xf0\x9f\x98\x80x")), std::vector<uint16_t>{'x'});
 }
 
+// Each is said instead, typed or pasted, so that the backend refuses it
+// with the bell.
+TEST(KeyDecoder, UnmappableCharactersAreSaidOnceEach) {
+  for (const char* bytes : {"\xe2\x82\xac", "\xe2\x98\xba", "\xf0\x9f\x98\x80", "\x1b[200~\xe2\x82\xac\x1b[201~"}) {
+    SCOPED_TRACE(bytes);
+    const std::vector<InputEvent> out = decode(bytes);
+    ASSERT_EQ(out.size(), 1u);
+    EXPECT_EQ(out[0].kind, InputEvent::kUnshown);
+  }
+}
+
 TEST(KeyDecoder, AltKeysInEveryEncoding) {
   expect_table({
       // Esc prefix

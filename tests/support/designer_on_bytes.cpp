@@ -88,7 +88,7 @@ std::vector<plat::InputEvent> decode(const uint8_t* data, size_t size, plat::Ter
     if (kept.size() >= kByteRunMaxEvents) break;
     bool ctrl_z = e.kind == plat::InputEvent::kKey && (e.key & 0xFF) == KEY_CTRL_Z &&
                   ((e.key >> 8) == 0 || (e.key >> 8) == 0x2C) && (e.shift & plat::kCtrl);
-    if (!ctrl_z) kept.push_back(e);
+    if (!ctrl_z && e.kind != plat::InputEvent::kUnshown) kept.push_back(e);
   }
   return kept;
 }
