@@ -40,6 +40,10 @@ enum class OpenMode { kRead, kWrite, kReadWrite };
 // Handles are small non-negative numbers; -1 means failure. Only a regular
 // file opens: a directory, FIFO, socket or device fails at once.
 int file_open(const char* dos_name, OpenMode mode);
+// Why `dos_name` does not open for reading as file_open opens it, in the
+// platform's words ("No such file or directory", "Permission denied", "Is a
+// directory", "Is a FIFO, not a file"); "" when it opens.
+std::string open_failure_reason(const char* dos_name);
 // Creates or truncates a file for writing (mode 0644 before the umask).
 int file_create(const char* dos_name);
 // Creates a new file that must not exist yet (not even as a symbolic

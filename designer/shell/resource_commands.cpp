@@ -6,6 +6,7 @@
 
 #include "designer/dialogs/file_pick.h"
 #include "designer/dialogs/message_box.h"
+#include "designer/shell/file_messages.h"
 #include "designer/shell/resource_reader.h"
 #include "designer/shell/resource_texts.h"
 #include "designer/shell/save_commands.h"
@@ -20,6 +21,8 @@
 #include "designer/shell/slots.h"
 #include "casement/window_file.h"
 #include "casement/menu.h"
+#include "designer/core/loop_state.h"
+#include "platform/files.h"
 
 namespace {
 
@@ -59,6 +62,16 @@ int load_form(MenuItem* item) {
   return 0;
 }
 
+// What Read Window says of a file that gave no window. The full edition
+// says why a file did not open; a damaged one has the message of both
+// editions.
+std::string window_file_failure(int code, const char* path) {
+  if (code == KZ_NOMEMORY) return kOutOfMemoryMessage;
+  if (gLoop.full_edition && !plat::open_failure_reason(path).empty())
+    return MessageAboutUnopenedFile(kWindowFileOpenFailedMessage, path);
+  return kWindowFileReadErrorMessage;
+}
+
 // The window is read before the old one goes, so that a file that cannot
 // be read leaves the form with a window to edit.
 int read_window(MenuItem* item) {
@@ -78,7 +91,7 @@ int read_window(MenuItem* item) {
   }
   int h = vreadwindow(0, WF_HIDDEN, path);
   if (h <= 0) {
-    ShowMessageBox(h == KZ_NOMEMORY ? kOutOfMemoryMessage : kWindowFileReadErrorMessage);
+    ShowMessageBox(window_file_failure(h, path).c_str());
     show_again();
     return 0;
   }

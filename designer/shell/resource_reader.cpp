@@ -19,7 +19,9 @@
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/dialogs/resize_window.h"
 #include "designer/editor/edit_work.h"
+#include "designer/core/loop_state.h"
 #include "designer/shell/designer_screen.h"
+#include "designer/shell/file_messages.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/shell/resource_texts.h"
 #include "designer/shell/slots.h"
@@ -380,7 +382,10 @@ int LoadResourceFile(const char* name) {
   FormBuilder form;
   ResourceResult r = ReadResourceFile(name, form);
   if (r.code == RES_OPEN) {
-    ShowMessageBox(kOpenForReadErrorMessage);
+    // The full edition says which file and why: a Linux user has folders,
+    // permissions and things that are not files to tell apart.
+    if (gLoop.full_edition) ShowMessageBox(MessageAboutUnopenedFile(kOpenForReadFailedMessage, name).c_str());
+    else ShowMessageBox(kOpenForReadErrorMessage);
     return -1;
   }
   if (r.code != RES_OK) {

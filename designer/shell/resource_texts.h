@@ -4,3 +4,7 @@
 
 inline constexpr char kOpenForReadErrorMessage[] = "  Error opening file for read.";
 inline constexpr char kWindowFileReadErrorMessage[] = "  Error reading window file";
+// The full edition's: the same, then the file's name and the platform's
+// reason ("permission denied", "is a directory").
+inline constexpr char kOpenForReadFailedMessage[] = "  Error opening file for read.\n  %s --\n  %s";
+inline constexpr char kWindowFileOpenFailedMessage[] = "  Error reading window file\n  %s --\n  %s";

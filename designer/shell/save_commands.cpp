@@ -2,7 +2,6 @@
 
 #include <strings.h>
 
-#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <new>
@@ -17,6 +16,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/core/form_name.h"
 #include "designer/core/shown_name.h"
+#include "designer/shell/file_messages.h"
 #include "designer/shell/form_store.h"
 #include "designer/shell/shell_texts.h"
 #include "designer/shell/slots.h"
@@ -32,29 +32,9 @@ constexpr int kSaveFormTopic = 2, kSaveWindowTopic = 3;
 constexpr char kWindowExtension[] = "WIN";
 
 
-// A file's name as messages show it: as it is on disk, shortened to fit
-// a row of the message box.
-constexpr size_t kMessageNameWidth = 30;
-std::string shown_file(const std::string& path) {
-  return ShownLeaf(plat::resolve_name(path.c_str()), kMessageNameWidth);
-}
-
 // The form's file name as messages show it, or its slot's name while it
 // has none.
-std::string shown_name(const FormSlot& s) { return s.path.empty() ? kSlotNames[&s - gSlots] : shown_file(s.path); }
-
-// A message or question about the file at `path`.
-std::string about_file(const char* text, const std::string& path, const std::string& more = "") {
-  char out[256];
-  std::snprintf(out, sizeof out, text, shown_file(path).c_str(), more.c_str());
-  return out;
-}
-
-// The platform's reason as the message box words it: "permission denied".
-std::string worded(std::string reason) {
-  if (!reason.empty()) reason[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(reason[0])));
-  return reason;
-}
+std::string shown_name(const FormSlot& s) { return s.path.empty() ? kSlotNames[&s - gSlots] : ShownFileOfMessage(s.path); }
 
 // What is asked before the file is replaced: a file that may not be
 // written is refused; one whose permission bits allow no writing, and the
@@ -63,11 +43,11 @@ std::string worded(std::string reason) {
 bool may_replace(const std::string& path, const FileStamp* since) {
   SaveTarget t = LookAtSaveTarget(path.c_str(), since);
   if (t.read_only) {
-    ShowMessageBox(about_file(kSaveReadOnlyMessage, path).c_str());
+    ShowMessageBox(MessageAboutFile(kSaveReadOnlyMessage, path).c_str());
     return false;
   }
-  if (t.no_write_bits && !AskYesNo(about_file(kSaveReadOnlyQuestion, path).c_str(), 0)) return false;
-  return !t.changed || AskYesNo(about_file(kSaveChangedQuestion, path).c_str(), 0);
+  if (t.no_write_bits && !AskYesNo(MessageAboutFile(kSaveReadOnlyQuestion, path).c_str(), 0)) return false;
+  return !t.changed || AskYesNo(MessageAboutFile(kSaveChangedQuestion, path).c_str(), 0);
 }
 
 bool write_file(const std::string& path, const std::vector<uint8_t>& bytes, const FileStamp* since = nullptr) {
@@ -76,7 +56,7 @@ bool write_file(const std::string& path, const std::vector<uint8_t>& bytes, cons
   int rc = SaveFileSafely(path.c_str(), bytes.data(), bytes.size(), PlatformSaveServices(), &reason);
   if (rc == SAVE_DONE) return true;
   if (rc == SAVE_NAME && plat::is_directory(path.c_str())) ShowMessageBox(kSaveFolderNameMessage);
-  else ShowMessageBox(about_file(kSaveFailedMessage, path, worded(reason)).c_str());
+  else ShowMessageBox(MessageAboutFile(kSaveFailedMessage, path, WordedReason(reason)).c_str());
   return false;
 }
 
@@ -213,7 +193,7 @@ int print_command(MenuItem* item) {
   }
   if (!write_file(path, std::vector<uint8_t>(text.begin(), text.end()))) return 0;
   char message[96];
-  std::snprintf(message, sizeof message, kPrintedMessage, shown_file(path).c_str());
+  std::snprintf(message, sizeof message, kPrintedMessage, ShownFileOfMessage(path).c_str());
   ShowMessageBox(message);
   return 0;
 }

@@ -9,7 +9,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <future>
@@ -17,6 +19,7 @@
 #include <vector>
 
 #include "platform/files.h"
+#include "tests/support/as_nobody.h"
 
 namespace fs = std::filesystem;
 
@@ -126,6 +129,43 @@ TEST_F(FilesTest, OnlyRegularFilesOpen) {
     }
   }
   ::close(sock);
+}
+
+// Why a name does not open, in the platform's words, for every kind of
+// thing that can stand in place of a file; asked at once, even of a FIFO.
+TEST_F(FilesTest, OpenFailureReasonSaysWhatStandsThere) {
+  fs::create_directories("dir.frm");
+  ASSERT_EQ(::mkfifo("fifo.frm", 0600), 0);
+  int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  ASSERT_GE(sock, 0);
+  sockaddr_un addr{};
+  addr.sun_family = AF_UNIX;
+  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", (dir_ / "sock.frm").c_str());
+  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+  write("plain.frm", "form");
+  write("secret.frm", "form");
+  fs::permissions("secret.frm", fs::perms::owner_read | fs::perms::owner_write);
+  struct Case {
+    const char* name;
+    std::string reason;
+  } cases[] = {
+      {"missing.frm", std::strerror(ENOENT)},
+      {"nofolder/x.frm", std::strerror(ENOENT)},
+      {"plain.frm/x.frm", std::strerror(ENOTDIR)},
+      {"DIR.FRM", std::strerror(EISDIR)},
+      {"FIFO.FRM", "Is a FIFO, not a file"},
+      {"SOCK.FRM", "Is a socket, not a file"},
+      {"/dev/zero", "Is a device, not a file"},
+      {"PLAIN.FRM", ""},
+      {"secret.frm", ""},  // to its owner
+  };
+  for (const Case& c : cases) EXPECT_EQ(plat::open_failure_reason(c.name), c.reason) << c.name;
+  ::close(sock);
+  if (::geteuid() == 0) {
+    // The folder is the test's own; an ordinary user may enter it.
+    fs::permissions(dir_, fs::perms::all);
+    EXPECT_EQ(RunAsNobody([] { return plat::open_failure_reason("secret.frm") == std::strerror(EACCES) ? 0 : 1; }), 0);
+  }
 }
 
 TEST_F(FilesTest, ReadWriteSeekDelete) {

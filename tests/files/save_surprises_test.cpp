@@ -22,6 +22,7 @@
 #include "casement/resource.h"
 #include "platform/files.h"
 #include "platform/save_files.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/file_size_limit.h"
 
 namespace fs = std::filesystem;
@@ -30,7 +31,6 @@ namespace {
 
 const std::string kBefore = "the old contents, which must survive";
 const std::string kAfter(5000, 'n');
-constexpr uid_t kNobody = 65534;
 
 class SaveSurprises : public ::testing::Test {
  protected:
@@ -67,20 +67,6 @@ class SaveSurprises : public ::testing::Test {
   }
   fs::path dir;
 };
-
-// Runs `body` as the unprivileged user `kNobody` in a child process: its
-// exit status is what it returned (-1 when it could not become the user).
-int as_nobody(const std::function<int()>& body) {
-  pid_t child = ::fork();
-  if (child == 0) {
-    if (::setgid(kNobody) != 0 || ::setuid(kNobody) != 0) ::_exit(255);
-    ::_exit(body());
-  }
-  int status = 0;
-  ::waitpid(child, &status, 0);
-  int code = WIFEXITED(status) ? WEXITSTATUS(status) : 254;
-  return code == 255 ? -1 : code;
-}
 
 TEST_F(SaveSurprises, ALinkStaysALinkAndItsFileIsReplaced) {
   fs::create_directories(dir / "real");
@@ -139,7 +125,7 @@ TEST_F(SaveSurprises, OwnerGroupAndModeAreKept) {
   // owner, writes it in place: it stays the owner's.
   put(at("shared.frm"), kBefore);
   ::chmod(at("shared.frm").c_str(), 0666);
-  EXPECT_EQ(as_nobody([&] { return save(at("shared.frm")) == SAVE_DONE ? 0 : 1; }), 0);
+  EXPECT_EQ(RunAsNobody([&] { return save(at("shared.frm")) == SAVE_DONE ? 0 : 1; }), 0);
   st = stat_of(at("shared.frm"));
   EXPECT_EQ(st.st_uid, 0u);
   EXPECT_EQ(st.st_mode & 07777, 0666u);
@@ -162,7 +148,7 @@ TEST_F(SaveSurprises, AReadOnlyFileIsRefusedOrAskedAbout) {
                : 1;
   };
   if (::geteuid() == 0) {
-    EXPECT_EQ(as_nobody(refused), 0);
+    EXPECT_EQ(RunAsNobody(refused), 0);
     // The superuser may write it; its bits allow no writing, which the
     // designer asks about. Replaced, it is still read-only.
     SaveTarget t = LookAtSaveTarget(at("form.frm").c_str(), nullptr);

@@ -3,6 +3,7 @@
 // loaded form.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 
 #include <sys/stat.h>
@@ -11,6 +12,7 @@
 #include "casement/input.h"
 #include "designer/core/editor_state.h"
 #include "tests/support/resource_writer.h"
+#include "tests/support/as_nobody.h"
 #include "tests/support/designer_run.h"
 
 namespace {
@@ -37,12 +39,17 @@ class DesignerLoad : public ::testing::Test {
     f.compressed = true;
     return f.Build();
   }
-  DesignerRun Run(const std::vector<std::string>& args, std::vector<Step> more) {
-    std::vector<Step> steps = StartUpSteps();
+  // The demonstration edition, or with `full` the full edition; `at_start`
+  // comes right after the banner, where a form named on the command line
+  // is loaded.
+  DesignerRun Run(const std::vector<std::string>& args, std::vector<Step> more, bool full = false,
+                  const std::vector<Step>& at_start = {}) {
+    std::vector<Step> steps = full ? FullStartUpSteps() : StartUpSteps();
+    steps.insert(steps.begin() + 1, at_start.begin(), at_start.end());
     steps.insert(steps.end(), more.begin(), more.end());
-    std::vector<Step> quit = QuitSteps();
+    std::vector<Step> quit = full ? FullQuitSteps() : QuitSteps();
     steps.insert(steps.end(), quit.begin(), quit.end());
-    return RunDesignerSteps(args, steps);
+    return RunDesignerSteps(args, steps, 25, full);
   }
   std::filesystem::path old_dir, dir;
 };
@@ -358,6 +365,116 @@ TEST_F(DesignerLoad, ADamagedFileLeavesTheUnnamedFormAsItWas) {
   EXPECT_NE(before.rows, 10);
   EXPECT_TRUE(after == before) << after.rows << " x " << after.cols << ", shadow " << after.shadow
                                << (after.modified ? ", modified" : "");
+}
+
+}  // namespace
+
+namespace {
+
+// What a load says when its file does not open: the demonstration edition
+// says it as it always has; the full edition adds the file's name and the
+// platform's reason. A truncated file is no opening failure: both editions
+// say it is a read error. Nothing waits on a FIFO.
+struct LoadFailure {
+  const char* name;  // on the command line
+  const char* reason;  // in the full edition's message; null: a read error
+};
+
+bool shows_open_failure(plat::Headless& h, const LoadFailure& c, bool full) {
+  const bool named = ScreenContains(h, std::string("  ") + c.name + " --");
+  if (!c.reason) return ScreenContains(h, "Read error on resource file") && !named;
+  if (!ScreenContains(h, "  Error opening file for read.")) return false;
+  if (!full) return !named && !ScreenContains(h, c.reason);
+  return named && ScreenContains(h, std::string("  ") + c.reason);
+}
+
+TEST_F(DesignerLoad, AFormThatDoesNotOpenSaysWhyInTheFullEdition) {
+  std::filesystem::create_directory("folder.frm");
+  ASSERT_EQ(::mkfifo("pipe.frm", 0600), 0);
+  std::filesystem::create_symlink("/dev/zero", "zero.frm");
+  Bytes half = demo();
+  half.resize(half.size() / 2);
+  WriteBytes("half.frm", half);
+  const LoadFailure cases[] = {
+      {"missing.frm", "no such file or directory"},
+      {"folder.frm", "is a directory"},
+      {"pipe.frm", "is a FIFO, not a file"},
+      {"zero.frm", "is a device, not a file"},
+      {"half.frm", nullptr},
+  };
+  for (const LoadFailure& c : cases) {
+    for (bool full : {false, true}) {
+      auto seen = [&c, full](plat::Headless& h) { return shows_open_failure(h, c, full); };
+      const char* box = c.reason ? "Error opening file for read." : "Read error on resource file";
+      DesignerRun run = Run({c.name}, {{"Form1  *unnamed*", {}}}, full, {{box, {'\r'}, seen}});
+      EXPECT_EQ(run.failure, "") << c.name << (full ? " in scrivo" : " in radizo");
+    }
+  }
+}
+
+// A file that changes between the pick list and the load: Load and Read
+// Window say what stands there now.
+TEST_F(DesignerLoad, AFileThatIsGoneWhenChosenSaysWhyInTheFullEdition) {
+  auto replace_by = [](const char* name, bool fifo) {
+    return [name, fifo](plat::Headless&) {
+      std::filesystem::remove(name);
+      if (fifo) return ::mkfifo(name, 0600) == 0;
+      std::filesystem::create_directory(name);
+      return true;
+    };
+  };
+  WriteBytes("GONE.FRM", demo());
+  WriteBytes("GONE.WIN", panel_window());
+  DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
+                             {"GONE.FRM", {'\r'}, replace_by("GONE.FRM", false)},
+                             {"  GONE.FRM --", {'\r'}, [](plat::Headless& h) { return ScreenContains(h, "  is a directory"); }},
+                             {"Form1  *unnamed*", {KEY_ALT_F}},
+                             {"Read Window", {'R', 'R'}},
+                             {"GONE.WIN", {'\r'}, replace_by("GONE.WIN", true)},
+                             {"  Error reading window file", {'\r'},
+                              [](plat::Headless& h) {
+                                return ScreenContains(h, "  GONE.WIN --") && ScreenContains(h, "  is a FIFO, not a file");
+                              }},
+                             {"PROMPT", {}}},
+                        true);
+  EXPECT_EQ(run.failure, "");
+  // The demonstration edition keeps its own message for a window file.
+  std::filesystem::remove("GONE.WIN");
+  WriteBytes("GONE.WIN", panel_window());
+  run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_F}},
+                 {"Read Window", {'R', 'R'}},
+                 {"GONE.WIN", {'\r'}, replace_by("GONE.WIN", true)},
+                 {"  Error reading window file", {'\r'}, [](plat::Headless& h) { return !ScreenContains(h, "GONE.WIN --"); }},
+                 {"PROMPT", {}}});
+  EXPECT_EQ(run.failure, "");
+}
+
+// A form and a window file that an ordinary user may not read, chosen from
+// the pick lists by that user: "permission denied".
+TEST_F(DesignerLoad, AFileTheUserMayNotReadSaysSoInTheFullEdition) {
+  if (::geteuid() != 0) GTEST_SKIP() << "only the superuser can run the designer as another user";
+  WriteBytes("SECRET.FRM", demo());
+  WriteBytes("SECRET.WIN", panel_window());
+  for (const char* name : {"SECRET.FRM", "SECRET.WIN"}) ASSERT_EQ(::chmod(name, 0600), 0);
+  auto denied = [](const char* name) {
+    return [name](plat::Headless& h) {
+      return ScreenContains(h, std::string("  ") + name + " --") && ScreenContains(h, "  permission denied");
+    };
+  };
+  int status = RunAsNobody([&] {
+    DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
+                               {"SECRET.FRM", {'\r'}},
+                               {"  Error opening file for read.", {'\r'}, denied("SECRET.FRM")},
+                               {"Form1  *unnamed*", {KEY_ALT_F}},
+                               {"Read Window", {'R', 'R'}},
+                               {"SECRET.WIN", {'\r'}},
+                               {"  Error reading window file", {'\r'}, denied("SECRET.WIN")},
+                               {"PROMPT", {}}},
+                          true);
+    std::fputs(run.failure.c_str(), stderr);
+    return run.failure.empty() ? 0 : 1;
+  });
+  EXPECT_EQ(status, 0);
 }
 
 }  // namespace
