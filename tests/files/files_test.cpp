@@ -49,6 +49,20 @@ class FilesTest : public ::testing::Test {
     if (!plat::read_whole_file(dos, data)) return "<none>";
     return std::string(data.begin(), data.end());
   }
+  // A folder, a FIFO and a socket named like forms: dir.frm, fifo.frm,
+  // sock.frm. The result is the socket, or -1.
+  int make_what_is_not_a_file() const {
+    fs::create_directories("dir.frm");
+    if (::mkfifo("fifo.frm", 0600) != 0) return -1;
+    int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    if (sock < 0) return -1;
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", (dir_ / "sock.frm").c_str());
+    if (::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr) == 0) return sock;
+    ::close(sock);
+    return -1;
+  }
   fs::path old_, dir_;
 };
 
@@ -93,14 +107,8 @@ TEST_F(FilesTest, ExactNameWinsOverOtherSpellings) {
 // Whatever stands in place of a file fails to open, at once: a FIFO with
 // no writer would otherwise hold the program in open() for good.
 TEST_F(FilesTest, OnlyRegularFilesOpen) {
-  fs::create_directories("dir.frm");
-  ASSERT_EQ(::mkfifo("fifo.frm", 0600), 0);
-  int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  int sock = make_what_is_not_a_file();
   ASSERT_GE(sock, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", (dir_ / "sock.frm").c_str());
-  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
   write("plain.frm", "form");
   struct Case {
     const char* name;
@@ -134,14 +142,8 @@ TEST_F(FilesTest, OnlyRegularFilesOpen) {
 // Why a name does not open, in the platform's words, for every kind of
 // thing that can stand in place of a file; asked at once, even of a FIFO.
 TEST_F(FilesTest, OpenFailureReasonSaysWhatStandsThere) {
-  fs::create_directories("dir.frm");
-  ASSERT_EQ(::mkfifo("fifo.frm", 0600), 0);
-  int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+  int sock = make_what_is_not_a_file();
   ASSERT_GE(sock, 0);
-  sockaddr_un addr{};
-  addr.sun_family = AF_UNIX;
-  std::snprintf(addr.sun_path, sizeof addr.sun_path, "%s", (dir_ / "sock.frm").c_str());
-  ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
   write("plain.frm", "form");
   write("secret.frm", "form");
   fs::permissions("secret.frm", fs::perms::owner_read | fs::perms::owner_write);
