@@ -33,6 +33,14 @@ int vcodepagetext(int on);
 #ifdef __cplusplus
 }
 
+/* How many of the UTF-8 text's first `n` bytes (at most its length) end
+ * on a whole character. */
+inline size_t Utf8Fit(const std::string& text, size_t n) {
+  if (n > text.size()) n = text.size();
+  while (n > 0 && n < text.size() && (static_cast<unsigned char>(text[n]) & 0xC0) == 0x80) --n;
+  return n;
+}
+
 /* The same for std::string; a character the code page lacks becomes "?". */
 std::string CodePageToUtf8(const std::string& text);
 std::string Utf8ToCodePage(const std::string& text);

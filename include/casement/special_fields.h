@@ -163,7 +163,9 @@ int SetItemSeed(SubformItem* item, const char* seed);
 // null pointer. -105 when the values would run past the maximum rows.
 int SetItemValues(SubformItem* item, const void* const* values);
 int DrawSubform(SubformRecord* s, HWND window);
-// Copies the ticker's text (at most size - 1 characters) into the buffer.
+// Copies the ticker's text (at most size - 1 bytes, never half a
+// character) into the buffer. The texts read back here are UTF-8, or the
+// code page's bytes after vcodepagetext(1).
 extern "C" int GetTickerText(SubformRecord* s, char* buffer, size_t size);
 // --- reading back (rows and items count from 0) ----------------------------
 // The cell's variable (2, 4 or 8 bytes by the item's type, or a

@@ -1,5 +1,6 @@
 #include "lib/entry/conversions.h"
 
+#include <algorithm>
 #include <cfloat>
 #include <climits>
 #include <cmath>
@@ -185,8 +186,7 @@ std::string RawText(const PictureInfo& p, bool strip, const Variable& v) {
 // terminates.
 void StoreString(const std::string& s, void* data, size_t capacity, bool utf8) {
   if (capacity == 0) return;
-  size_t n = s.size() < capacity - 1 ? s.size() : capacity - 1;
-  while (utf8 && n > 0 && n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+  const size_t n = utf8 ? Utf8Fit(s, capacity - 1) : std::min(s.size(), capacity - 1);
   char* out = static_cast<char*>(data);
   std::memcpy(out, s.data(), n);
   out[n] = 0;
@@ -374,6 +374,10 @@ std::string VariableString(const PictureInfo& p, bool strip, const Variable& v) 
   if (!v.data) return std::string();
   const std::string raw = RawText(p, strip, v);
   return v.utf8 ? Utf8ToCodePage(raw) : raw;
+}
+
+std::string ProgramText(const std::string& cells) {
+  return kzscreen.codepage_text ? cells : CodePageToUtf8(cells);
 }
 
 bool TextFits(const PictureInfo& p, bool strip, const std::string& text, const Variable& v) {

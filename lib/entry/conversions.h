@@ -59,6 +59,10 @@ std::string VariableString(const PictureInfo& p, bool strip, const Variable& v);
 // their last input position).
 double VariableNumber(const PictureInfo& p, const Variable& v);
 
+// The cells' text as the program reads it: UTF-8, unless it asked for
+// the code page's bytes.
+std::string ProgramText(const std::string& cells);
+
 // The same for a variable as its type stores it (subform cells).
 inline int TextToVariable(const PictureInfo& p, bool strip, const std::string& text, void* data,
                           const BooleanChars& booleans = BooleanChars()) {

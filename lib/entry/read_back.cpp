@@ -2,6 +2,7 @@
 // row and item, and a memo window's text.
 #include <string>
 
+#include "lib/entry/conversions.h"
 #include "lib/entry/subform_internal.h"
 
 namespace {
@@ -30,7 +31,7 @@ const void* GetCellValue(const SubformRecord* s, int row, int item) {
 
 std::string GetCellText(const SubformRecord* s, int row, int item) {
   const SubformCell* cell = find_cell(s, row, item);
-  return cell ? sub::cell_text(cell) : std::string();
+  return cell ? ProgramText(sub::cell_text(cell)) : std::string();
 }
 
 std::string GetMemoText(HWND memo) {
@@ -51,5 +52,5 @@ std::string GetMemoText(HWND memo) {
   }
   text.resize(kept);
   sub::fail(KZSUCCESS);
-  return text;
+  return ProgramText(text);
 }

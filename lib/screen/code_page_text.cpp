@@ -2,6 +2,7 @@
 // program's text meets the cells.
 #include "casement/codepage.h"
 
+#include <algorithm>
 #include <cstring>
 
 #include "casement/screen.h"
@@ -45,8 +46,7 @@ std::string ToCodePage(const std::string& text, bool& whole) {
 // of the whole text.
 int Give(const std::string& s, char* buffer, size_t size, bool utf8) {
   if (buffer && size > 0) {
-    size_t n = s.size() < size - 1 ? s.size() : size - 1;
-    while (utf8 && n > 0 && n < s.size() && (static_cast<unsigned char>(s[n]) & 0xC0) == 0x80) --n;
+    const size_t n = utf8 ? Utf8Fit(s, size - 1) : std::min(s.size(), size - 1);
     std::memcpy(buffer, s.data(), n);
     buffer[n] = 0;
   }

@@ -31,6 +31,12 @@ want="CustName=Ada Lovelace City=London ZipCode=1234 DatePurch=01/02/92 UpgradeF
 status=0
 out=$(cd "$WORK" && no_terminal "$BIN_DIR/guide_own_types" 2>&1) || status=$?
 [ "$status" -eq 0 ] && [ -z "$out" ] || fail "the guide's own types ended with $status: $out"
+# The guide's example of UTF-8 text passes its checks, in both ways.
+for how in "" codepage; do
+  status=0
+  out=$(cd "$WORK" && no_terminal "$BIN_DIR/guide_utf8_text" $how 2>&1) || status=$?
+  [ "$status" -eq 0 ] && [ -z "$out" ] || fail "the guide's UTF-8 text ($how) ended with $status: $out"
+done
 # Without the form it fails, and says so.
 rm "$WORK/demo.frm"
 status=0

@@ -112,6 +112,32 @@ TEST_F(Utf8Text, AProgramMayAskForCodePageBytesOnceAtStart) {
   EXPECT_EQ(kzscreen.codepage_text, 1);
 }
 
+// What the program reads back of a memo is UTF-8 too.
+TEST_F(Utf8Text, AMemosTextReadsBackInUtf8) {
+  FormFileSpec form;
+  FieldSpec memo;
+  memo.kind = 2;
+  memo.row = 1;
+  memo.col = 2;
+  memo.name = "Notes";
+  memo.picture = "<notes>";
+  memo.width = 7;
+  memo.flags = FF_EDIT | FF_SELECT;
+  memo.memo_rows = 3;
+  memo.memo_cols = 20;
+  form.AddField(memo);
+  WriteBytes(dir + "/memo.frm", form.Build());
+  HWND notes = 0;
+  DATAPTR list[] = {&notes, NULL};
+  transdata ret = ReadTransaction(0, (dir + "/memo").c_str(), list, nullptr, WINFROMFILE | MAKEWINVIS);
+  ASSERT_EQ(_kzerror, KZSUCCESS) << ReadTransactionMessage();
+  screen->type_bytes("Grüße");
+  screen->type_key(KEY_TAB);
+  screen->type_key(KEY_CTRL_ENTER);
+  ASSERT_EQ(vread(ret.trans, ret.window, YES), KZSUCCESS);
+  EXPECT_EQ(GetMemoText(notes), "Grüße");
+}
+
 struct Conversion {
   const char* code_page;
   const char* utf8;
