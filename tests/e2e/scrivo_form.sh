@@ -68,9 +68,13 @@ cmp -s demo.frm kept.frm || fail "a refused text changed the file it would have 
 
 # The declarations of the demo form, and the program built from them.
 runs 0 "$TOOL" declare demo.frm
-grep -qF "char CustName[31];" "$WORK/out" || fail "the declarations: $(cat "$WORK/out")"
+for line in "char CustName[31];" "int ZipCode;" "bool UpgradeFlag;" "HWND NoteWin;"; do
+  grep -qF "$line" "$WORK/out" || fail "the declarations lack $line: $(cat "$WORK/out")"
+done
 grep -q "^DATAPTR demo_data\[\] = {CustName, .*&NoteWin, .*NULL};$" "$WORK/out" || fail "the DATAPTR array: $(cat "$WORK/out")"
 cmp -s "$WORK/out" "$BIN_DIR/generated/demo_declarations.h" || fail "the built program's declarations are not the tool's"
-runs 0 "$BIN_DIR/declared_demo"
-[ ! -s "$WORK/out" ] || fail "the program of the declarations printed: $(cat "$WORK/out")"
+for program in declared_demo declared_demo_cpp; do
+  runs 0 "$BIN_DIR/$program"
+  [ ! -s "$WORK/out" ] || fail "$program, of the declarations, printed: $(cat "$WORK/out")"
+done
 echo "PASS scrivo_form"

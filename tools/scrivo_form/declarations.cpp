@@ -59,14 +59,16 @@ Declared declared(const FormEntry& e) {
   if (e.tag == TAG_SUBFORM) return {"SubformRecord*", "", "subform: receives its record (GetCellText)"};
   const ResourceField& f = e.field;
   std::string what = FieldTypeName(f.type);
+  // The types a programmer writes, which C++'s typed data pointers take
+  // and C's untyped ones are trusted to be.
   switch (f.type) {
-    case INTEGER:
-    case BOOLEAN: return {"int16_t", "", what};
-    case UNSIGNED: return {"uint16_t", "", what};
+    case INTEGER: return {"int", "", what};
+    case BOOLEAN: return {"bool", "", what};
+    case UNSIGNED: return {"unsigned", "", what};
     case LONG:
     case COMMA:
-    case DOLLAR: return {"int32_t", "", what};
-    case ULONG: return {"uint32_t", "", what};
+    case DOLLAR: return {"long", "", what};
+    case ULONG: return {"unsigned long", "", what};
     case STRING:
     case DATE:
     case TIME:

@@ -1,5 +1,5 @@
 // scrivo-form: a resource file as JSON text and back, for keeping forms in
-// version control, and the C++ declarations a program needs for a form.
+// version control, and the C and C++ declarations a program needs for a form.
 // Status 0 when done, 1 for input the reader refuses or output that
 // cannot be written (a message on standard error), 2 for a wrong command
 // line (the usage on standard error).
@@ -32,8 +32,8 @@ constexpr char kHelp[] =
     "                        to JSON, or to standard output when JSON is omitted or \"-\"\n"
     "  from-json JSON FORM   write the resource file FORM from the JSON text (\"-\": standard\n"
     "                        input); the text and the file give each other back byte for byte\n"
-    "  declare FORM          print the C++ declarations of the form's variables and its\n"
-    "                        DATAPTR array, in data-entry order, for ReadTransaction\n"
+    "  declare FORM          print the C and C++ declarations of the form's variables and\n"
+    "                        its DATAPTR array, in data-entry order, for ReadTransaction\n"
     "  --help                print this help and exit\n"
     "  --version             print the version and exit\n";
 
