@@ -5,6 +5,7 @@
 #include <new>
 #include <vector>
 
+#include "lib/entry/entry_internal.h"
 #include "lib/entry/field_kinds.h"
 #include "lib/entry/memo_internal.h"
 #include "casement/input.h"
