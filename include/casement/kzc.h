@@ -114,51 +114,9 @@ enum {
   FF_JUMPMARK = 0x1000
 };
 
-/* --- errors, video start-up and screen ------------------------------------ */
-const char* ErrorMessage(int code);
-int SetError(int code, const char* detail);
-int vsetup(int kind, int mode, int maxwin, int retrace);
-int vrows(void);
-int vadapter(void);
-_Noreturn void vexit(int code);
-int vshutdown(void);
-int vbackground(void);
-int vbackchar(int ch);
-int vbackattr(int attr);
-int vsetattr(int index, int colourbyte);
-int vcursorshape(int start, int end);
-int vcursoroff(void);
-int vcursoron(void);
-
-/* --- windows ----------------------------------------------------------------- */
-HWND vcreate(int rows, int columns, int attr, int make_current);
-int vdelete(HWND w, HWND next_current);
-int vshow(HWND w, int on, int make_current);
-int vpop(HWND w);
-int vcurrent(HWND w);
-int vlocate(HWND w, int row, int column);
-int vview(HWND w, int phys_rows, int phys_cols, int view_row, int view_col);
-int vscroll(HWND w, int drow, int dcol);
-int vviewat(HWND w, int view_row, int view_col);
-int vframe(HWND w, int attr, const char* frame);
-int vtitle(HWND w, int side, int just, int attr, const char* text);
-int vshadow(HWND w, int attr, int ch, int direction);
-int vputs(HWND w, int row, int col, int attr, const char* text);
-int vputc(HWND w, int row, int col, int attr, int ch);
-int vrecolor(HWND w, int row, int col, int attr, const char* text);
+/* --- errors, video start-up, screen and windows ------------------------- */
+#include "screen_calls.h"
 /* vprintf is C's own (stdio.h); vprintfat writes formatted text. */
-int vprintfat(HWND w, int row, int col, int attr, const char* format, ...)
-    __attribute__((format(printf, 5, 6)));
-int vgoto(HWND w, int row, int col);
-int vclear(HWND w);
-int vclearchar(HWND w, int ch);
-int vautoscroll(HWND w, int on);
-int vwordwrap(HWND w, int on);
-int vusecursor(HWND w, int on);
-void vbeep(void);
-int vteletype(HWND w, const char* text);
-WindowRecord* vrecord(HWND w);
-int vrefresh(HWND w);
 
 /* --- keys ----------------------------------------------------------------------- */
 int vgetkey(void);
