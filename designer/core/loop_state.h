@@ -16,6 +16,7 @@ struct MainLoop {
   bool quit_confirmed = false;
   uint16_t quit_key = KEY_ALT_Q;  // the Quit binding
   int help_topic = 1;          // what F1 shows now
+  std::string help_title;      // the title of the help topic about to be shown
   bool demo_driven = false;
   // The full edition (scrivo) saves forms, windows and printouts and asks
   // before a changed form is closed; the demonstration edition does not.

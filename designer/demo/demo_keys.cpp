@@ -53,10 +53,6 @@ void script_wait(int ticks) {
   if (gDemo.held_key != KEY_ESC) WaitTicks(ticks);
 }
 
-// One key for the event reader to give (the held one, when the script has
-// run out and the designer waits for the user).
-uint16_t gHeldEntry[2] = {};
-
 }  // namespace
 
 void HoldUsersKeys() {
@@ -120,9 +116,9 @@ int FeedDemoKey(void*, TransactionRecord*) {
   if (!scripted && gDemo.held_key) {
     // The script has run out with the designer waiting: the user's key is
     // the next event.
-    gHeldEntry[0] = TakeHeldKey();
+    gDemo.held_entry[0] = TakeHeldKey();
     ev.mask |= EM_CODES;
-    ev.playback = gHeldEntry;
+    ev.playback = gDemo.held_entry;
   }
   int code = vwaitevent(nullptr);
   // One key per read: the rest of the script waits for the next reader,

@@ -32,6 +32,9 @@ struct DemoState {
   // A key the user pressed while the script was playing, kept for the
   // next pause (0 none); Esc wins over any other.
   uint16_t held_key = 0;
+  // That key as the pending-key string the event reader is handed, once the
+  // script has run out and the designer waits for the user.
+  uint16_t held_entry[2] = {};
   // The form slot of the demonstration's own (-1 none) and what the run
   // changes of the designer, so that the clean-up can put it back.
   int slot = -1;

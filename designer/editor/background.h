@@ -5,7 +5,8 @@
 
 struct MenuItem;
 
-// The editor's one record of background drawing.
+// What background drawing keeps between keys: a part of the editor's one
+// record (Work().background).
 struct BackgroundWork {
   int previous_arrow = 0;  // the last arrow key that drew, for corners
 };

@@ -5,10 +5,7 @@
 #include "designer/editor/edit_work.h"
 #include "casement/input.h"
 
-BackgroundWork& Background() {
-  static BackgroundWork b;
-  return b;
-}
+BackgroundWork& Background() { return Work().background; }
 
 int BackgroundTypingAttribute() {
   const FormParameters& p = CurrentSlot().form;

@@ -1,5 +1,6 @@
 // The form editor's own working state: the text being typed, the saved
-// copy of an object under edit, and the selection's block and markers.
+// copy of an object under edit, the selection's block and markers, the
+// subform being defined and the last arrow that drew a line.
 // One record for the editor; the current form and the operation state
 // belong to the shell's EditorState.
 #pragma once
@@ -8,6 +9,7 @@
 #include <vector>
 
 #include "designer/core/form_objects.h"
+#include "designer/editor/background.h"
 #include "designer/editor/subform_edit.h"
 
 struct RowSnapshot {
@@ -41,6 +43,9 @@ struct EditWork {
 
   // Subform definitions and their items.
   SubformEditing subform;
+
+  // Background drawing (Background()).
+  BackgroundWork background;
 
   // A click on the edit window's frame: sides to scroll towards.
   bool scroll_up = false, scroll_down = false, scroll_left = false, scroll_right = false;

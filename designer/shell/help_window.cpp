@@ -1,6 +1,6 @@
 // The help window: one topic of the help file, shown until a key or a
 // button press.
-#include <cstring>
+#include <string>
 
 #include "designer/dialogs/message_box.h"
 #include "designer/core/editor_state.h"
@@ -24,12 +24,6 @@ constexpr int kTitleAttr = 15;
 constexpr int kShadowChar = 0xB0;
 // Rows a logical window of kWidth columns can have.
 constexpr int kMostRows = 32767 / kWidth;
-
-// The help area's one state record.
-struct HelpState {
-  char title[kHelpTitleRoom] = {};
-};
-HelpState help_state;
 
 int screen_rows() { return gScreen.screen_rows > 0 ? gScreen.screen_rows : vrows(); }
 
@@ -62,14 +56,14 @@ void wait_for_dismissal(HWND w) {
 }  // namespace
 
 void SetHelpTitle(const char* title) {
-  std::strncpy(help_state.title, title ? title : "", sizeof help_state.title - 1);
-  help_state.title[sizeof help_state.title - 1] = '\0';
+  // A title as long as the room allows, like the title buffer it stands for.
+  gLoop.help_title.assign(title ? title : "", 0, kHelpTitleRoom - 1);
 }
 
-const char* HelpTitle() { return help_state.title; }
+const char* HelpTitle() { return gLoop.help_title.c_str(); }
 
 void ShowHelpTopic(const char* topic, const char* title) {
-  if (title != help_state.title) SetHelpTitle(title);
+  if (title != HelpTitle()) SetHelpTitle(title);
   HelpLookup found;
   if (!ReadHelpTopic(HelpFilePath(), topic ? topic : "", found)) {
     SetHelpTitle("");
@@ -96,7 +90,7 @@ void ShowHelpTopic(const char* topic, const char* title) {
   int indent = found.found ? 0 : 3;
   for (size_t i = 0; i < lines.size(); ++i)
     if (!lines[i].empty()) vputs(w, static_cast<int>(i) + 2, indent, kTextAttr, lines[i].c_str());
-  if (help_state.title[0]) vputs(w, 0, 3, kTitleAttr, help_state.title);
+  if (!gLoop.help_title.empty()) vputs(w, 0, 3, kTitleAttr, HelpTitle());
   for (int c = 0; c < kWidth; ++c) vputc(w, 1, c, kTextAttr, static_cast<unsigned char>(SINGLEFRAME[0]));
   vshow(w, 1, 1);
   wait_for_dismissal(w);
