@@ -133,6 +133,11 @@ void ShowMessage(TransactionRecord* t, const char* text);
 int FreeTransaction(TransactionRecord* t);
 int vread(TransactionRecord* t, HWND window, int release);
 int GetTickerText(SubformRecord* s, char* buffer, size_t size);
+/* A memo's and a subform cell's text, as C++'s GetMemoText and GetCellText
+ * give it, into a buffer: at most `size` bytes, never half a character,
+ * ended by a NUL; the length of the whole text, or the failure's code. */
+int GetMemoText(HWND memo, char* buffer, size_t size);
+int GetCellText(const SubformRecord* s, int row, int item, char* buffer, size_t size);
 int FreeSubform(SubformRecord* s);
 
 /* --- forms designed in Scrivo --------------------------------------------- */

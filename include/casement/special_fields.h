@@ -182,6 +182,11 @@ std::string GetCellText(const SubformRecord* s, int row, int item);
 // text left out. Empty with _kzerror -101 for a handle that is no window
 // (-104 before the window system has started).
 std::string GetMemoText(HWND memo);
+// The same two into a buffer, for C as well: at most `size` bytes, never
+// half a character, ended by a NUL; the length of the whole text, or the
+// code of the failure.
+extern "C" int GetMemoText(HWND memo, char* buffer, size_t size);
+extern "C" int GetCellText(const SubformRecord* s, int row, int item, char* buffer, size_t size);
 extern "C" int FreeSubform(SubformRecord* s);
 SubformRecord* NewTicker(TransactionRecord* t, int field_index, int row, int prompt_column,
                          const char* prompt, int field_column, int width, const char* text_template,

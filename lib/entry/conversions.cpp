@@ -380,6 +380,13 @@ std::string ProgramText(const std::string& cells) {
   return kzscreen.codepage_text ? cells : CodePageToUtf8(cells);
 }
 
+int CopyProgramText(const std::string& text, char* buffer, size_t size) {
+  const size_t n = kzscreen.codepage_text ? std::min(text.size(), size - 1) : Utf8Fit(text, size - 1);
+  std::memcpy(buffer, text.data(), n);
+  buffer[n] = 0;
+  return static_cast<int>(text.size());
+}
+
 bool TextFits(const PictureInfo& p, bool strip, const std::string& text, const Variable& v) {
   if (!v.data || KindOf(p, v) != DK_TEXT) return true;
   return StoredText(p, strip, text, v).size() < TextCapacity(p, strip, v);

@@ -62,6 +62,9 @@ double VariableNumber(const PictureInfo& p, const Variable& v);
 // The cells' text as the program reads it: UTF-8, unless it asked for
 // the code page's bytes.
 std::string ProgramText(const std::string& cells);
+// Copies such a text into a program's buffer: what fits, never half a
+// character, and a NUL; returns the whole text's length.
+int CopyProgramText(const std::string& text, char* buffer, size_t size);
 
 // The same for a variable as its type stores it (subform cells).
 inline int TextToVariable(const PictureInfo& p, bool strip, const std::string& text, void* data,

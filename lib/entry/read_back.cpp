@@ -54,3 +54,19 @@ std::string GetMemoText(HWND memo) {
   sub::fail(KZSUCCESS);
   return ProgramText(text);
 }
+
+namespace {
+
+int GiveText(const std::string& text, char* buffer, size_t size) {
+  if (_kzerror != KZSUCCESS) return _kzerror;
+  if (!buffer || size == 0) return sub::fail(KZ_BADARG);
+  return CopyProgramText(text, buffer, size);
+}
+
+}  // namespace
+
+int GetMemoText(HWND memo, char* buffer, size_t size) { return GiveText(GetMemoText(memo), buffer, size); }
+
+int GetCellText(const SubformRecord* s, int row, int item, char* buffer, size_t size) {
+  return GiveText(GetCellText(s, row, item), buffer, size);
+}

@@ -6,7 +6,6 @@
 #include <new>
 #include <vector>
 
-#include "casement/codepage.h"
 #include "lib/entry/conversions.h"
 #include "lib/entry/subform_internal.h"
 
@@ -168,10 +167,7 @@ int GetTickerText(SubformRecord* s, char* buffer, size_t size) {
   if (!s || !s->first_item || !s->first_item->first_cell || !s->first_item->first_cell->value || !buffer ||
       size == 0)
     return sub::fail(KZ_BADARG);
-  const std::string text = ProgramText(sub::cell_text(s->first_item->first_cell));
-  const size_t n = kzscreen.codepage_text ? std::min(text.size(), size - 1) : Utf8Fit(text, size - 1);
-  std::memcpy(buffer, text.data(), n);
-  buffer[n] = 0;
+  CopyProgramText(ProgramText(sub::cell_text(s->first_item->first_cell)), buffer, size);
   return sub::fail(KZSUCCESS);
 }
 

@@ -25,10 +25,8 @@ if ! ${CC:-cc} -std=c11 -Wall -Wextra -Werror -pedantic -fsyntax-only -I"$work/p
 fi
 
 # So are kz.h and kzdata.h: their C view.
-printf '#include "kz.h"\n#include "kzdata.h"\nint main(void) { return vread(NULL, 0, YES) == KZSUCCESS; }\n' \
-  >"$work/c_view.c"
 if ! ${CC:-cc} -std=c11 -Wall -Wextra -Werror -pedantic -fsyntax-only -I"$work/prefix/include/casement" \
-       "$work/c_view.c" 2>"$work/c.log"; then
+       "$SRC_DIR/tests/package/listing/c_view.c" 2>"$work/c.log"; then
   cat "$work/c.log" >&2
   echo "FAIL: kz.h and kzdata.h do not compile as C" >&2
   exit 1
@@ -79,6 +77,15 @@ readelf -d "$work/app_shared" | grep -q 'NEEDED.*\[libcasement.so.2\]' ||
   { echo "FAIL: the program linked statically needs the shared library" >&2; exit 1; }
 LD_LIBRARY_PATH="$lib" runs "pkg-config, shared" ./app_shared
 runs "pkg-config, static" ./app_static
+# Every call of the C view is one of the library's with C linkage.
+if ! ${CC:-gcc} -std=c11 $flags "$SRC_DIR/tests/package/listing/c_view.c" -o "$work/c_view" \
+       $(pkg-config --cflags --libs casement) 2>"$work/c_view.log"; then
+  cat "$work/c_view.log" >&2
+  echo "FAIL: the C view's calls do not link" >&2
+  exit 1
+fi
+out=$(cd "$work" && LD_LIBRARY_PATH="$lib" ./c_view 2>&1) || { echo "FAIL: the C view's calls: $out" >&2; exit 1; }
+
 # The demonstration's listing builds against the package as it is listed:
 # as C with gcc, and as C++ with int main(). Each runs demo.frm with no
 # terminal, the harness typing a customer into it.

@@ -136,6 +136,11 @@ TEST_F(Utf8Text, AMemosTextReadsBackInUtf8) {
   screen->type_key(KEY_CTRL_ENTER);
   ASSERT_EQ(vread(ret.trans, ret.window, YES), KZSUCCESS);
   EXPECT_EQ(GetMemoText(notes), "Grüße");
+  // The C form: the whole length, and never half a character.
+  char text[5];
+  EXPECT_EQ(GetMemoText(notes, text, sizeof text), 7);
+  EXPECT_STREQ(text, "Grü");
+  EXPECT_EQ(GetMemoText(static_cast<HWND>(99), text, sizeof text), KZ_BADHANDLE);
 }
 
 struct Conversion {
