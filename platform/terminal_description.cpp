@@ -116,7 +116,15 @@ TerminalCaps caps_of(const TermInfo& info) {
   caps.ech = is("ech", "\x1b[%p1%dX");
   caps.hpa = is("hpa", "\x1b[%i%p1%dG");
   caps.vpa = is("vpa", "\x1b[%i%p1%dd");
-  caps.sc_rc = is("sc", "\x1b" "7") && is("rc", "\x1b" "8");
+  // An alternate screen entered with the saved cursor (ESC 7 or mode 1048)
+  // keeps the shell's place there until it is left: a place the renderer
+  // saved would bring the prompt back somewhere else.
+  auto saves_cursor = [&info](const char* cap) {
+    std::string s = text_or_empty(info, cap);
+    return s.find("\x1b" "7") != std::string::npos || s.find("\x1b" "8") != std::string::npos ||
+           s.find("\x1b[?1048") != std::string::npos;
+  };
+  caps.sc_rc = is("sc", "\x1b" "7") && is("rc", "\x1b" "8") && !saves_cursor("smcup") && !saves_cursor("rmcup");
   return caps;
 }
 

@@ -129,6 +129,21 @@ for sig in SEGV HUP QUIT USR1 USR2 ALRM PIPE XCPU VTALRM PROF SYS TRAP RTMIN; do
 done
 expect_same_tty_modes
 
+# A terminal whose alternate screen keeps the shell's place in the saved
+# cursor (konsole's description enters it with ESC 7 and leaves with ESC 8):
+# after keys that repaint far from the cursor (the status bar's row), the
+# prompt still comes back under what the shell showed before.
+if infocmp konsole-256color >/dev/null 2>&1; then
+  send_keys C-l
+  run_in_shell "echo BEFORE-THE-PROGRAM; TERM=konsole-256color '$APP'"
+  designer_to_editor
+  send_keys Down Down Down
+  wait_for "Row:  3"
+  designer_quit
+  capture | grep -A1 -x "BEFORE-THE-PROGRAM" | tail -n 1 | grep -q "^EXIT-STATUS-$E2E_RUNS=" ||
+    fail "the prompt did not come back under the shell's last line"
+fi
+
 # An application's exception that escapes main: the terminal comes back
 # before the runtime says what was thrown, so the words stay on the
 # shell's screen.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/platform/installed_terminals.h"
+#include "tests/support/terminfo_writer.h"
 
 namespace {
 
@@ -127,7 +128,8 @@ TEST(TerminalTraits, CapabilitiesFromTheDescription) {
   } cases[] = {
       {"xterm-256color", "behs"}, {"tmux-256color", "hs"}, {"screen-256color", "hs"}, {"linux", "behs"},
       {"vt220", "es"},            {"st-256color", "behs"}, {"kitty", "ehs"},          {"alacritty", "behs"},
-      {"rxvt-unicode-256color", "behs"}, {"putty-256color", "behs"},
+      {"rxvt-unicode-256color", "behs"}, {"putty-256color", "behs"}, {"konsole-256color", "beh"},
+      {"gnome-256color", "beh"},
   };
   int tried = 0;
   for (const Case& c : cases) {
@@ -139,6 +141,36 @@ TEST(TerminalTraits, CapabilitiesFromTheDescription) {
     EXPECT_EQ(caps_letters(plat::traits_for(env, *d).caps), c.caps) << c.term;
   }
   if (tried == 0) GTEST_SKIP() << "no terminal descriptions on this machine";
+}
+
+// Where the alternate screen is entered with ESC 7 and left with ESC 8
+// (konsole, gnome, Eterm...), the saved cursor keeps the shell's place for
+// the way out: the renderer must not save places of its own there, or the
+// prompt comes back wherever it saved last.
+TEST(TerminalTraits, TheSavedCursorIsLeftToAnAlternateScreenThatUsesIt) {
+  struct Case {
+    const char* smcup;
+    const char* rmcup;
+    bool sc_rc;
+  } cases[] = {
+      {"\x1b[?1049h", "\x1b[?1049l", true},
+      {"\x1b" "7\x1b[?47h", "\x1b[2J\x1b[?47l\x1b" "8", false},
+      {"\x1b[?47h", "\x1b[?47l\x1b" "8", false},
+      {"\x1b" "7$<5>\x1b[?47h", "\x1b[?47l", false},
+      {"\x1b[?1048h\x1b[?1047h", "\x1b[?1047l\x1b[?1048l", false},
+      {nullptr, nullptr, true},
+  };
+  for (const Case& c : cases) {
+    TerminfoLayout entry;
+    entry.texts = {{kTiCup, "\x1b[%i%p1%d;%p2%dH"}, {kTiSc, "\x1b" "7"}, {kTiRc, "\x1b" "8"}};
+    if (c.smcup) entry.texts[kTiSmcup] = c.smcup;
+    if (c.rmcup) entry.texts[kTiRmcup] = c.rmcup;
+    Bytes bytes = TerminfoEntryBytes(entry);
+    std::optional<plat::TermInfo> info = plat::TermInfo::parse(bytes.data(), bytes.size());
+    ASSERT_TRUE(info);
+    EXPECT_EQ(plat::describe_terminal(*info, plat::TermFamily::kXterm).caps.sc_rc, c.sc_rc)
+        << (c.smcup ? c.smcup : "(no smcup)");
+  }
 }
 
 }  // namespace

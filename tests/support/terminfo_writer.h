@@ -40,6 +40,8 @@ enum TerminfoIndex : int {
   kTiRmkx = 88,
   kTiSmkx = 89,
   kTiAcsc = 146,
+  kTiRc = 126,
+  kTiSc = 128,
   kTiKcbt = 148,
   kTiEnacs = 155,
   kTiKent = 165,
