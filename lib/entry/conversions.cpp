@@ -10,6 +10,7 @@
 
 #include "casement/codepage.h"
 #include "casement/transaction.h"
+#include "lib/entry/whole_numbers.h"
 
 namespace {
 
@@ -19,112 +20,6 @@ std::string Readable(const std::string& text) {
   for (char& c : s)
     if (c == 0) c = ' ';
   return s;
-}
-
-// A whole number as sign and magnitude, so that every integer variable,
-// 64-bit ones included, is read and written without wrapping.
-struct Whole {
-  bool negative = false;
-  unsigned long long magnitude = 0;
-};
-
-// Reads a signed decimal number the way "%ld" does, but notices a value
-// that no variable could hold instead of wrapping it.
-Whole ReadWhole(const std::string& text, bool& overflow) {
-  overflow = false;
-  size_t i = 0;
-  while (i < text.size() && (text[i] == ' ' || text[i] == 0)) ++i;
-  Whole w;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) w.negative = text[i++] == '-';
-  for (; i < text.size() && IsDigit(text[i]); ++i) {
-    const unsigned digit = static_cast<unsigned>(text[i] - '0');
-    if (w.magnitude > (ULLONG_MAX - digit) / 10) overflow = true;
-    else w.magnitude = w.magnitude * 10 + digit;
-  }
-  if (w.magnitude == 0) w.negative = false;
-  return w;
-}
-
-// Bytes and signedness of an integer kind (0 bytes: not an integer kind).
-struct WholeKind {
-  size_t bytes = 0;
-  bool sign = false;
-};
-WholeKind WholeKindOf(DataKind k) {
-  switch (k) {
-    case DK_INT8: return {1, true};
-    case DK_UINT8: return {1, false};
-    case DK_INT16: return {2, true};
-    case DK_UINT16: return {2, false};
-    case DK_INT32: return {4, true};
-    case DK_UINT32: return {4, false};
-    case DK_INT64: return {8, true};
-    case DK_UINT64: return {8, false};
-    default: return {};
-  }
-}
-
-template <typename T>
-void Put(void* data, T value) {
-  std::memcpy(data, &value, sizeof value);
-}
-template <typename T>
-T Get(const void* data) {
-  T value;
-  std::memcpy(&value, data, sizeof value);
-  return value;
-}
-
-// Stores the number when the variable can hold it.
-int StoreWhole(const Whole& w, void* data, DataKind kind) {
-  const WholeKind k = WholeKindOf(kind);
-  if (k.bytes == 0) return CONVERT_OK;
-  const unsigned bits = static_cast<unsigned>(k.bytes * 8);
-  const unsigned long long top = k.sign ? 1ULL << (bits - 1) : (bits == 64 ? ULLONG_MAX : (1ULL << bits) - 1);
-  if (w.negative ? (!k.sign || w.magnitude > top) : (w.magnitude > (k.sign ? top - 1 : top)))
-    return CONVERT_RANGE;
-  const unsigned long long u = w.negative ? 0ULL - w.magnitude : w.magnitude;
-  switch (kind) {
-    case DK_INT8: Put(data, static_cast<int8_t>(u)); break;
-    case DK_UINT8: Put(data, static_cast<uint8_t>(u)); break;
-    case DK_INT16: Put(data, static_cast<int16_t>(u)); break;
-    case DK_UINT16: Put(data, static_cast<uint16_t>(u)); break;
-    case DK_INT32: Put(data, static_cast<int32_t>(u)); break;
-    case DK_UINT32: Put(data, static_cast<uint32_t>(u)); break;
-    case DK_INT64: Put(data, static_cast<int64_t>(u)); break;
-    default: Put(data, static_cast<uint64_t>(u)); break;
-  }
-  return CONVERT_OK;
-}
-
-Whole LoadWhole(const void* data, DataKind kind) {
-  long long s = 0;
-  unsigned long long u = 0;
-  switch (kind) {
-    case DK_INT8: s = Get<int8_t>(data); break;
-    case DK_UINT8: u = Get<uint8_t>(data); break;
-    case DK_INT16: s = Get<int16_t>(data); break;
-    case DK_UINT16: u = Get<uint16_t>(data); break;
-    case DK_INT32: s = Get<int32_t>(data); break;
-    case DK_UINT32: u = Get<uint32_t>(data); break;
-    case DK_INT64: s = Get<int64_t>(data); break;
-    case DK_UINT64: u = Get<uint64_t>(data); break;
-    default: break;
-  }
-  Whole w;
-  if (s < 0) {
-    w.negative = true;
-    w.magnitude = 0ULL - static_cast<unsigned long long>(s);
-  } else {
-    w.magnitude = s > 0 ? static_cast<unsigned long long>(s) : u;
-  }
-  return w;
-}
-
-std::string WholeDigits(const Whole& w) {
-  char printed[24];
-  std::snprintf(printed, sizeof printed, "%s%llu", w.negative ? "-" : "", w.magnitude);
-  return printed;
 }
 
 // The variable's kind as the field's type stores it when the program did
@@ -302,9 +197,9 @@ int TextToVariable(const PictureInfo& p, bool strip, const std::string& text, co
       const double d = std::strtod(s.c_str(), nullptr);
       if (kind == DK_FLOAT) {
         if (std::isfinite(d) && std::fabs(d) > FLT_MAX) return CONVERT_RANGE;
-        Put(v.data, static_cast<float>(d));
+        PutValue(v.data, static_cast<float>(d));
       } else if (kind == DK_DOUBLE) {
-        Put(v.data, d);
+        PutValue(v.data, d);
       }
       return CONVERT_OK;
     }
@@ -318,7 +213,7 @@ int TextToVariable(const PictureInfo& p, bool strip, const std::string& text, co
     }
     case BOOLEAN: {
       const bool yes = !text.empty() && text[0] && std::strchr(booleans.true_chars, text[0]);
-      if (kind == DK_BOOL) Put(v.data, yes);
+      if (kind == DK_BOOL) PutValue(v.data, yes);
       else StoreWhole(Whole{false, yes ? 1ULL : 0ULL}, v.data, kind);
       return CONVERT_OK;
     }
@@ -361,7 +256,7 @@ std::string VariableToText(const PictureInfo& p, bool strip, const Variable& v, 
       return text;
     }
     case BOOLEAN: {
-      const Whole w = kind == DK_BOOL ? Whole{false, Get<bool>(v.data) ? 1ULL : 0ULL} : LoadWhole(v.data, kind);
+      const Whole w = kind == DK_BOOL ? Whole{false, GetValue<bool>(v.data) ? 1ULL : 0ULL} : LoadWhole(v.data, kind);
       text[0] = w.magnitude ? booleans.true_chars[0] : booleans.false_chars[0];
       return text;
     }
@@ -395,8 +290,8 @@ bool TextFits(const PictureInfo& p, bool strip, const std::string& text, const V
 double VariableNumber(const PictureInfo& p, const Variable& v) {
   if (!v.data) return 0;
   const DataKind kind = KindOf(p, v);
-  if (kind == DK_DOUBLE) return Get<double>(v.data);
-  if (kind == DK_FLOAT) return Get<float>(v.data);
+  if (kind == DK_DOUBLE) return GetValue<double>(v.data);
+  if (kind == DK_FLOAT) return GetValue<float>(v.data);
   const Whole w = LoadWhole(v.data, kind);
   const double m = static_cast<double>(w.magnitude);
   return w.negative ? -m : m;
@@ -405,9 +300,9 @@ double VariableNumber(const PictureInfo& p, const Variable& v) {
 void ClearVariable(const PictureInfo& p, bool strip, const Variable& v) {
   if (!v.data) return;
   switch (const DataKind kind = KindOf(p, v)) {
-    case DK_DOUBLE: Put(v.data, 0.0); break;
-    case DK_FLOAT: Put(v.data, 0.0f); break;
-    case DK_BOOL: Put(v.data, false); break;
+    case DK_DOUBLE: PutValue(v.data, 0.0); break;
+    case DK_FLOAT: PutValue(v.data, 0.0f); break;
+    case DK_BOOL: PutValue(v.data, false); break;
     case DK_STRING: static_cast<std::string*>(v.data)->clear(); break;
     case DK_TEXT: std::memset(v.data, 0, TextCapacity(p, strip, v)); break;
     default: StoreWhole(Whole{}, v.data, kind); break;
