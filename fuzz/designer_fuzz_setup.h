@@ -4,6 +4,7 @@
 #pragma once
 #include "designer/dialogs/message_box.h"
 #include "designer/shell/designer_screen.h"
+#include "designer/shell/commands.h"
 #include "designer/shell/menu_bar.h"
 #include "designer/core/settings.h"
 #include "designer/shell/slots.h"
@@ -24,7 +25,7 @@ inline bool SetUpFuzzDesigner() {
   if (CreateMessageWindow() <= 0) return false;
   gScreen.screen_rows = 25;
   LoadDefaults(kzscreen.colour != 0, 25);
-  if (BuildMenuBar() < 0) return false;
+  if (BuildMenuBar(HandlerOf) < 0) return false;
   vinitevent(EM_SHIFT | EM_MOUSE | EM_CELLS, &gLoop.events);
   if (CreatePalette() < 0 || CreateStatusBar() < 0) return false;
   return NewForm() == 0;

@@ -5,12 +5,9 @@
 
 #include <cstring>
 
-#include "designer/core/loop_state.h"
 #include "designer/core/test_form_hooks.h"
 #include "designer/core/ticks.h"
-#include "designer/demo/demo_pause.h"
 #include "designer/demo/demo_state.h"
-#include "designer/shell/dispatcher.h"
 #include "casement/input.h"
 
 namespace {
@@ -153,16 +150,4 @@ void InstallDemoKeys() {
   gTestForm.demo_key_feeder = FeedDemoKey;
   gTestForm.demo_key_argument = nullptr;
   gTestForm.demo_idle = DemoIdle;
-}
-
-int DriveDesigner(int events, int pause_ticks) {
-  for (int i = 0; i < events; ++i) {
-    // A held Esc ends the run between two events, as a pause would.
-    if (gDemo.held_key == KEY_ESC) return kEscResult;
-    gLoop.demo_driven = true;
-    DispatchEvent();
-    gLoop.demo_driven = false;
-    if (pause_ticks > 0 && Pause(pause_ticks) == kEscResult) return kEscResult;
-  }
-  return gDemo.held_key == KEY_ESC ? kEscResult : 0;
 }

@@ -57,9 +57,3 @@ int DemoIdle(int phase);
 // Gives the designer the feeder and the hook (the demo flag decides when
 // they are used).
 void InstallDemoKeys();
-
-// Runs `events` passes of the designer's event dispatcher with the demo
-// flag set, each reading a scripted key. Between the events, a pause of
-// `pause_ticks` (none for 0); its result (27 for Esc) ends the run early,
-// and so does an Esc the user pressed meanwhile (27).
-int DriveDesigner(int events, int pause_ticks = 0);

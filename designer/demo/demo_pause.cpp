@@ -1,7 +1,9 @@
 #include "designer/demo/demo_pause.h"
 
+#include "designer/core/loop_state.h"
 #include "designer/core/ticks.h"
 #include "designer/demo/demo_keys.h"
+#include "designer/shell/dispatcher.h"
 #include "casement/input.h"
 
 namespace {
@@ -37,4 +39,16 @@ int Pause(int ticks) {
     if (t >= ticks && !paused) return 0;
     WaitTicks(1);
   }
+}
+
+int DriveDesigner(int events, int pause_ticks) {
+  for (int i = 0; i < events; ++i) {
+    // A held Esc ends the run between two events, as a pause would.
+    if (gDemo.held_key == KEY_ESC) return kEscResult;
+    gLoop.demo_driven = true;
+    DispatchEvent();
+    gLoop.demo_driven = false;
+    if (pause_ticks > 0 && Pause(pause_ticks) == kEscResult) return kEscResult;
+  }
+  return gDemo.held_key == KEY_ESC ? kEscResult : 0;
 }

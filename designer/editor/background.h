@@ -31,9 +31,11 @@ int LineCharIndex(int previous_arrow, int key);
 // cursor. True when the cursor then moves as an ordinary arrow key does.
 bool LineDrawStep(int key);
 
-// --- rows (row_lines.cpp) and erasing (erase_lines.cpp) ---------------------
+// --- rows (row_lines.cpp) ----------------------------------------------------
 int InsertLineCommand(MenuItem* item);
 int DeleteLineCommand(MenuItem* item);
+
+// --- erasing (erase_lines.cpp), and what the row commands share with it ------
 int EraseToEndOfLineCommand(MenuItem* item);
 int EraseToEndOfFormCommand(MenuItem* item);
 int EraseAllCommand(MenuItem* item);

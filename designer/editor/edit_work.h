@@ -109,11 +109,12 @@ void PlaceMarkerWindow(HWND marker, int row, int col, int rows, int cols);
 int MarkAttribute(int a);
 int UnmarkAttribute(int a);
 
-// Typing (typing.cpp).
+// The define and edit states (typing_state.cpp).
 void DiscardTyping();     // Esc in the define state
 void RestoreEdit();       // Esc in the edit state
-void FinishTyping();      // Enter
 void BeginEdit(FormObject* o);
 void EndTyping();         // the define or edit state ends
+// Typing (typing.cpp).
+void FinishTyping();      // Enter
 // A ticker placed at the cursor and its dialog (Enter in TICKER mode).
 void StartTickerAtCursor();

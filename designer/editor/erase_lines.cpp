@@ -1,5 +1,6 @@
 // Erasing: to the end of the line, to the end of the form, the whole
-// form. Each asks first; the objects erased are destroyed.
+// form. Each asks first; the objects erased are destroyed. Its guards and
+// its blanking of a row serve Insert Line and Delete Line too.
 #include <vector>
 
 #include "designer/core/editor_state.h"
@@ -42,6 +43,16 @@ bool RowCommandRefused() {
 
 void LeaveSelectionForRows() {
   if (gEditor.op_state == OP_SELECT || SelectionExists()) EndSelection();
+}
+
+void BlankRowFrom(int row, int from) {
+  WindowRecord* w = vrecord(EditWindow());
+  if (!w || row < 0 || row >= w->log_height) return;
+  const WindowParameters& wp = CurrentSlot().window;
+  for (int c = from < 0 ? 0 : from; c < w->log_width; ++c) {
+    w->cell(row, c)[0] = static_cast<uint8_t>(wp.clear_char);
+    w->cell(row, c)[1] = static_cast<uint8_t>(wp.clear_attr);
+  }
 }
 
 int EraseToEndOfLineCommand(MenuItem* item) {

@@ -86,16 +86,6 @@ void finish(HWND h, int row, int col) {
 
 }  // namespace
 
-void BlankRowFrom(int row, int from) {
-  WindowRecord* w = vrecord(EditWindow());
-  if (!w || row < 0 || row >= w->log_height) return;
-  const WindowParameters& wp = CurrentSlot().window;
-  for (int c = from < 0 ? 0 : from; c < w->log_width; ++c) {
-    w->cell(row, c)[0] = static_cast<uint8_t>(wp.clear_char);
-    w->cell(row, c)[1] = static_cast<uint8_t>(wp.clear_attr);
-  }
-}
-
 int InsertLineCommand(MenuItem* item) {
   RowPlace p;
   if (!row_command_place(item, p)) return 0;

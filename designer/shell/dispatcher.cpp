@@ -49,7 +49,7 @@ void open_title(MenuItem* title) {
   if (!title) return;
   if (MenuItem* remembered = gScreen.menu->current) ClearMenuRequest(remembered);
   SetMenuRequest(title);
-  RunDesignerMenu();
+  RunDesignerMenu(ConfirmQuit);
 }
 
 void flip_alternate(MenuItem* item) { item->flags ^= MI_ALTERNATE; }
@@ -147,7 +147,7 @@ AfterKey DispatchKey(uint16_t key) {
   }
   if (!graphic_set_in_use()) {
     if (key == KEY_F2) {
-      RunDesignerMenu();
+      RunDesignerMenu(ConfirmQuit);
       return AfterKey::Handled;
     }
     for (CommandId t : kTitles) {

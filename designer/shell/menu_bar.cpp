@@ -1,16 +1,12 @@
 #include "designer/shell/menu_bar.h"
-#include "designer/shell/save_commands.h"
 
 #include <cstring>
 
-#include "designer/dialogs/message_box.h"
-#include "designer/shell/commands.h"
 #include "designer/shell/command_providers.h"
 #include "designer/core/editor_state.h"
 #include "designer/core/loop_state.h"
 #include "designer/core/screen_state.h"
 #include "designer/shell/menu_tree.h"
-#include "designer/core/messages.h"
 #include "designer/core/test_form_hooks.h"
 #include "casement/menu.h"
 
@@ -50,7 +46,7 @@ void ApplyMenuColours() {
                 s.colour(ColourRole::MenuXcelerator), s.colour(ColourRole::MenuShadow));
 }
 
-int BuildMenuBar() {
+int BuildMenuBar(HandlerLookup handler_of) {
   for (CommandState& c : gScreen.commands) c = CommandState{};
   for (CommandState& c : gScreen.openers) c = CommandState{};
   gScreen.menu_protected = false;
@@ -72,7 +68,7 @@ int BuildMenuBar() {
     const MenuEntry& e = kMenuTree[i];
     MenuItem* parent = e.level ? parents[e.level - 1] : nullptr;
     uint16_t key = e.command >= 0 ? settings().keys[e.command] : 0;
-    CommandHandler handler = e.command >= 0 ? HandlerOf(static_cast<CommandId>(e.command)) : nullptr;
+    CommandHandler handler = e.command >= 0 ? handler_of(static_cast<CommandId>(e.command)) : nullptr;
     // Titles carry their key on the bar but not beside it; items show it.
     MenuItem* item = AddMenuItem(e.label, e.description, e.accelerator == ' ' ? 0 : e.accelerator,
                                  e.level ? key : 0, parent, m, handler);
@@ -104,7 +100,7 @@ int BuildMenuBar() {
   for (int c = 0; c < kCommandCount; ++c) {
     CommandId id = static_cast<CommandId>(c);
     bool title = c <= static_cast<int>(CommandId::TitleHelp);
-    if (!title && c != static_cast<int>(CommandId::FileQuit) && !HandlerOf(id)) SetCommandAvailable(id, false);
+    if (!title && c != static_cast<int>(CommandId::FileQuit) && !handler_of(id)) SetCommandAvailable(id, false);
   }
   RefreshSlotLabels();
   if (LayoutMenu(m) < 0) return -1;
@@ -177,13 +173,13 @@ void RebuildMarkedMenuLayout() {
   gScreen.menu_rebuild = false;
 }
 
-void RunDesignerMenu() {
+void RunDesignerMenu(bool (*confirm_quit)()) {
   MenuRecord* m = gScreen.menu;
   if (gEditor.current >= 0) RefreshSlotLabels();
   MenuItem* ended = RunMenu(m, DemoMenuIdle());
   RebuildMarkedMenuLayout();
   ShowMenuBar(true);
-  if (ended == CommandItem(CommandId::FileQuit) && ConfirmQuit()) {
+  if (ended == CommandItem(CommandId::FileQuit) && confirm_quit()) {
     gLoop.quit_confirmed = true;
     gLoop.last_key = gLoop.quit_key;
   }

@@ -5,8 +5,14 @@
 
 struct MenuItem;
 
-int BuildMenuBar();  // 0, or -1 when the library cannot create the bar
-void RunDesignerMenu();
+// The bar from the menu tree, each item with the handler `handler_of` gives
+// its command (commands.h's HandlerOf); a command without one stays
+// protected, save Quit. 0, or -1 when the library cannot create the bar.
+using HandlerLookup = CommandHandler (*)(CommandId c);
+int BuildMenuBar(HandlerLookup handler_of);
+// Runs the bar until it is left; when Quit ended it, `confirm_quit`
+// (save_commands.h's ConfirmQuit) decides whether the designer quits.
+void RunDesignerMenu(bool (*confirm_quit)());
 void ProtectMenu(bool protect);
 void RefreshSlotLabels();
 void ApplyMenuColours();

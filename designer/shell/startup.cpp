@@ -12,6 +12,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/editor/edit_work.h"
 #include "designer/shell/command_line.h"
+#include "designer/shell/commands.h"
 #include "designer/shell/command_providers.h"
 #include "designer/shell/designer_screen.h"
 #include "designer/shell/dispatcher.h"
@@ -100,7 +101,7 @@ int StartDesignerScreen() {
   kzscreen.back_char = 0xB0;
   kzscreen.back_attr = 1;
   vbackground();
-  if (BuildMenuBar() < 0) return kStartFailed;
+  if (BuildMenuBar(HandlerOf) < 0) return kStartFailed;
   vinitevent(EM_SHIFT | EM_MOUSE | EM_WHEEL | EM_CELLS, &gLoop.events);
   if (CreatePalette() < 0 || CreateStatusBar() < 0) return kStartFailed;
   if (gScreen.tool_palette_shown) ShowPalette(true);

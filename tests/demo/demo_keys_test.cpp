@@ -6,6 +6,7 @@
 #include "designer/core/loop_state.h"
 #include "designer/core/form_objects.h"
 #include "designer/demo/demo_keys.h"
+#include "designer/demo/demo_pause.h"
 #include "designer/demo/demo_screens.h"
 #include "designer/demo/demo_state.h"
 #include "designer/shell/designer_screen.h"
