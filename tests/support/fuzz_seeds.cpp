@@ -454,6 +454,18 @@ std::vector<FuzzTargetSeeds> AllFuzzSeeds() {
   out.push_back({"picture_editor_fuzz", picture_editor_seeds()});
   out.push_back({"param_codecs_fuzz", param_codec_seeds()});
   out.push_back({"designer_fuzz", designer_seeds()});
+  // A buffer's size, then text: UTF-8 of one to four bytes, code-page
+  // bytes, broken UTF-8, and a buffer that cuts a character.
+  auto text = [](uint8_t room, const std::string& t) {
+    Bytes b{room};
+    b.insert(b.end(), t.begin(), t.end());
+    return b;
+  };
+  out.push_back({"code_page_text_fuzz",
+                 {{"utf8", text(64, "Grüße ╔═╗ ßπ° €✓ \xF0\x9F\x98\x80")},
+                  {"code_page", text(64, "M\x81ller \xC9\xCD\xBB \xE1\xE3\xF8")},
+                  {"broken_utf8", text(16, "\xC3(\xE2\x82\xED\xA0\x80\xC0\xAF\xF5")},
+                  {"cut", text(4, "\x81\x81\x81")}}});
   // The form tool's program takes a file, and on a first byte '{' a text:
   // every resource seed both ways.
   std::vector<FuzzSeed> texts = resources;
