@@ -69,6 +69,17 @@ std::string ShownFileName(const std::string& name) {
   return out;
 }
 
+std::string TypedFileName(const std::string& cells, const std::string& name) {
+  if (cells == ShownFileName(name)) return name;
+  std::string out;
+  for (char c : cells) {
+    auto cell = static_cast<unsigned char>(c);
+    if (cell < 0x80) out += c;
+    else out += plat::cp437_utf8(cell);
+  }
+  return out;
+}
+
 std::string ShortenedName(const std::string& shown, size_t width) {
   if (shown.size() <= width) return shown;
   if (width <= 1) return std::string(width, kShortenMarker);

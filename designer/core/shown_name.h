@@ -14,6 +14,12 @@ inline constexpr char kShortenMarker = '~';
 // character CP437 lacks show as "?".
 std::string ShownFileName(const std::string& name);
 
+// What an entry that began as ShownFileName(name) holds, as the name on
+// disk: each PC glyph as its UTF-8 character. While the entry still holds
+// what `name` showed as, `name` itself, byte for byte (a character the
+// screen lacks shows as "?" and must not become one).
+std::string TypedFileName(const std::string& cells, const std::string& name);
+
 // `shown` (cells) at most `width` cells wide: whole when it fits, else its
 // first and last characters around the marker, more of the end (where the
 // extension and the numbers that tell names apart are) than of the

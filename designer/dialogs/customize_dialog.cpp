@@ -12,6 +12,7 @@
 #include "designer/core/messages.h"
 #include "designer/core/scoped_value.h"
 #include "designer/core/settings.h"
+#include "designer/core/shown_name.h"
 #include "designer/dialogs/choose_attribute.h"
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/message_box.h"
@@ -163,7 +164,8 @@ int check_entry(TransactionRecord* t) {
 // OK with a folder that does not exist is refused; the dialog stays.
 int check_directory(const CustomizeRun& run) {
   if (!run.parts) return 1;
-  std::string typed = HomeExpanded(run.parts->LongEntryText(kDirectoryField));
+  std::string typed =
+      HomeExpanded(TypedFileName(run.parts->LongEntryText(kDirectoryField), settings().default_directory));
   if (!typed.empty() && plat::is_directory(typed.c_str())) return 1;
   ShowMessageBox(kNoSuchDefaultDirectoryMessage);
   return 0;
@@ -192,7 +194,7 @@ bool customize_build(CustomizeRun& run, DialogParts& parts) {
                                            [&run](Control* c) { return customize_set_pressed(run, c); })))
       return false;
   }
-  run.directory = s.default_directory;
+  run.directory = ShownFileName(s.default_directory);  // cells, as typed
   if (!parts.LongEntry(kDirectoryField, kDirectoryRow, 6, kDirectoryLabel, 25, kDirectoryWidth,
                        plat::max_path_length(), run.directory))
     return false;
@@ -250,7 +252,7 @@ int CustomizeDialog() {
       [&](DialogParts& parts, HWND) { return customize_build(run, parts); });
   if (rc != KZSUCCESS) return -1;
   // As the system names it: "~" expanded, no "/" at the end.
-  std::string folder = HomeExpanded(run.directory);
+  std::string folder = HomeExpanded(TypedFileName(run.directory, settings().default_directory));
   while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
   settings().default_directory = folder;
   if (run.keys_changed) up::ApplyKeyBindings(run.keys);

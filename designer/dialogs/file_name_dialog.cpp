@@ -26,7 +26,7 @@ std::string info_row(const char* extension) {
 }  // namespace
 
 int FileNameDialog(const char* title, int help_topic, const char* extension, std::string& name) {
-  std::string entry = name;
+  std::string entry = ShownFileName(name);  // cells, as typed
   std::string info = info_row(extension);
   int rc = RunDialog(
       help_topic, [&] { return OpenDialogWindow(kFileNameRows, kFileNameCols, kScreenRow, kScreenCol, title, true); },
@@ -42,6 +42,6 @@ int FileNameDialog(const char* title, int help_topic, const char* extension, std
         return true;
       });
   if (rc != KZSUCCESS) return -1;
-  name = entry;
+  name = TypedFileName(entry, name);
   return 1;
 }

@@ -184,6 +184,30 @@ TEST_F(FullEdition, SaveAsOffersTheFormsOwnFileAsItIsSpelt) {
   EXPECT_EQ(Files(), std::vector<std::string>{"Customer_Records.FRM"});
 }
 
+// A name beyond ASCII is edited as the screen shows it and written as
+// Linux spells it: "Café.frm" is offered as the cells C, a, f, é (not its
+// UTF-8 bytes as glyphs), and "Résumé" typed with the PC's é (82h) saves
+// "Résumé.frm" in UTF-8. A name with a character the screen lacks keeps
+// its bytes when only OK is pressed.
+TEST_F(FullEdition, SaveAsTakesAndOffersNamesBeyondAsciiInUtf8) {
+  WriteBytes("Caf\xC3\xA9.frm", DemoFormSpec().Build());
+  WriteBytes("\xE2\x82\xAC.frm", DemoFormSpec().Build());
+  DesignerRun run = Run({"Caf\xC3\xA9.frm"}, {{"Form1 Caf\x82.frm", {KEY_ALT_V}},
+                                              {"File Name: Caf\x82.frm ", {KEY_ENTER, KEY_ENTER}},
+                                              {"File already exists", {'Y'}},
+                                              {"Form1 Caf\x82.frm", {KEY_ALT_V}},
+                                              {"Save Form As", NameAndOk("R\x82sum\x82")},
+                                              {"Form1 R\x82sum\x82.frm", {}}});
+  EXPECT_EQ(run.failure, "");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Caf\xC3\xA9.frm", "R\xC3\xA9sum\xC3\xA9.frm", "\xE2\x82\xAC.frm"}));
+  DesignerRun euro = Run({"\xE2\x82\xAC.frm"}, {{"Form1 ?.frm", {KEY_ALT_V}},
+                                                {"File Name: ?.frm ", {KEY_ENTER, KEY_ENTER}},
+                                                {"File already exists", {'Y'}},
+                                                {"Form1 ?.frm", {}}});
+  EXPECT_EQ(euro.failure, "");
+  EXPECT_EQ(Files(), (std::vector<std::string>{"Caf\xC3\xA9.frm", "R\xC3\xA9sum\xC3\xA9.frm", "\xE2\x82\xAC.frm"}));
+}
+
 // A folder where the file would go: nothing asks to replace it, the message
 // says what is wrong (not that the name is too long), and Save As and Save
 // Window ask for another name; Print, which has no dialog, only says so.

@@ -296,6 +296,23 @@ TEST_F(CustomizeTest, TheDirectoryIsARealFolderTypedAsItIs) {
   std::filesystem::remove_all(home);
 }
 
+// A folder beyond ASCII is typed with the PC's glyphs (é is 82h) and kept
+// as Linux spells it (UTF-8); OK alone keeps it byte for byte.
+TEST_F(CustomizeTest, TheDirectoryBeyondAsciiIsKeptInUtf8) {
+  const std::filesystem::path base = std::filesystem::temp_directory_path() / ("Dir_" + std::to_string(::getpid()));
+  const std::filesystem::path forms = base / "Fiches_\xC3\xA9t\xC3\xA9";
+  std::filesystem::create_directories(forms);
+  Script({Join({Tabs(kMenuTopBar, kDirectory), Retype(base.string() + "/Fiches_\x82t\x82"), {KEY_CTRL_ENTER}})});
+  Customize();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(s().default_directory, forms.string());
+  Script({{KEY_CTRL_ENTER}});
+  Customize();
+  EXPECT_TRUE(messages.empty());
+  EXPECT_EQ(s().default_directory, forms.string());
+  std::filesystem::remove_all(base);
+}
+
 // CANCEL (and Esc) put back what was typed and checked; OK keeps it.
 TEST_F(CustomizeTest, CancelPutsBackWhatWasTypedAndCheckedOkKeepsIt) {
   Script({Join({Retype("12"), Tabs(kMenuTopBar, kOptions), {KEY_SPACE}}), {KEY_ESC}});

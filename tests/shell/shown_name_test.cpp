@@ -39,6 +39,16 @@ TEST(ShownName, NamesAreShownAsTheyAreOnDisk) {
     EXPECT_EQ(ShortenedName(ShownFileName(c.name), c.width), c.shown) << c.name << " in " << c.width;
 }
 
+// Back from an entry's cells to the name on disk: the PC's glyphs as
+// UTF-8, and an entry left as the name showed it gives the name unchanged.
+TEST(ShownName, WhatIsTypedIsNamedInUtf8) {
+  EXPECT_EQ(TypedFileName("R\x82sum\x82.frm", ""), "R\xC3\xA9sum\xC3\xA9.frm");
+  EXPECT_EQ(TypedFileName("plain.frm", "other.frm"), "plain.frm");
+  EXPECT_EQ(TypedFileName(ShownFileName("caf\xC3\xA9"), "caf\xC3\xA9"), "caf\xC3\xA9");
+  EXPECT_EQ(TypedFileName("?.frm", "\xE2\x82\xAC.frm"), "\xE2\x82\xAC.frm");
+  EXPECT_EQ(TypedFileName("??.frm", "\xE2\x82\xAC.frm"), "??.frm");
+}
+
 TEST(ShownName, APathIsShownByItsLastPart) {
   EXPECT_EQ(ShownLeaf("/home/ada/forms/demo.frm", 12), "demo.frm");
   EXPECT_EQ(ShownLeaf("forms\\ORDER.FRM", 12), "ORDER.FRM");
