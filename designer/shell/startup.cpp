@@ -22,6 +22,7 @@
 #include "designer/shell/resource_reader.h"
 #include "designer/shell/slots.h"
 #include "casement/input.h"
+#include "casement/transaction.h"
 #include "platform/files.h"
 #include "platform/platform.h"
 
@@ -100,6 +101,9 @@ int StartDesignerScreen() {
   gLoop.quit_key = settings().key(CommandId::FileQuit);
   kzscreen.back_char = 0xB0;
   kzscreen.back_attr = 1;
+  // The Test Form and the demonstration refuse a value with the bell
+  // alone, as the designer always has.
+  kzentry.say_refusals = false;
   vbackground();
   if (BuildMenuBar(HandlerOf) < 0) return kStartFailed;
   vinitevent(EM_SHIFT | EM_MOUSE | EM_WHEEL | EM_CELLS, &gLoop.events);

@@ -41,7 +41,6 @@ int main() {
     return "  Not that many in stock";
   });
   SetFieldRange(t, 1, 1, 999);  // "  The value must be from 1 to 999"
-  kzentry.say_refusals = true;  // and the library says what it refuses itself
   t->accept_check = TransactionRoutine(ReferenceGiven, Reference);
   const int result = vread(t, w, YES);
 

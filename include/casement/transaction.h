@@ -290,12 +290,12 @@ struct EntryState {
   EntryHook hooks[4];
   const char* true_chars = "YyTt1";
   const char* false_chars = "NnFf0";
-  // On, the library says why it refuses a value as a field or cell is
-  // left (an impossible date, a number that does not fit, a mandatory
-  // field left empty) in a short message, as a field's own check does.
-  // Off (the default, which stored keys played back rely on), the bell
-  // alone says it.
-  bool say_refusals = false;
+  // On (the default), the library says why it refuses a value as a field
+  // or cell is left (an impossible date, a number that does not fit, a
+  // mandatory field left empty) in a short message, as a field's own
+  // check does. Off, the bell alone says it, as keys stored for the old
+  // behaviour expect.
+  bool say_refusals = true;
   bool events_ready = false;  // the library's EventRecord was prepared
   // The control-group kind's routines, registered by the dialog manager.
   const struct ControlGroupKind* control_groups = nullptr;

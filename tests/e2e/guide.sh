@@ -39,8 +39,11 @@ run typed_fields
 wait_for "Due date:"
 send_text "022993"; send_keys Tab
 wait_for "02/29/93"
+wait_for "Not a valid date"        # 02/29/93 was refused, and the library says why
+send_keys Enter
+wait_gone "Not a valid date"
 screen_has "Amount:" || fail "the form is not shown"
-send_keys C-k                      # 02/29/93 was refused: the cursor stayed
+send_keys C-k                      # the cursor stayed
 send_text "022992"; send_keys Tab
 send_text "1234.5"; send_keys Tab
 wait_for "1,234.50"

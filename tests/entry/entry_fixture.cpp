@@ -1,5 +1,7 @@
 #include "tests/entry/entry_fixture.h"
 
+#include "tests/support/designer_run.h"
+
 std::vector<int> EntryTest::visits;
 std::vector<std::string> EntryTest::calls;
 
@@ -57,4 +59,11 @@ std::string EntryTest::Shown(int row, int col, int len) {
   for (char& c : s)
     if (c == 0) c = ' ';  // a cleared cell holds the window's clear character 0
   return s;
+}
+
+void EntryTest::CountMessages(const std::string& text) {
+  tr->input = [this, text](void* argument, TransactionRecord* t) {
+    if (ScreenContains(*screen, text)) ++messages;
+    return StandardInput(argument, t);
+  };
 }

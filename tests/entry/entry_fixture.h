@@ -27,6 +27,11 @@ class EntryTest : public HeadlessTest {
   void Text(const std::string& s) { screen->type_text(s); }
   // Screen text of the window's logical row, from its column.
   std::string Shown(int row, int col, int len);
+  // Reads the typed keys as the standard input routine does, counting in
+  // `messages` those read while `text` is on the screen: each a message
+  // box the user answered.
+  void CountMessages(const std::string& text);
+  int messages = 0;
 
   HWND window = 0;
   TransactionRecord* tr = nullptr;

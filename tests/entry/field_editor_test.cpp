@@ -2,20 +2,24 @@
 // escape routine, refusal checks and hook keys that end a field.
 #include "casement/input.h"
 #include "tests/entry/entry_fixture.h"
+#include "tests/support/designer_run.h"
 
 namespace {
 
 struct Spot {
   int row, col;
+  bool watched;  // g_watched was on the screen
 };
 std::vector<Spot> g_spots;
 std::vector<int> g_keys;
 size_t g_next = 0;
 plat::Headless* g_screen = nullptr;
+std::string g_watched;
 
 // Hands out the keys one by one, noting where the screen cursor stands.
 int Noting(void*, TransactionRecord*) {
-  g_spots.push_back({g_screen->cursor_row(), g_screen->cursor_col()});
+  g_spots.push_back({g_screen->cursor_row(), g_screen->cursor_col(),
+                     !g_watched.empty() && ScreenContains(*g_screen, g_watched)});
   if (g_next >= g_keys.size()) throw plat::Headless::InputExhausted();
   return g_keys[g_next++];
 }
@@ -29,20 +33,34 @@ class FieldEditor : public EntryTest {
     g_screen = screen;
     tr->input = Noting;
   }
+  void TearDown() override {
+    g_watched.clear();
+    EntryTest::TearDown();
+  }
+  // How many keys were read while g_watched was on the screen.
+  static int Watched() {
+    int n = 0;
+    for (const Spot& s : g_spots) n += s.watched;
+    return n;
+  }
 };
 
 TEST_F(FieldEditor, CursorPassesOverLiterals) {
   Make(1);
   char date[9];
   DefineField(tr, 0, DATE, 1, 0, "Date", 10, 8, nullptr, date, 0);
-  Script({'1', '2', '3', KEY_ENTER});
+  g_watched = "Not a valid date";
+  Script({'1', '2', '3', KEY_ENTER, KEY_ENTER});  // Enter leaves the message
   EXPECT_THROW(Read(tr), plat::Headless::InputExhausted);  // 12/3 fails the check
   // Window at screen (2, 5); the field at column 10 of row 1.
-  ASSERT_GE(g_spots.size(), 4u);
+  ASSERT_EQ(g_spots.size(), 6u);
   EXPECT_EQ(g_spots[0].row, 3);
   EXPECT_EQ(g_spots[0].col, 15);
   EXPECT_EQ(g_spots[2].col, 18);  // "/" at picture index 2 is passed over
   EXPECT_EQ(g_spots[3].col, 19);
+  EXPECT_TRUE(g_spots[4].watched) << "the refusal is said";
+  EXPECT_EQ(Watched(), 1);
+  EXPECT_EQ(g_spots[5].row, 3);  // back in the field
   EXPECT_TRUE(screen->cursor_visible());
 }
 
@@ -138,10 +156,13 @@ TEST_F(FieldEditor, SingleMandatoryFieldKeepsEnterUntilFilled) {
   char s[4];
   DefineField(tr, 0, STRING, 0, 0, nullptr, 0, 3, nullptr, s, 0);
   tr->fields[0].flags |= FF_MANDATORY;
-  Script({KEY_ENTER, ' ', KEY_ENTER, 'k', KEY_ENTER});
+  g_watched = "This field must be filled in";
+  // Each refusal is said, and Enter leaves the message.
+  Script({KEY_ENTER, KEY_ENTER, ' ', KEY_ENTER, KEY_ENTER, 'k', KEY_ENTER});
   EXPECT_EQ(Read(tr), 0);
   EXPECT_STREQ(s, "k");
   EXPECT_EQ(visits, (std::vector<int>{0}));
+  EXPECT_EQ(Watched(), 2);
 }
 
 TEST_F(FieldEditor, InsertModeInsideVread) {

@@ -4,6 +4,7 @@
 
 #include "casement/input.h"
 #include "tests/entry/entry_fixture.h"
+#include "tests/support/designer_run.h"
 
 namespace {
 
@@ -130,8 +131,10 @@ struct RangeCase {
 
 class LeavingRefusal : public EntryTest, public ::testing::WithParamInterface<RangeCase> {};
 
-// A value that does not fit its variable keeps the cursor, with the bell.
+// A value that does not fit its variable keeps the cursor, with the bell
+// alone when the library is asked not to say it.
 TEST_P(LeavingRefusal, KeepsCursorAndBeeps) {
+  kzentry.say_refusals = false;
   Make(2);
   unsigned char var[8] = {};
   int16_t other = 0;
@@ -160,13 +163,15 @@ TEST_F(EntryTest, DateFailingTheStandardCheckKeepsCursor) {
   DefineField(tr, 0, DATE, 0, 0, nullptr, 0, 8, nullptr, date, 0);
   DefineField(tr, 1, INTEGER, 1, 0, nullptr, 0, 3, nullptr, &other, 0);
   EXPECT_EQ(tr->field_validation, ::DateTimeCheck);  // the library's, not a test's of that name
-  Text("022993\t");  // 29 February 93 is refused
-  Keys({0x0B});
+  CountMessages("Not a valid date");
+  Text("022993\t");  // 29 February 93 is refused, and Enter leaves the message
+  Keys({KEY_ENTER, 0x0B});
   Text("022992\t");
   Keys({KEY_CTRL_ENTER});
   EXPECT_EQ(Read(tr), 0);
   EXPECT_STREQ(date, "02/29/92");
   EXPECT_EQ(visits, (std::vector<int>{0, 1}));
+  EXPECT_EQ(messages, 1);
 }
 
 TEST_F(EntryTest, MandatoryFieldStopsTheFinish) {
@@ -176,13 +181,15 @@ TEST_F(EntryTest, MandatoryFieldStopsTheFinish) {
   DefineField(tr, 1, INTEGER, 1, 0, nullptr, 0, 3, nullptr, &b, 0);
   DefineField(tr, 2, INTEGER, 2, 0, nullptr, 0, 3, nullptr, &c, 0);
   tr->fields[2].flags |= FF_MANDATORY;
-  Keys({KEY_CTRL_ENTER});  // goes to field 2 instead of finishing
-  Keys({KEY_TAB});         // a blank Mandatory field keeps the cursor
+  CountMessages("This field must be filled in");
+  Keys({KEY_CTRL_ENTER, KEY_ENTER});  // goes to field 2 instead of finishing, and says why
+  Keys({KEY_TAB, KEY_ENTER});         // a blank Mandatory field keeps the cursor
   Text("5");
   Keys({KEY_CTRL_ENTER});
   EXPECT_EQ(Read(tr), 0);
   EXPECT_EQ(c, 5);
   EXPECT_EQ(visits, (std::vector<int>{0, 2}));
+  EXPECT_EQ(messages, 2);
 }
 
 TEST_F(EntryTest, AutoSkipLeavesAFullField) {
@@ -418,10 +425,14 @@ TEST_F(EntryTest, StripPictureStoresInputCharactersOnly) {
 }
 
 // A scripted input routine: keys, and -15 for a click at the screen cell
-// given by the next two entries.
+// given by the next two entries. It counts the keys read while g_script_watch
+// is on the screen.
 std::vector<int> g_script;
 size_t g_at = 0;
+std::string g_script_watch;
+int g_script_seen = 0;
 int Scripted(void*, TransactionRecord*) {
+  if (!g_script_watch.empty() && ScreenContains(static_cast<plat::Headless&>(plat::backend()), g_script_watch)) ++g_script_seen;
   if (g_at >= g_script.size()) throw plat::Headless::InputExhausted();
   int k = g_script[g_at++];
   EventRecord& ev = vevent();
@@ -461,11 +472,16 @@ TEST_F(EntryTest, ClickIsRefusedWhenTheFieldCannotBeLeft) {
   DefineField(tr, 0, INTEGER, 0, 0, nullptr, 0, 5, nullptr, &a, 0);
   DefineField(tr, 1, INTEGER, 1, 0, nullptr, 0, 3, nullptr, &b, 0);
   tr->input = Scripted;
-  g_script = {'9', '9', '9', '9', '9', EVT_MOUSE, 2 + 1, 5, 0x0B, '2', KEY_CTRL_ENTER};
+  // The click is refused with a message, which Enter leaves.
+  g_script = {'9', '9', '9', '9', '9', EVT_MOUSE, 2 + 1, 5, KEY_ENTER, 0x0B, '2', KEY_CTRL_ENTER};
   g_at = 0;
+  g_script_watch = "The number does not fit";
+  g_script_seen = 0;
   EXPECT_EQ(Read(tr), 0);
   EXPECT_EQ(a, 2);
   EXPECT_EQ(visits, (std::vector<int>{0}));
+  EXPECT_EQ(g_script_seen, 1);
+  g_script_watch.clear();
 }
 
 }  // namespace

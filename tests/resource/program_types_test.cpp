@@ -13,6 +13,7 @@
 
 #include "casement/input.h"
 #include "casement/kzdata.h"
+#include "tests/support/designer_run.h"
 #include "tests/support/headless_fixture.h"
 #include "tests/support/resource_writer.h"
 
@@ -186,7 +187,13 @@ TEST_P(ProgramTypes, ValuesGoInAndOutConverted) {
     EXPECT_EQ(screen->text(1, 2, width), c.shown);
   }
   EXPECT_EQ(v.get(c.kind), before);
-  // In: typed, converted into the variable, or refused with the bell.
+  // In: typed, converted into the variable, or refused as a number too
+  // big for its field is, with a message the user leaves with Enter.
+  int said = 0;
+  ret.trans->input = [this, &said](void* argument, TransactionRecord* t) {
+    if (ScreenContains(*screen, "  The number does not fit")) ++said;
+    return StandardInput(argument, t);
+  };
   screen->type_text(c.typed);
   screen->type_key(KEY_CTRL_ENTER);
   const int beeps = screen->beeps();
@@ -194,11 +201,13 @@ TEST_P(ProgramTypes, ValuesGoInAndOutConverted) {
     EXPECT_EQ(vread(ret.trans, window, YES), KZSUCCESS);
     EXPECT_EQ(v.get(c.kind), c.stored);
     EXPECT_EQ(screen->beeps(), beeps);
+    EXPECT_EQ(said, 0);
   } else {
+    screen->type_key(KEY_ENTER);
     screen->type_key(KEY_ESC);
     EXPECT_EQ(vread(ret.trans, window, YES), KZ_ABANDON);
     EXPECT_EQ(v.get(c.kind), before);
-    EXPECT_GT(screen->beeps(), beeps);
+    EXPECT_EQ(said, 1);
   }
   vdelete(window, 0);
 }
