@@ -16,8 +16,9 @@ int ChooseAttribute(const char* title, int current_attribute) {
   return AttributeGrid(GRID_ALL, attr, title);
 }
 
-int ChooseAttributeInto(TransactionRecord* t, int field, const char* title, int current_attribute) {
+int SetButtonPressed(Control* button, TransactionRecord* t, int field, const char* title, int current_attribute) {
+  UnmarkSetButton(button);
   int chosen = ChooseAttribute(title, current_attribute);
   if (chosen >= 0) StoreChosenValue(t, field, static_cast<int16_t>(chosen));
-  return chosen;
+  return 0;
 }

@@ -9,8 +9,9 @@
 // entries, or a grid window that could not be created, which is reported).
 int ChooseAttribute(const char* title, int current_attribute);
 
+struct Control;
 struct TransactionRecord;
-// ChooseAttribute for a "( )Set" button: a chosen attribute goes into the
-// INTEGER entry `field` of the running dialog (StoreChosenValue). Returns
-// what ChooseAttribute returned.
-int ChooseAttributeInto(TransactionRecord* t, int field, const char* title, int current_attribute);
+// What a pressed "( )Set" button does: it is unmarked, and the attribute
+// chosen (ChooseAttribute) goes into the INTEGER entry `field` of the
+// running dialog (StoreChosenValue). Returns 0, the button's result.
+int SetButtonPressed(Control* button, TransactionRecord* t, int field, const char* title, int current_attribute);

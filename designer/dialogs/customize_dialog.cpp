@@ -122,20 +122,10 @@ constexpr char kKeyBindingsLabel[] = "  Set Key Bindings  ";
 struct CustomizeRun {
   TransactionRecord* t = nullptr;
   DialogParts* parts = nullptr;
-  Control* sets[kColourRoleCount] = {};
   std::string directory;  // the entry's text once the dialog is over
   uint16_t keys[kCommandCount] = {};
   bool keys_changed = false;
 };
-
-int customize_set_pressed(const CustomizeRun& run, Control* c) {
-  UnmarkSetButton(c);
-  for (int i = 0; i < kColourRoleCount; ++i)
-    if (run.sets[i] == c)
-      ChooseAttributeInto(run.t, 2 * i, kCustomizeAttributeRows[i].title,
-                          settings().colour(kCustomizeAttributeRows[i].role));
-  return 0;
-}
 
 // The full edition changes the key bindings; the demonstration edition
 // says it cannot. Back in the dialog either way.
@@ -190,8 +180,10 @@ bool customize_build(CustomizeRun& run, DialogParts& parts) {
     const char* label = kColourRoleDefaults[static_cast<int>(a.role)].label;
     if (!parts.AttributeEntry(2 * i, a.row, b.label, label, b.entry, &s.colour(a.role))) return false;
     ControlGroup* g = parts.Group(2 * i + 1);
-    if (!g || !(run.sets[i] = AddSetButton(g, a.row, b.set, nullptr,
-                                           [&run](Control* c) { return customize_set_pressed(run, c); })))
+    if (!g || !AddSetButton(g, a.row, b.set, nullptr, [&run, i](Control* c) {
+          const CustomizeAttributeRow& pressed = kCustomizeAttributeRows[i];
+          return SetButtonPressed(c, run.t, 2 * i, pressed.title, settings().colour(pressed.role));
+        }))
       return false;
   }
   run.directory = ShownFileName(s.default_directory);  // cells, as typed

@@ -3,30 +3,22 @@
 #include "designer/core/designer_hooks.h"
 #include "designer/core/editor_state.h"
 #include "designer/dialogs/dialog_support.h"
+#include "designer/dialogs/flag_boxes.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
 #include "designer/dialogs/run_dialog.h"
 
 namespace {
 
-struct FieldAttributesFlagBox {
-  const char* label;
-  char accelerator;
+// A box of the field attributes, at its place.
+struct FieldAttributesBox {
+  FormFlag flag;
   int row, col;
-  int16_t FormParameters::*member;
 };
-const FieldAttributesFlagBox kFieldAttributesBoxes[] = {
-    {"[ ] Skip Field", 'S', 2, 3, &FormParameters::skip_field},
-    {"[ ] Right Justify", 'R', 3, 3, &FormParameters::right_justify},
-    {"[ ] Mandatory", 'M', 4, 3, &FormParameters::mandatory},
-    {"[ ] Edit Enable", 'E', 5, 3, &FormParameters::edit_enable},
-    {"[ ] Select Enable", 'S', 6, 3, &FormParameters::select_enable},
-    {"[ ] No Echo", 'N', 2, 23, &FormParameters::no_echo},
-    {"[ ] Use Previous", 'U', 3, 23, &FormParameters::use_previous},
-    {"[ ] Strip Picture", 'S', 4, 23, &FormParameters::strip_picture},
-    {"[ ] Use External", 'U', 5, 23, &FormParameters::use_external},
-    {"[ ] Alt Attribute", 'A', 6, 23, &FormParameters::alt_attribute},
-    {"[ ] Refresh", 'R', 7, 23, &FormParameters::refresh},
+const FieldAttributesBox kFieldAttributesBoxes[] = {
+    {kSkipFieldFlag, 2, 3},    {kRightJustifyFlag, 3, 3}, {kMandatoryFlag, 4, 3},     {kEditEnableFlag, 5, 3},
+    {kSelectEnableFlag, 6, 3}, {kNoEchoFlag, 2, 23},      {kUsePreviousFlag, 3, 23},  {kStripPictureFlag, 4, 23},
+    {kUseExternalFlag, 5, 23}, {kAltAttributeFlag, 6, 23}, {kRefreshFlag, 7, 23},
 };
 constexpr int kFieldAttributesBoxCount = sizeof kFieldAttributesBoxes / sizeof kFieldAttributesBoxes[0];
 constexpr int kFieldAttributesHelpTopic = 7;
@@ -38,7 +30,8 @@ int FieldAttributesDialog(FormParameters& edited) {
   // The boxes show copies; the record's word follows each toggle at once,
   // so that leaving with CANCEL or Esc keeps what was toggled.
   int16_t values[kFieldAttributesBoxCount];
-  for (int i = 0; i < kFieldAttributesBoxCount; ++i) values[i] = record->*kFieldAttributesBoxes[i].member ? 1 : 0;
+  for (int i = 0; i < kFieldAttributesBoxCount; ++i)
+    values[i] = record->*kFormFlags[kFieldAttributesBoxes[i].flag].member ? 1 : 0;
   int rc = RunDialog(
       kFieldAttributesHelpTopic, [] { return OpenDialogWindow(11, 42, 6, 17, nullptr, true); },
       [record, &values](DialogParts& b, HWND) {
@@ -48,10 +41,11 @@ int FieldAttributesDialog(FormParameters& edited) {
         if (!buttons || SetLabel(b.t, 0, 0, 12, DialogLabelAttribute(), "Field Attributes:") < 0) return false;
         Control* set = nullptr;
         for (int i = 0; i < kFieldAttributesBoxCount; ++i) {
-          Control* c = AddControl(kFieldAttributesBoxes[i].label, kFieldAttributesBoxes[i].accelerator, 1, CHECKBOX,
-                                  kFieldAttributesBoxes[i].row, kFieldAttributesBoxes[i].col, set, boxes, &values[i],
-                                  [record, i](Control* c) {
-                                    if (c->value) record->*kFieldAttributesBoxes[i].member = *c->value;
+          const FieldAttributesBox& box = kFieldAttributesBoxes[i];
+          const FormFlagBox& flag = kFormFlags[box.flag];
+          Control* c = AddControl(flag.label, flag.accelerator, 1, CHECKBOX, box.row, box.col, set, boxes, &values[i],
+                                  [record, &flag](Control* c) {
+                                    if (c->value) record->*flag.member = *c->value;
                                     return 0;
                                   });
           if (!c) return false;

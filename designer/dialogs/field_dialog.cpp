@@ -3,7 +3,7 @@
 #include "designer/dialogs/field_dialog.h"
 
 #include <cstdio>
-#include <cstring>
+#include <string>
 
 #include "designer/core/designer_hooks.h"
 #include "designer/core/field_types.h"
@@ -12,6 +12,7 @@
 #include "designer/core/settings.h"
 #include "designer/core/test_form_hooks.h"
 #include "designer/dialogs/dialog_support.h"
+#include "designer/dialogs/flag_boxes.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/run_dialog.h"
 #include "designer/dialogs/type_pick_list.h"
@@ -25,20 +26,19 @@ constexpr int kFieldScreenRow = 10, kFieldScreenCol = 2;
 constexpr int kFieldHelpTopic = 17;
 
 const FlagBox kFieldBoxes[] = {
-    {"[ ] Skip Field", 'S', FF_SKIP, FF_SKIP, 0, 1, 36},
-    {"[ ] Right Justify", 'R', FF_RIGHTJUST, FF_RIGHTJUST, 1, 2, 36},
-    {"[ ] Mandatory", 'M', FF_MANDATORY, FF_MANDATORY, 2, 3, 36},
-    {"[ ] Edit Enable", 'E', FF_EDIT, FF_EDIT, 3, 4, 36},
-    {"[ ] Select Enable", 'S', FF_SELECT, FF_SELECT, 4, 5, 36},
-    {"[ ] No Echo", 'N', FF_NOECHO, FF_NOECHO, 5, 1, 56},
-    {"[ ] Use Previous", 'U', FF_USEPREVIOUS, FF_USEPREVIOUS, 6, 2, 56},
-    {"[ ] Strip Picture", 'S', FF_STRIP, FF_STRIP, 7, 3, 56},
-    {"[ ] Use External", 'U', FF_EXTERNAL, FF_EXTERNAL, 8, 4, 56},
-    {"[ ] Alt Attribute", 'A', FF_ALTATTR, FF_ALTATTR, 9, 5, 56},
-    {"[ ] Refresh", 'R', FF_REFRESH, FF_REFRESH, 15, 6, 56},
+    {kSkipFieldFlag, FF_SKIP, FF_SKIP, 1, 36},
+    {kRightJustifyFlag, FF_RIGHTJUST, FF_RIGHTJUST, 2, 36},
+    {kMandatoryFlag, FF_MANDATORY, FF_MANDATORY, 3, 36},
+    {kEditEnableFlag, FF_EDIT, FF_EDIT, 4, 36},
+    {kSelectEnableFlag, FF_SELECT, FF_SELECT, 5, 36},
+    {kNoEchoFlag, FF_NOECHO, FF_NOECHO, 1, 56},
+    {kUsePreviousFlag, FF_USEPREVIOUS, FF_USEPREVIOUS, 2, 56},
+    {kStripPictureFlag, FF_STRIP, FF_STRIP, 3, 56},
+    {kUseExternalFlag, FF_EXTERNAL, FF_EXTERNAL, 4, 56},
+    {kAltAttributeFlag, FF_ALTATTR, FF_ALTATTR, 5, 56},
+    {kRefreshFlag, FF_REFRESH, FF_REFRESH, 6, 56},
 };
 constexpr int kFieldBoxCount = sizeof kFieldBoxes / sizeof kFieldBoxes[0];
-constexpr int kAltIndex = 9;
 
 // One run of the dialog, which its callbacks hold.
 struct FieldDialog {
@@ -98,39 +98,6 @@ bool field_build(FieldDialog& d, DialogParts& b) {
 
 }  // namespace
 
-void DefaultCheckValues(int16_t checks[16]) {
-  const FormParameters& p = CurrentSlot().form;
-  const int16_t values[16] = {p.skip_field,  p.right_justify, p.mandatory,    p.edit_enable,   p.select_enable,
-                              p.no_echo,     p.use_previous,  p.strip_picture, p.use_external, p.alt_attribute,
-                              p.print_fixed, p.print_fields,  p.clear_window, p.auto_skip,     p.scrollable,
-                              p.refresh};
-  std::memcpy(checks, values, sizeof values);
-}
-
-bool AddFlagBoxes(ControlGroup* g, const FlagBox* boxes, int count, int16_t checks[16]) {
-  Control* set = nullptr;
-  for (int i = 0; i < count; ++i) {
-    const FlagBox& box = boxes[i];
-    Control* c =
-        AddControl(box.label, box.accelerator, 1, CHECKBOX, box.row, box.col, set, g, &checks[box.index], nullptr);
-    if (!c) return false;
-    if (!set) set = c;
-  }
-  return true;
-}
-
-void ReadFlagBoxes(const FlagBox* boxes, int count, uint16_t flags, int16_t checks[16]) {
-  for (int i = 0; i < count; ++i) checks[boxes[i].index] = (flags & boxes[i].bits) != 0;
-}
-
-uint16_t WriteFlagBoxes(const FlagBox* boxes, int count, uint16_t flags, const int16_t checks[16]) {
-  for (int i = 0; i < count; ++i) {
-    flags = PutFlagBits(flags, boxes[i].bits, false);
-    if (checks[boxes[i].index]) flags = static_cast<uint16_t>(flags | boxes[i].on_bits);
-  }
-  return flags;
-}
-
 int DefineFieldDialog(int mode, const char* typed, bool* alt_changed) {
   FormObject* o = CurrentSlot().typing;
   if (!o || !o->field) return -1;
@@ -151,7 +118,7 @@ int DefineFieldDialog(int mode, const char* typed, bool* alt_changed) {
   if (rc != KZSUCCESS) return -1;
   bool alt_before = (o->field->flags & FF_ALTATTR) != 0;
   o->field->flags = WriteFlagBoxes(kFieldBoxes, kFieldBoxCount, o->field->flags, d.checks);
-  if (alt_changed) *alt_changed = (d.checks[kAltIndex] != 0) != alt_before;
+  if (alt_changed) *alt_changed = (d.checks[kAltAttributeFlag] != 0) != alt_before;
   int code = FieldTypeNameCode(d.type);
   std::snprintf(o->type_name, sizeof o->type_name, "%s", FieldTypeName(code));
   o->field->type = static_cast<int16_t>(code);

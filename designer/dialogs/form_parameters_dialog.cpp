@@ -13,6 +13,7 @@
 #include "designer/core/param_codecs.h"
 #include "designer/dialogs/choose_attribute.h"
 #include "designer/dialogs/dialog_support.h"
+#include "designer/dialogs/flag_boxes.h"
 #include "designer/dialogs/memo_dialog.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/parameter_dialogs.h"
@@ -67,20 +68,8 @@ const ParametersAttributeRow kParametersAttributeRows[] = {
     {15, "Line Draw:", &FormParameters::line_draw, "       Default Line Draw        "},
 };
 
-struct ParametersFlagBox {
-  const char* label;
-  char accelerator;
-  int16_t FormParameters::*member;
-};
-const ParametersFlagBox kFlagBoxes[] = {
-    {"[ ] Print Fixed", 'P', &FormParameters::print_fixed},   {"[ ] Print Fields", 'P', &FormParameters::print_fields},
-    {"[ ] Clear Window", 'C', &FormParameters::clear_window}, {"[ ] Auto Skip", 'A', &FormParameters::auto_skip},
-    {"[ ] Scrollable", 'S', &FormParameters::scrollable},
-};
-
 // What a "( )Set" button chooses for.
 struct SetTarget {
-  Control* control;
   int field;  // the entry showing the value
   int16_t* variable;
   const char* title;
@@ -106,11 +95,9 @@ struct ParametersDialog {
   bool resized = false;
 };
 
-int parameters_set_pressed(const ParametersDialog& d, Control* c) {
-  UnmarkSetButton(c);
-  for (const SetTarget& s : d.sets)
-    if (s.control == c) ChooseAttributeInto(d.t, s.field, s.title, *s.variable);
-  return 0;
+int parameters_set_pressed(const ParametersDialog& d, size_t i, Control* c) {
+  const SetTarget& s = d.sets[i];
+  return SetButtonPressed(c, d.t, s.field, s.title, *s.variable);
 }
 
 // A button that opens a dialog of its own over this one (the field
@@ -186,10 +173,12 @@ struct AttributeEntry {
 
 bool add_set_button(ParametersDialog& d, ControlGroup* g, Control*& first, int row, int col, int16_t* variable,
                     const char* title) {
-  Control* c = AddSetButton(g, row, col, first, [&d](Control* pressed) { return parameters_set_pressed(d, pressed); });
+  size_t i = d.sets.size();
+  Control* c =
+      AddSetButton(g, row, col, first, [&d, i](Control* pressed) { return parameters_set_pressed(d, i, pressed); });
   if (!c) return false;
   if (!first) first = c;
-  d.sets.push_back({c, -1, variable, title});
+  d.sets.push_back({-1, variable, title});
   return true;
 }
 
@@ -254,9 +243,11 @@ bool parameters_build(ParametersDialog& d, DialogParts& parts) {
   ControlGroup* flags = add_group(d);
   if (!flags) return false;
   Control* set = nullptr;
-  for (int i = 0; i < 5; ++i) {
-    Control* c = AddControl(kFlagBoxes[i].label, kFlagBoxes[i].accelerator, 1, CHECKBOX, 2 + i, 30, set, flags,
-                            &(fp.*kFlagBoxes[i].member), nullptr);
+  // The transaction flags, one under the other.
+  for (int i = kPrintFixedFlag; i <= kScrollableFlag; ++i) {
+    const FormFlagBox& box = kFormFlags[i];
+    Control* c = AddControl(box.label, box.accelerator, 1, CHECKBOX, 2 + i - kPrintFixedFlag, 30, set, flags,
+                            &(fp.*box.member), nullptr);
     if (!c) return false;
     if (!set) set = c;
   }

@@ -82,10 +82,8 @@ int memo_defaults_ok_check(const MemoDefaultsRun& run) {
 
 // The "( )Set" button of attribute i.
 int memo_defaults_set_pressed(const MemoDefaultsRun& run, int i, Control* c) {
-  UnmarkSetButton(c);
-  ChooseAttributeInto(run.t, kFirstAttrField + 2 * i, kMemoDefaultsAttributes[i].title,
-                      run.values.*kMemoDefaultsAttributes[i].member);
-  return 0;
+  return SetButtonPressed(c, run.t, kFirstAttrField + 2 * i, kMemoDefaultsAttributes[i].title,
+                          run.values.*kMemoDefaultsAttributes[i].member);
 }
 
 int memo_defaults_read_key(void* argument, TransactionRecord* t) {

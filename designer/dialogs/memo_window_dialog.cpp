@@ -149,12 +149,10 @@ const DialogLabel kMemoWindowLabels[] = {
 // --- the buttons ----------------------------------------------------------------
 
 int memo_window_set_pressed(const MemoWindowRun* run, Control* c) {
-  UnmarkSetButton(c);
   bool window = c == run->window_set;
   int16_t current = window ? run->now.window_attr : run->now.frame_attr;
-  ChooseAttributeInto(run->t, window ? kWindowAttrField : kFrameAttrField,
-                      window ? "  Memo Field Window Attribute   " : "   Memo Field Frame Attribute   ", current);
-  return 0;
+  return SetButtonPressed(c, run->t, window ? kWindowAttrField : kFrameAttrField,
+                          window ? "  Memo Field Window Attribute   " : "   Memo Field Frame Attribute   ", current);
 }
 
 struct TitleButton {

@@ -7,7 +7,7 @@
 #include "designer/core/settings.h"
 #include "designer/core/subform_detail.h"
 #include "designer/dialogs/dialog_support.h"
-#include "designer/dialogs/field_dialog.h"
+#include "designer/dialogs/flag_boxes.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/run_dialog.h"
 #include "designer/dialogs/subform_dialogs.h"

@@ -7,7 +7,7 @@
 #include "designer/core/subform_detail.h"
 #include "designer/dialogs/choose_attribute.h"
 #include "designer/dialogs/dialog_support.h"
-#include "designer/dialogs/field_dialog.h"
+#include "designer/dialogs/flag_boxes.h"
 #include "designer/dialogs/run_dialog.h"
 
 namespace {
@@ -56,10 +56,8 @@ enum : int {
 
 // The "( )Set" button of attribute i.
 int subform_options_set_pressed(const SubformOptionValues& v, int i, Control* c) {
-  UnmarkSetButton(c);
-  ChooseAttributeInto(v.t, v.first_field + kFirstAttributeField + 2 * i, kSubformOptionsAttributes[i].title,
-                      *v.attributes[i]);
-  return 0;
+  return SetButtonPressed(c, v.t, v.first_field + kFirstAttributeField + 2 * i, kSubformOptionsAttributes[i].title,
+                          *v.attributes[i]);
 }
 
 void set_position(SubformOptionValues& v, int position) {
@@ -96,13 +94,13 @@ char shown_char(int c) { return static_cast<char>(c ? c : ' '); }
 }  // namespace
 
 const FlagBox kItemFlagBoxes[kItemFlagBoxCount] = {
-    {"[ ] Skip Field", 'S', SI_SKIP, SI_SKIP, 0, 1, 36},
-    {"[ ] Right Justify", 'R', SI_RIGHTJUST, SI_RIGHTJUST, 1, 2, 36},
-    {"[ ] Mandatory", 'M', SI_MANDATORY, SI_MANDATORY, 2, 3, 36},
-    {"[ ] No Echo", 'N', SI_NOECHO, SI_NOECHO, 5, 4, 36},
-    {"[ ] Use Previous", 'U', SI_USEPREVIOUS, SI_USEPREVIOUS, 6, 1, 56},
-    {"[ ] Strip Picture", 'S', SI_STRIP, SI_STRIP, 7, 2, 56},
-    {"[ ] Use External", 'U', SI_SEED, SI_SEED, 8, 3, 56},
+    {kSkipFieldFlag, SI_SKIP, SI_SKIP, 1, 36},
+    {kRightJustifyFlag, SI_RIGHTJUST, SI_RIGHTJUST, 2, 36},
+    {kMandatoryFlag, SI_MANDATORY, SI_MANDATORY, 3, 36},
+    {kNoEchoFlag, SI_NOECHO, SI_NOECHO, 4, 36},
+    {kUsePreviousFlag, SI_USEPREVIOUS, SI_USEPREVIOUS, 1, 56},
+    {kStripPictureFlag, SI_STRIP, SI_STRIP, 2, 56},
+    {kUseExternalFlag, SI_SEED, SI_SEED, 3, 56},
 };
 
 bool AddSubformOptions(DialogParts& parts, int first, int first_label, const SubformOptionLayout& at,
@@ -115,13 +113,13 @@ bool AddSubformOptions(DialogParts& parts, int first, int first_label, const Sub
   ControlGroup* boxes = parts.Group(first + kSubformOptionsBoxField);
   FlagBox placed[8];
   for (int i = 0; i < 8; ++i)
-    placed[i] = {kSubformOptionsBoxes[i].label,
-                 kSubformOptionsBoxes[i].accelerator,
+    placed[i] = {i,
                  kSubformOptionsBoxes[i].bit,
                  kSubformOptionsBoxes[i].bit,
-                 i,
                  at.box_row + i,
-                 kBoxCol};
+                 kBoxCol,
+                 kSubformOptionsBoxes[i].label,
+                 kSubformOptionsBoxes[i].accelerator};
   if (!boxes || !AddFlagBoxes(boxes, placed, 8, v.checks)) return false;
   for (int i = 0; i < 6; ++i) {
     int field = first + kFirstAttributeField + 2 * i;

@@ -11,7 +11,7 @@
 #include "designer/core/messages.h"
 #include "designer/core/settings.h"
 #include "designer/dialogs/dialog_support.h"
-#include "designer/dialogs/field_dialog.h"
+#include "designer/dialogs/flag_boxes.h"
 #include "designer/dialogs/field_kind_texts.h"
 #include "designer/dialogs/message_box.h"
 #include "designer/dialogs/run_dialog.h"
@@ -23,17 +23,18 @@ constexpr int kTickerRows = 14, kTickerCols = 76;
 constexpr int kTickerScreenRow = 7, kTickerScreenCol = 2;
 constexpr int kTickerHelpTopic = 19;
 // Ghost is read from either of the two top bits and stored in the lower;
-// the library has no name for them.
+// the library has no name for them. Its box keeps its value in Clear
+// Window's place among the sixteen.
 constexpr uint16_t kTickerGhostBits = 0xC000, kTickerGhostBit = 0x4000;
 const FlagBox kTickerBoxes[] = {
-    {"[ ] Skip Field", 'S', FF_SKIP, FF_SKIP, 0, 9, 3},
-    {"[ ] Right Justify", 'R', FF_RIGHTJUST, FF_RIGHTJUST, 1, 10, 3},
-    {"[ ] Mandatory", 'M', FF_MANDATORY, FF_MANDATORY, 2, 11, 3},
-    {"[ ] No Echo", 'N', FF_NOECHO, FF_NOECHO, 5, 12, 3},
-    {"[ ] Use Previous", 'U', FF_USEPREVIOUS, FF_USEPREVIOUS, 6, 9, 23},
-    {"[ ] Strip Picture", 'S', FF_STRIP, FF_STRIP, 7, 10, 23},
-    {"[ ] Use External", 'U', FF_EXTERNAL, FF_EXTERNAL, 8, 11, 23},
-    {"[ ] Ghost", 'G', kTickerGhostBits, kTickerGhostBit, 12, 12, 23},
+    {kSkipFieldFlag, FF_SKIP, FF_SKIP, 9, 3},
+    {kRightJustifyFlag, FF_RIGHTJUST, FF_RIGHTJUST, 10, 3},
+    {kMandatoryFlag, FF_MANDATORY, FF_MANDATORY, 11, 3},
+    {kNoEchoFlag, FF_NOECHO, FF_NOECHO, 12, 3},
+    {kUsePreviousFlag, FF_USEPREVIOUS, FF_USEPREVIOUS, 9, 23},
+    {kStripPictureFlag, FF_STRIP, FF_STRIP, 10, 23},
+    {kUseExternalFlag, FF_EXTERNAL, FF_EXTERNAL, 11, 23},
+    {kClearWindowFlag, kTickerGhostBits, kTickerGhostBit, 12, 23, "[ ] Ghost", 'G'},
 };
 constexpr int kTickerBoxCount = sizeof kTickerBoxes / sizeof kTickerBoxes[0];
 
