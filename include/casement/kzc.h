@@ -129,6 +129,13 @@ int DefineField(TransactionRecord* t, int index, int type, int row, int prompt_c
 int SetFieldVariable(TransactionRecord* t, int index, int kind, size_t size);
 int SetLabel(TransactionRecord* t, int index, int row, int col, int attr, const char* text);
 int SetFieldRange(TransactionRecord* t, int index, double minimum, double maximum);
+/* A field's own check: called with its context as the field is left; NULL
+ * takes the value, a text refuses it and is shown (as C++'s SetFieldCheck). */
+int SetFieldCheckWith(TransactionRecord* t, int index,
+                      const char* (*check)(void* context, TransactionRecord* t, int field), void* context);
+/* 1 (the default): data entry says its own refusals in a message; 0: the
+ * bell alone says them. */
+int vsayrefusals(int on);
 void ShowMessage(TransactionRecord* t, const char* text);
 int FreeTransaction(TransactionRecord* t);
 int vread(TransactionRecord* t, HWND window, int release);

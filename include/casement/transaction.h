@@ -320,6 +320,13 @@ extern "C" int SetLabel(TransactionRecord* t, int index, int row, int col, int a
 // range are satisfied and before the transaction's field validation;
 // null removes it.
 int SetFieldCheck(TransactionRecord* t, int index, FieldCheck check);
+// The same for C: a function and the context it is given back unchanged.
+extern "C" int SetFieldCheckWith(TransactionRecord* t, int index,
+                                 const char* (*check)(void* context, TransactionRecord* t, int field),
+                                 void* context);
+// Whether data entry says its own refusals in a message (1, the default)
+// or rings the bell alone (0): kzentry.say_refusals, for C.
+extern "C" int vsayrefusals(int on);
 // The least and greatest value a numeric field takes, as the number is
 // shown (a COMMA field of "99,999.99" holding 123450 shows 1234.50); a
 // value outside is refused with "  The value must be from MIN to MAX".

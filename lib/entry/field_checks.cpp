@@ -34,6 +34,17 @@ int SetFieldCheck(TransactionRecord* t, int index, FieldCheck check) {
   return Fail(KZSUCCESS);
 }
 
+int SetFieldCheckWith(TransactionRecord* t, int index,
+                      const char* (*check)(void* context, TransactionRecord* t, int field), void* context) {
+  return SetFieldCheck(t, index, FieldCheck(check, context));
+}
+
+int vsayrefusals(int on) {
+  if (on != 0 && on != 1) return Fail(KZ_BADARG);
+  kzentry.say_refusals = on == 1;
+  return Fail(KZSUCCESS);
+}
+
 int SetFieldRange(TransactionRecord* t, int index, double minimum, double maximum) {
   if (!t || index < 0 || index > t->last_field || !Ranged(t->fields[index].type) || !(minimum <= maximum))
     return Fail(KZ_BADARG);
