@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "platform/save_files.h"
 
 namespace plat {
 
@@ -163,22 +162,6 @@ int file_sync(int handle) {
   while (::fsync(handle) != 0)
     if (errno != EINTR) return -1;
   return 0;
-}
-
-int file_replace(const char* from, const char* to) {
-  if (!from || !*from || !to || !*to) return -1;
-  std::string target = resolve_name(to);
-  if (::rename(resolve_name(from).c_str(), target.c_str()) != 0) return -1;
-  // The new name lasts only once the folder itself is on the disk.
-  sync_folder(folder_of_path(target));
-  return 0;
-}
-
-int file_permissions(const char* dos_name) {
-  if (!dos_name || !*dos_name) return -1;
-  struct stat st;
-  if (::stat(resolve_name(dos_name).c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return -1;
-  return static_cast<int>(st.st_mode & 0777);
 }
 
 int default_permissions() {

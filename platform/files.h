@@ -70,11 +70,6 @@ enum class FileError { kNone, kNotFound, kDenied, kNameTooLong, kNoSpace, kIsDir
 FileError last_file_error();
 // Writes the file's data through to the disk; 0 or -1.
 int file_sync(int handle);
-// Renames `from` over `to` in one step (an existing `to`, found without
-// regard to case, is replaced) and makes the change durable; 0 or -1.
-int file_replace(const char* from, const char* to);
-// The permission bits of an existing file, or -1.
-int file_permissions(const char* dos_name);
 // The bits a new file gets by the user's default: 0666 less the umask.
 int default_permissions();
 int file_set_permissions(int handle, int mode);
