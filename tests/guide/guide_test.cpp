@@ -1,7 +1,8 @@
 // The application writer's guide shows its examples as they are built:
 // every block of docs/casement.md that names a file under examples/guide/
 // is that file, each such file is shown, and the excerpt of the sample
-// program holds its lines in their order.
+// program holds its lines in their order. The README opens with its two
+// commands and the designer's picture under them.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -122,6 +123,25 @@ TEST(Guide, TheListingAsCIsTheDemonstrationsListing) {
   EXPECT_EQ(ReadWholeFile(SourceTree() / "examples" / "sample_listing.c"), listing);
   const std::string guide = ReadWholeFile(SourceTree() / "docs" / "casement.md");
   EXPECT_NE(guide.find("```c\n" + listing + "```\n"), std::string::npos) << "the guide does not show the listing";
+}
+
+// A newcomer reads the two commands that start and test everything, then
+// sees the designer they start.
+TEST(Readme, OpensWithItsTwoCommandsAndThePictureOfTheDesignerUnderThem) {
+  std::istringstream in(ReadWholeFile(SourceTree() / "README.md"));
+  std::string line;
+  std::vector<std::string> opening;  // the lines before the picture
+  while (std::getline(in, line) && line.rfind("![", 0) != 0)
+    if (!line.empty() && line[0] != '#') opening.push_back(line);
+  ASSERT_EQ(opening.size(), 4u) << "the README opens with more than its two commands";
+  EXPECT_EQ(opening[0], "```");
+  EXPECT_EQ(opening[1].rfind("make run ", 0), 0u) << opening[1];
+  EXPECT_EQ(opening[2].rfind("make test ", 0), 0u) << opening[2];
+  EXPECT_EQ(opening[3], "```");
+  const std::string picture = "(docs/pictures/designer.svg)";
+  ASSERT_GE(line.size(), picture.size());
+  EXPECT_EQ(line.substr(line.size() - picture.size()), picture) << line;
+  EXPECT_TRUE(fs::exists(SourceTree() / "docs" / "pictures" / "designer.svg"));
 }
 
 }  // namespace
