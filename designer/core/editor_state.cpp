@@ -3,19 +3,11 @@
 #include <cstring>
 
 #include "designer/core/designer_hooks.h"
-#include "designer/core/loop_state.h"
-#include "designer/core/screen_state.h"
 
 const char kUnnamed[] = " *unnamed*  ";
 
 FormSlot gSlots[kSlotCount];
 EditorState gEditor;
-
-void ResetDesignerRecords() {
-  gEditor = EditorState{};
-  gScreen = DesignerScreen{};
-  gLoop = MainLoop{};
-}
 
 void ClearSlot(FormSlot& s) {
   s = FormSlot{};

@@ -79,8 +79,6 @@ extern EditorState gEditor;
 inline FormSlot& CurrentSlot() { return gSlots[gEditor.current]; }
 inline HWND EditWindow() { return CurrentSlot().edit_window; }
 
-// The editor, the screen and the main loop records as a new run has them.
-void ResetDesignerRecords();
 void ClearSlot(FormSlot& s);  // free, named " *unnamed*  "
 void ClearSlots();            // start-up: every slot free
 void MarkModified();

@@ -53,5 +53,8 @@ struct DesignerScreen {
 
 extern DesignerScreen gScreen;
 
+// The editor, the screen and the main loop records as a new run has them.
+void ResetDesignerRecords();
+
 // The menu item of a command; null before the menu bar is built.
 inline MenuItem* CommandItem(CommandId c) { return gScreen.items[static_cast<int>(c)]; }

@@ -2,7 +2,7 @@
 // colours of the customisation, around every definition dialog.
 #include "designer/core/screen_state.h"
 #include "designer/core/settings.h"
-#include "designer/dialogs/message_box.h"
+#include "designer/dialogs/dialog_colours.h"
 #include "casement/transaction.h"
 
 void UseDialogColours(int after) {

@@ -4,10 +4,8 @@
 #pragma once
 #include <cstdint>
 
+#include "designer/dialogs/dialog_colours.h"
 #include "casement/dialog.h"
-
-// The character of the dialogs' and the message box's shadows (light shade).
-constexpr int kDialogShadowChar = 0xB0;
 
 // Creates and shows a dialog window in the Dialog Box Window attribute with
 // the double-line frame, an optional centred top title and, with `shadow`,

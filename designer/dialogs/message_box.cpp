@@ -7,8 +7,6 @@
 #include "designer/core/messages.h"
 #include "designer/core/screen_state.h"
 #include "designer/core/settings.h"
-#include "designer/dialogs/dialog_support.h"
-#include "designer/dialogs/run_dialog.h"
 #include "casement/dialog.h"
 
 namespace {

@@ -1,7 +1,9 @@
 // The designer's message boxes: the OK box, the Yes/No box, the question
 // asked before a definition in progress is dropped, the two creation-error
-// reports, and the switch to the dialog colours of the customisation.
+// reports; the switch to the dialog colours of the customisation
+// (dialog_colours.h) comes with them.
 #pragma once
+#include "designer/dialogs/dialog_colours.h"
 #include "casement/screen.h"
 
 // Where every message box stands: its interior from screen row
@@ -34,8 +36,3 @@ int AskCancelDefinition();
 void ReportWindowError(int result);
 // Reports a failed dialog creation (from the library's last error code).
 void ReportDialogError();
-
-// 0 before a dialog: saves the data-entry attributes and sets the dialog
-// colours; 1 after it: puts back what the matching 0 saved. Calls nest, so
-// a dialog opened from a dialog gives the outer one its colours back.
-void UseDialogColours(int after);

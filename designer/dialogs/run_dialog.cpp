@@ -4,9 +4,6 @@
 #include "designer/dialogs/dialog_support.h"
 #include "designer/dialogs/message_box.h"
 
-DialogColours::DialogColours() { UseDialogColours(0); }
-DialogColours::~DialogColours() { UseDialogColours(1); }
-
 DialogParts::~DialogParts() {
   for (ControlGroup* g : groups_) FreeControlGroup(g);
   if (t) FreeTransaction(t);

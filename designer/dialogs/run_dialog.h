@@ -11,17 +11,9 @@
 #include <vector>
 
 #include "designer/core/scoped_value.h"
+#include "designer/dialogs/dialog_colours.h"
 #include "casement/dialog.h"
 #include "casement/special_fields.h"
-
-// The customisation's dialog colours for data entry while it lives.
-class DialogColours {
- public:
-  DialogColours();
-  ~DialogColours();
-  DialogColours(const DialogColours&) = delete;
-  DialogColours& operator=(const DialogColours&) = delete;
-};
 
 // What a dialog builds on its window, freed together: its control groups
 // in the order they were made, then its transaction, then what was handed

@@ -8,6 +8,7 @@
 #include "designer/dialogs/message_box.h"
 #include "designer/core/messages.h"
 #include "designer/shell/menu_bar.h"
+#include "designer/shell/shell_texts.h"
 #include "designer/editor/subform_edit.h"
 #include "designer/core/palette_layout.h"
 #include "designer/core/screen_state.h"
@@ -179,7 +180,6 @@ void WriteOperationState() {
 void WriteSlotName() {
   HWND sb = gScreen.status_bar;
   if (!sb) return;
-  static const char* const kSlotNames[kSlotCount] = {"Form1", "Form2", "Form3"};
   vputs(sb, 0, kStatusSlotCol, Colour(ColourRole::StatusWindow), kSlotNames[gEditor.current]);
   vputs(sb, 0, kStatusSlotCol + 5, Colour(ColourRole::StatusWindow), "             ");
   vputs(sb, 0, kStatusFileCol, Colour(ColourRole::StatusText), CurrentSlot().file_name);
