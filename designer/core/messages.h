@@ -161,7 +161,7 @@ inline constexpr char kInvalidFieldTypeMessage[] =
 
 // CUSTOMIZE SCRIVO's OK with a default directory that is no folder.
 inline constexpr char kNoSuchDefaultDirectoryMessage[] =
-    "  No such directory --              the default directory must be a   folder that exists";
+    "  No such directory --                the default directory must be a     folder that exists";
 
 // --- Saving forms, windows and printouts (the full edition)
 inline constexpr char kSaveNameMissingMessage[] =
@@ -169,10 +169,10 @@ inline constexpr char kSaveNameMissingMessage[] =
 inline constexpr char kSaveNameTooLongMessage[] =
     "  File name too long";
 inline constexpr char kSaveNameInvalidMessage[] =
-    "  Invalid file name --              it names a folder, not a file";
+    "  Invalid file name --                it names a folder, not a file";
 // A folder stands where the file would be written.
 inline constexpr char kSaveFolderNameMessage[] =
-    "  Cannot write the file --          a folder has that name";
+    "  Cannot write the file --            a folder has that name";
 // %s: the folder as typed.
 inline constexpr char kSaveNoDirectoryMessage[] =
     "  No such directory --\n  %s";
@@ -194,7 +194,7 @@ inline constexpr char kPrintedMessage[] =
     "  Form printed to %s";
 // Asked in the Yes/No box.
 inline constexpr char kSaveReplaceQuestion[] =
-    "  File already exists --            replace it?";
+    "  File already exists --              replace it?";
 // KEY BINDINGS' refusals. %s: the key's name, then the command that has
 // it already.
 inline constexpr char kKeyTakenMessage[] =

@@ -54,6 +54,20 @@ TEST_P(LongMessages, ShownCellByCellAsTheTeletypeWrapsThem) {
   EXPECT_EQ(s.chars[kBoxTop + 4].substr(kBoxLeft + 15, 8), "   OK   ");
 }
 
+// Every line a message wraps to starts a little in, as its first does:
+// none starts at the box's left edge.
+TEST_F(BoxTest, WrappedLinesOfAMessageStartIndented) {
+  for (const char* text : {kShadowWithoutAttributeError, kNoSuchDefaultDirectoryMessage, kSaveNameInvalidMessage,
+                           kSaveFolderNameMessage, kSaveReplaceQuestion}) {
+    std::vector<std::string> rows = WrappedByTheLibrary(text);
+    for (const std::string& row : rows) {
+      if (row.find_first_not_of(' ') != std::string::npos) {
+        EXPECT_GE(row.find_first_not_of(' '), 2u) << row;
+      }
+    }
+  }
+}
+
 char formatted_rows_warning[120];
 const char* FormattedRowsWarning() {
   std::snprintf(formatted_rows_warning, sizeof formatted_rows_warning, kScreenRowsTooFewWarning, 12);
