@@ -85,6 +85,16 @@ if ! ${CC:-gcc} -std=c11 $flags "$SRC_DIR/tests/package/listing/c_view.c" -o "$w
   exit 1
 fi
 out=$(cd "$work" && LD_LIBRARY_PATH="$lib" ./c_view 2>&1) || { echo "FAIL: the C view's calls: $out" >&2; exit 1; }
+# Linked with the static libraries, a C program names the C++ run-time
+# after them, as the guide says.
+if ! ${CC:-gcc} -std=c11 $flags "$SRC_DIR/tests/package/listing/c_view.c" -o "$work/c_view_static" \
+       $(pkg-config --cflags casement) -Wl,-Bstatic $(pkg-config --static --libs casement) -Wl,-Bdynamic \
+       -lstdc++ -lm 2>"$work/c_view_static.log"; then
+  cat "$work/c_view_static.log" >&2
+  echo "FAIL: the C view's calls do not link with the static libraries" >&2
+  exit 1
+fi
+out=$(cd "$work" && ./c_view_static 2>&1) || { echo "FAIL: the C view's calls, static: $out" >&2; exit 1; }
 
 # The demonstration's listing builds against the package as it is listed:
 # as C with gcc, and as C++ with int main(). Each runs demo.frm with no
