@@ -1,6 +1,7 @@
 #include "designer/core/shown_name.h"
 
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 #include <map>
 
@@ -43,10 +44,21 @@ size_t common_prefix(const std::string& a, const std::string& b) {
   return n;
 }
 
-}  // namespace
-
-std::string ShownFileName(const std::string& name) {
+// The name as cells; `spelt`, what the screen lacks is written by its
+// bytes and a backslash doubled, so that no two names come out alike.
+std::string shown_as(const std::string& name, bool spelt) {
   std::string out;
+  auto spell = [&](size_t from, size_t n) {
+    if (!spelt) {
+      out += kUnshown;
+      return;
+    }
+    for (size_t k = from; k < from + n; ++k) {
+      char hex[8];
+      std::snprintf(hex, sizeof hex, "\\x%02X", static_cast<unsigned char>(name[k]));
+      out += hex;
+    }
+  };
   for (size_t i = 0; i < name.size();) {
     auto lead = static_cast<unsigned char>(name[i]);
     size_t n = sequence_length(lead);
@@ -58,13 +70,39 @@ std::string ShownFileName(const std::string& name) {
       cp = (cp << 6) | (next & 0x3F);
     }
     if (!whole) {
-      out += kUnshown;
+      spell(i, 1);
       ++i;
       continue;
     }
     int cell = cp < 0x20 || cp == 0x7F ? -1 : plat::cp437_from_unicode(cp);
-    out += cell > 0 ? static_cast<char>(cell) : kUnshown;
+    if (cell <= 0) spell(i, n);
+    else if (spelt && cell == '\\') out += "\\\\";
+    else out += static_cast<char>(cell);
     i += n;
+  }
+  return out;
+}
+
+}  // namespace
+
+std::string ShownFileName(const std::string& name) { return shown_as(name, false); }
+
+std::vector<std::string> ShownFileNames(const std::vector<std::string>& names) {
+  std::vector<std::string> out;
+  for (const std::string& n : names) out.push_back(ShownFileName(n));
+  // Spelt names of different names differ, so a second round ends it: the
+  // first spells the names alike on screen, the second a name that met a
+  // spelt one.
+  std::vector<bool> spelt(names.size(), false);
+  for (bool again = true; again;) {
+    again = false;
+    std::map<std::string, int> uses;
+    for (const std::string& s : out) ++uses[s];
+    for (size_t i = 0; i < names.size(); ++i)
+      if (uses[out[i]] > 1 && !spelt[i]) {
+        out[i] = shown_as(names[i], true);
+        spelt[i] = again = true;
+      }
   }
   return out;
 }

@@ -14,6 +14,11 @@ inline constexpr char kShortenMarker = '~';
 // character CP437 lacks show as "?".
 std::string ShownFileName(const std::string& name);
 
+// The names of a list as cells, no two alike when the names are not:
+// where names would show alike, what the screen lacks in them is spelt by
+// its bytes ("\xE6"), and a backslash as "\\".
+std::vector<std::string> ShownFileNames(const std::vector<std::string>& names);
+
 // What an entry that began as ShownFileName(name) holds, as the name on
 // disk: each PC glyph as its UTF-8 character. While the entry still holds
 // what `name` showed as, `name` itself, byte for byte (a character the

@@ -46,12 +46,9 @@ int ChooseFile(char* result, size_t size, const char* mask) {
     if (!list.menu) return -1;
     int frame_and_shadow = 2 + ((list.menu->options & MO_SHADOW) ? 1 : 0);
     int widest = screen_columns() - frame_and_shadow;
-    std::vector<std::string> shown;
+    std::vector<std::string> shown = ShownFileNames(list.names);
     size_t longest = 0;
-    for (const std::string& n : list.names) {
-      shown.push_back(ShownFileName(n));
-      longest = std::max(longest, shown.back().size());
-    }
+    for (const std::string& s : shown) longest = std::max(longest, s.size());
     int width = std::clamp(static_cast<int>(longest) + kLabelMargin, kListWidth, widest);
     list.labels = DistinctShortenedNames(shown, static_cast<size_t>(width - kLabelMargin));
     SetMenuColors(list.menu, Colour(ColourRole::MenuTopBar), Colour(ColourRole::MenuWindow),

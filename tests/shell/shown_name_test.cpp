@@ -86,4 +86,19 @@ TEST(ShownName, NoTwoNamesOfAListLookAlike) {
   }
 }
 
+// Names that differ only where the screen lacks their characters (a
+// character CP437 has not, a byte that is not UTF-8): the list spells those
+// characters by their bytes, so that no two entries look alike; a name
+// alike with none keeps its "?".
+TEST(ShownName, NamesAlikeOnScreenAreSpeltByTheirBytes) {
+  const std::vector<std::string> names = {"bad\xFE.frm", "bad\xFF.frm", "\xE4\xB8\xAD.frm", "\xE6\x97\xA5.frm",
+                                          "x\xE2\x82\xAC.frm", "caf\xC3\xA9.frm"};
+  EXPECT_EQ(ShownFileNames(names), (std::vector<std::string>{"bad\\xFE.frm", "bad\\xFF.frm", "\\xE4\\xB8\\xAD.frm",
+                                                              "\\xE6\\x97\\xA5.frm", "x?.frm", "caf\x82.frm"}));
+  // Spelt, a name can meet one that is really so spelt: its backslash is
+  // spelt too.
+  EXPECT_EQ(ShownFileNames({"a\xFF", "a\xFE", "a\\xFF"}),
+            (std::vector<std::string>{"a\\xFF", "a\\xFE", "a\\\\xFF"}));
+}
+
 }  // namespace
