@@ -124,6 +124,13 @@ int vkeyready(void);
 int vshiftstate(void);
 
 /* --- transactions ------------------------------------------------------------ */
+/* A transaction of `fields` fields and `labels` labels, for vread; its
+ * routines are plain functions or NULL (C++'s NewTransaction takes any
+ * routine; the library's name for this one is NewTransactionFromC). */
+TransactionRecord* NewTransactionFromC(int fields, int labels, int (*entry_check)(TransactionRecord*),
+                                       int (*field_validation)(TransactionRecord*),
+                                       int (*accept_check)(TransactionRecord*), int (*help)(TransactionRecord*));
+#define NewTransaction NewTransactionFromC
 int DefineField(TransactionRecord* t, int index, int type, int row, int prompt_col, const char* prompt,
                 int field_col, int width, const char* picture, void* data, int strip);
 int SetFieldVariable(TransactionRecord* t, int index, int kind, size_t size);

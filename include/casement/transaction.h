@@ -312,6 +312,13 @@ void ResetEntryState();
 TransactionRecord* NewTransaction(int fields, int labels, TransactionRoutine entry_check,
                                   TransactionRoutine field_validation,
                                   TransactionRoutine accept_check, TransactionRoutine help);
+// The same for C, whose view calls it NewTransaction: the routines are
+// plain functions, or NULL for none.
+extern "C" TransactionRecord* NewTransactionFromC(int fields, int labels,
+                                                  int (*entry_check)(TransactionRecord*),
+                                                  int (*field_validation)(TransactionRecord*),
+                                                  int (*accept_check)(TransactionRecord*),
+                                                  int (*help)(TransactionRecord*));
 extern "C" int DefineField(TransactionRecord* t, int index, int type, int row, int prompt_col,
                 const char* prompt, int field_col, int width, const char* picture, void* data,
                 int strip);

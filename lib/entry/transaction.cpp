@@ -57,6 +57,12 @@ TransactionRecord* NewTransaction(int fields, int labels, TransactionRoutine ent
   return t;
 }
 
+TransactionRecord* NewTransactionFromC(int fields, int labels, int (*entry_check)(TransactionRecord*),
+                                       int (*field_validation)(TransactionRecord*),
+                                       int (*accept_check)(TransactionRecord*), int (*help)(TransactionRecord*)) {
+  return NewTransaction(fields, labels, entry_check, field_validation, accept_check, help);
+}
+
 int DefineField(TransactionRecord* t, int index, int type, int row, int prompt_col,
                 const char* prompt, int field_col, int width, const char* picture, void* data,
                 int strip) {

@@ -1,6 +1,7 @@
 /* A field's own check written in C: a function and the context it is
  * given back (SetFieldCheckWith), and the library's own refusals said in
- * a message or by the bell alone (vsayrefusals). It runs data/demo.frm,
+ * a message or by the bell alone (vsayrefusals); and a transaction a C
+ * program makes itself (NewTransaction). It runs data/demo.frm,
  * through the declarations scrivo-form wrote for it, on the headless
  * screen; a feeder answers what the screen shows as a user would. It
  * prints each check that fails, and its status is their number. */
@@ -35,6 +36,13 @@ static const char* NotClosed(void* context, TransactionRecord* t, int field) {
   if (strcmp(CustName, closed->name) != 0) return NULL;
   ++closed->refusals;
   return "  That customer's account is closed";
+}
+
+/* The accept check of the program's own transaction: a plain function. */
+static char Reference[7];
+static int ReferenceGiven(TransactionRecord* t) {
+  (void)t;
+  return Reference[0] != '\0';
 }
 
 /* What the user does next, by what stands on the screen. */
@@ -88,5 +96,19 @@ int main(void) {
   HeadlessType("\t\t\t\t\t-\t");  /* a sign without digits for the zip code */
   check(vread(ret.trans, ret.window, YES) == KZSUCCESS, "the second entry is accepted");
   check(ZipCode == 12345, "the zip code typed after the bell");
+
+  TransactionRecord* t = NewTransaction(1, 0, NULL, NULL, ReferenceGiven, NULL);
+  check(t != NULL, "NewTransaction makes a transaction for C");
+  check(NewTransaction(0, 0, NULL, NULL, NULL, NULL) == NULL && _kzerror == KZ_BADARG,
+        "NewTransaction refuses a transaction without fields");
+  if (t) {
+    check(DefineField(t, 0, STRING, 1, 2, "Reference:", 14, 6, "!!!!!!", Reference, 0) == KZSUCCESS,
+          "DefineField defines its field");
+    HWND w = vcreate(3, 24, 7, 1);
+    vshow(w, 1, 1);
+    HeadlessType("\nab12\n");  /* accepted only once the reference is given */
+    check(vread(t, w, YES) == KZSUCCESS && strcmp(Reference, "AB12") == 0,
+          "the program's own transaction takes the reference");
+  }
   vexit(failed);
 }

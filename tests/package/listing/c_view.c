@@ -17,6 +17,7 @@ static const Call kCalls[] = {
     (Call)GetCellText,
     (Call)GetMemoText,
     (Call)GetTickerText,
+    (Call)NewTransaction,
     (Call)ReadTransaction,
     (Call)ReadTransactionMessage,
     (Call)SetError,
