@@ -100,10 +100,13 @@ CommandLine ParseCommandLine(int argc, const char* const* argv) {
 
 int AnswerCommandLine(const CommandLine& cl, const CommandLineTexts& texts, std::FILE* out, std::FILE* err) {
   int status = 0;
-  if (cl.request == CommandRequest::kHelp) {
-    std::fputs(HelpText(texts).c_str(), out);
-  } else if (cl.request == CommandRequest::kVersion) {
-    std::fputs(VersionText(texts).c_str(), out);
+  if (cl.request == CommandRequest::kHelp || cl.request == CommandRequest::kVersion) {
+    std::fputs((cl.request == CommandRequest::kHelp ? HelpText(texts) : VersionText(texts)).c_str(), out);
+    // Asked for and not written (a full disk) is a failure.
+    if (std::fflush(out) != 0 || std::ferror(out)) {
+      std::fprintf(err, "%s: standard output: cannot be written\n", texts.program);
+      return 1;
+    }
   } else {
     std::FILE* to = texts.usage_is_error ? err : out;
     std::fputs(texts.usage, to);

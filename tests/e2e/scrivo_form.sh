@@ -25,6 +25,11 @@ grep -q "^usage: scrivo-form to-json FORM \[JSON\]" "$WORK/out" || fail "--help 
 [ ! -s "$WORK/err" ] || fail "--help wrote to standard error"
 runs 0 "$TOOL" --version
 [ "$(cat "$WORK/out")" = "scrivo-form 2.0.0" ] || fail "--version printed: $(cat "$WORK/out")"
+# Help, a version or declarations that cannot be written are a failure.
+for args in "--help" "--version" "declare $SRC_DIR/data/demo.frm"; do
+  runs 1 sh -c "\"$TOOL\" $args >/dev/full"
+  grep -qF "scrivo-form: standard output: cannot be written" "$WORK/err" || fail "'$args' on a full disk: $(cat "$WORK/err")"
+done
 for args in "--frobnicate" "" "to-json" "from-json a.json" "declare a b" "convert a.frm"; do
   # shellcheck disable=SC2086
   runs 2 "$TOOL" $args

@@ -161,6 +161,27 @@ TEST(CommandLine, EachEditionAnswersWhereALinuxUserLooks) {
   }
 }
 
+// Help or a version that cannot be written (standard output on a full disk)
+// is a failure, said on standard error with status 1, as a Linux command's
+// is; it is never reported as done.
+TEST(CommandLine, HelpOrVersionNotWrittenIsAFailure) {
+  for (const CommandLineTexts* texts : {&kDemoCommandLineTexts, &kFullCommandLineTexts}) {
+    for (const char* request : {"--help", "--version"}) {
+      SCOPED_TRACE(std::string(texts->program) + " " + request);
+      std::FILE* full = std::fopen("/dev/full", "w");
+      if (!full) GTEST_SKIP() << "no /dev/full";
+      std::FILE* err = std::tmpfile();
+      EXPECT_EQ(AnswerCommandLine(parse({request}), *texts, full, err), 1);
+      std::fclose(full);
+      std::rewind(err);
+      std::string said;
+      for (int c; (c = std::fgetc(err)) != EOF;) said += static_cast<char>(c);
+      std::fclose(err);
+      EXPECT_EQ(said, std::string(texts->program) + ": standard output: cannot be written\n");
+    }
+  }
+}
+
 // Up to the platform's path length a name is taken whole; beyond it the
 // command line is refused rather than the name cut.
 TEST(CommandLine, PathsUpToThePlatformsLength) {

@@ -95,6 +95,11 @@ int write_output(const std::string& name, const std::vector<uint8_t>& bytes) {
   return r == SAVE_DONE ? 0 : fail(name, save_message(r));
 }
 
+// Text on standard output; output lost (a full disk) is a failure.
+int write_text(const std::string& text) {
+  return write_output("-", std::vector<uint8_t>(text.begin(), text.end()));
+}
+
 int to_json(const std::string& form, const std::string& output) {
   std::string message = formtext::CheckWithReader(form.c_str(), form);
   if (!message.empty()) return fail(form, message);
@@ -128,7 +133,7 @@ int declare(const std::string& form) {
   std::string warnings;
   std::string text = formtext::FormDeclarations(entries, form, warnings);
   if (!warnings.empty()) std::fprintf(stderr, "scrivo-form: %s: %s", form.c_str(), warnings.c_str());
-  return write_output("-", std::vector<uint8_t>(text.begin(), text.end()));
+  return write_text(text);
 }
 
 int usage_error(const char* why) {
@@ -138,14 +143,9 @@ int usage_error(const char* why) {
 
 int run(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.size() == 1 && args[0] == "--help") {
-    std::printf("%s%s", kUsage, kHelp);
-    return 0;
-  }
-  if (args.size() == 1 && args[0] == "--version") {
-    std::printf("scrivo-form %s\n", SCRIVO_FORM_VERSION);
-    return 0;
-  }
+  if (args.size() == 1 && args[0] == "--help") return write_text(std::string(kUsage) + kHelp);
+  if (args.size() == 1 && args[0] == "--version")
+    return write_text(std::string("scrivo-form ") + SCRIVO_FORM_VERSION + "\n");
   for (const std::string& a : args)
     if (a.size() > 1 && a[0] == '-' && a != "-")
       return usage_error(("unknown option " + a).c_str());
