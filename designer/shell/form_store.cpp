@@ -119,6 +119,7 @@ bool has_record(const FormObject* o) {
   switch (o->kind) {
     case FIELD: case MEMO: case TICKER: return o->field != nullptr;
     case SUBFORM: return o->subform != nullptr;
+    case ATSAY: return true;  // written whatever its text
     case PROMPT: return prompt_with_record(o);
     default: return false;
   }
@@ -134,8 +135,9 @@ int drawn_cells(const FormObject* o) {
 }
 
 // The window's clear character in its attribute over the cells of every
-// object that has a record: the image keeps the background text and line
-// drawing only, and a prompt of no field, which has no record, stays.
+// object that has a record, atsays included: the image keeps the
+// background text and line drawing only, and a prompt of no field, which
+// has no record, stays.
 void blank_object_cells(ResourceWindow& w, const FormSlot& slot) {
   const StoredWindowRecord& r = w.record;
   const FormObject* head = slot.objects;

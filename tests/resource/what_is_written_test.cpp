@@ -37,6 +37,7 @@ TEST_F(WhatIsWritten, TheImageHoldsTheBackgroundAndNoObjectCells) {
       {"the field's prompt", 2, 2, 9},  {"the field", 2, 12, 10}, {"the memo's prompt", 4, 2, 6},
       {"the memo field", 4, 12, 7},     {"the ticker", 6, 12, 10}, {"the subform", SampleSubform(3).header.row,
                                                                    SampleSubform(3).header.column, 7},
+      {"the atsay", 0, 20, 7},
   };
   for (const Place& p : places)
     for (int c = p.col; c < p.col + p.cells; ++c) EXPECT_EQ(cell(form.window, p.row, c), clear) << p.what << " " << c;
@@ -44,11 +45,11 @@ TEST_F(WhatIsWritten, TheImageHoldsTheBackgroundAndNoObjectCells) {
   EXPECT_EQ(cell(form.window, 18, 0).first, 'B');
   EXPECT_EQ(Cells(2, 2, 20), "Customer: XXXXXXXXXX");
   // Loaded again, the form looks as it did.
-  const std::string shown = Cells(2, 2, 20) + Cells(4, 2, 17) + Cells(18, 0, 10);
+  const std::string shown = Cells(0, 20, 7) + Cells(2, 2, 20) + Cells(4, 2, 17) + Cells(18, 0, 10);
   Bytes bytes = EncodeResourceFile(form);  // while the memo's window lives
   CloseForm();
   ASSERT_EQ(LoadBytes(bytes), 0);
-  EXPECT_EQ(Cells(2, 2, 20) + Cells(4, 2, 17) + Cells(18, 0, 10), shown);
+  EXPECT_EQ(Cells(0, 20, 7) + Cells(2, 2, 20) + Cells(4, 2, 17) + Cells(18, 0, 10), shown);
 }
 
 TEST_F(WhatIsWritten, TheCountersCountTheRecordsWritten) {
