@@ -131,6 +131,20 @@ TransactionRecord* NewTransactionFromC(int fields, int labels, int (*entry_check
                                        int (*field_validation)(TransactionRecord*),
                                        int (*accept_check)(TransactionRecord*), int (*help)(TransactionRecord*));
 #define NewTransaction NewTransactionFromC
+/* One of the transaction's routines with the context it is given back
+ * unchanged (NULL removes it): */
+enum {
+  TR_ENTRY_CHECK = 0,
+  TR_FIELD_VALIDATION = 1,
+  TR_ACCEPT_CHECK = 2,
+  TR_HELP = 3,
+  TR_FIELD_ENTRY_CHECK = 4,
+  TR_ESCAPE = 5,
+  TR_ACCEPTED_HOOK = 6,
+  TR_REFUSED_HOOK = 7
+};
+int SetTransactionRoutineWith(TransactionRecord* t, int which, int (*routine)(void* context, TransactionRecord* t),
+                              void* context);
 int DefineField(TransactionRecord* t, int index, int type, int row, int prompt_col, const char* prompt,
                 int field_col, int width, const char* picture, void* data, int strip);
 int SetFieldVariable(TransactionRecord* t, int index, int kind, size_t size);

@@ -319,6 +319,22 @@ extern "C" TransactionRecord* NewTransactionFromC(int fields, int labels,
                                                   int (*field_validation)(TransactionRecord*),
                                                   int (*accept_check)(TransactionRecord*),
                                                   int (*help)(TransactionRecord*));
+// Which routine of a transaction SetTransactionRoutineWith gives.
+enum : int {
+  TR_ENTRY_CHECK = 0,
+  TR_FIELD_VALIDATION = 1,
+  TR_ACCEPT_CHECK = 2,
+  TR_HELP = 3,
+  TR_FIELD_ENTRY_CHECK = 4,
+  TR_ESCAPE = 5,
+  TR_ACCEPTED_HOOK = 6,
+  TR_REFUSED_HOOK = 7,
+};
+// For C: one of the transaction's routines as a function and the context
+// it is given back unchanged (a null function removes it); -105 for
+// another `which`.
+extern "C" int SetTransactionRoutineWith(TransactionRecord* t, int which,
+                                         int (*routine)(void* context, TransactionRecord* t), void* context);
 extern "C" int DefineField(TransactionRecord* t, int index, int type, int row, int prompt_col,
                 const char* prompt, int field_col, int width, const char* picture, void* data,
                 int strip);

@@ -1,5 +1,6 @@
 // Building and releasing transactions.
 #include <cstring>
+#include <iterator>
 #include <new>
 
 #include "casement/transaction.h"
@@ -61,6 +62,20 @@ TransactionRecord* NewTransactionFromC(int fields, int labels, int (*entry_check
                                        int (*field_validation)(TransactionRecord*),
                                        int (*accept_check)(TransactionRecord*), int (*help)(TransactionRecord*)) {
   return NewTransaction(fields, labels, entry_check, field_validation, accept_check, help);
+}
+
+int SetTransactionRoutineWith(TransactionRecord* t, int which, int (*routine)(void* context, TransactionRecord* t),
+                              void* context) {
+  // In the order of the TR_ names.
+  static constexpr TransactionRoutine TransactionRecord::*kRoutines[] = {
+      &TransactionRecord::entry_check,       &TransactionRecord::field_validation,
+      &TransactionRecord::accept_check,      &TransactionRecord::help,
+      &TransactionRecord::field_entry_check, &TransactionRecord::escape,
+      &TransactionRecord::accepted_hook,     &TransactionRecord::refused_hook,
+  };
+  if (!t || which < 0 || which >= static_cast<int>(std::size(kRoutines))) return Fail(KZ_BADARG);
+  t->*kRoutines[which] = TransactionRoutine(routine, context);
+  return Fail(KZSUCCESS);
 }
 
 int DefineField(TransactionRecord* t, int index, int type, int row, int prompt_col,

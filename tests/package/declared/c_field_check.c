@@ -45,6 +45,19 @@ static int ReferenceGiven(TransactionRecord* t) {
   return Reference[0] != '\0';
 }
 
+/* The same check given its context: the text it looks at, and how often
+ * it was asked. */
+struct Asked {
+  const char* text;
+  int times;
+};
+static int TextGiven(void* context, TransactionRecord* t) {
+  struct Asked* asked = (struct Asked*)context;
+  (void)t;
+  ++asked->times;
+  return asked->text[0] != '\0';
+}
+
 /* What the user does next, by what stands on the screen. */
 struct Script {
   int step;
@@ -109,6 +122,21 @@ int main(void) {
     HeadlessType("\nab12\n");  /* accepted only once the reference is given */
     check(vread(t, w, YES) == KZSUCCESS && strcmp(Reference, "AB12") == 0,
           "the program's own transaction takes the reference");
+  }
+
+  static char Order[7];
+  struct Asked asked = {Order, 0};
+  t = NewTransaction(1, 0, NULL, NULL, NULL, NULL);
+  if (t) {
+    DefineField(t, 0, STRING, 1, 2, "Order:", 14, 6, "!!!!!!", Order, 0);
+    check(SetTransactionRoutineWith(t, TR_ACCEPT_CHECK, TextGiven, &asked) == KZSUCCESS,
+          "SetTransactionRoutineWith gives the accept check its context");
+    check(SetTransactionRoutineWith(t, 99, TextGiven, &asked) == KZ_BADARG, "no routine is numbered 99");
+    HWND w = vcreate(3, 24, 7, 1);
+    vshow(w, 1, 1);
+    HeadlessType("\nx9\n");
+    check(vread(t, w, YES) == KZSUCCESS && strcmp(Order, "X9") == 0 && asked.times == 2,
+          "the accept check with its context held the entry until the order was given");
   }
   vexit(failed);
 }

@@ -25,6 +25,7 @@ static const Call kCalls[] = {
     (Call)SetFieldRange,
     (Call)SetFieldVariable,
     (Call)SetLabel,
+    (Call)SetTransactionRoutineWith,
     (Call)ShowMessage,
     (Call)Utf8ToCodePage,
     (Call)kzerror_address,
