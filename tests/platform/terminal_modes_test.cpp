@@ -29,6 +29,14 @@ TEST(TerminalModes, StartAndExitBytesPerTerminal) {
       {"xterm-256color",
        std::string("\x1b[?1049h\x1b[22;0;0t\x1b[?1h\x1b=\x1b[>4;2m\x1b[?1036s\x1b[?1036h\x1b[?2004h") + kMouseOn,
        std::string(kLeaveFirst) + kMouseOff + "\x1b[?2004l\x1b[?1036r\x1b[>4;0m\x1b[?1l\x1b>\x1b[?1049l\x1b[23;0;0t"},
+      {"xterm",
+       std::string("\x1b[?1049h\x1b[22;0;0t\x1b[?1h\x1b=\x1b[>4;2m\x1b[?1036s\x1b[?1036h\x1b[?2004h") + kMouseOn,
+       std::string(kLeaveFirst) + kMouseOff + "\x1b[?2004l\x1b[?1036r\x1b[>4;0m\x1b[?1l\x1b>\x1b[?1049l\x1b[23;0;0t"},
+      // screen and PuTTY: their descriptions' modes and no keyboard reports
+      {"screen-256color", std::string("\x1b[?1049h\x1b[?1h\x1b=\x1b[?2004h") + kMouseOn,
+       std::string(kLeaveFirst) + kMouseOff + "\x1b[?2004l\x1b[?1l\x1b>\x1b[?1049l"},
+      {"putty-256color", std::string("\x1b[?1049h\x1b[?1h\x1b=\x1b[?2004h") + kMouseOn,
+       std::string(kLeaveFirst) + kMouseOff + "\x1b[?2004l\x1b[?1l\x1b>\x1b[?1049l"},
       // st: keypad transmit mode, or Delete and Insert are lost; no
       // keyboard reports it does not know
       {"st-256color", std::string("\x1b[?1049h\x1b[?1h\x1b=\x1b[?2004h") + kMouseOn,
