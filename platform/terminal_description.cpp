@@ -178,12 +178,28 @@ TerminalDescription describe_terminal(const TermInfo& info, TermFamily family) {
   return d;
 }
 
+namespace {
+
+// st in keypad transmit mode sends the keypad's arrows (Num Lock off) as
+// the application keypad's 8, 2, 4 and 6, and its digits as digits; its
+// description names neither. Elsewhere those codes are the digits.
+void add_st_keypad_arrows(const char* term, TerminalDescription& d) {
+  std::string_view t = term;
+  if (t != "st" && t.substr(0, 3) != "st-") return;
+  constexpr KeyCap kArrows[] = {{"\x1bOx", NamedKey::kUp, 0}, {"\x1bOr", NamedKey::kDown, 0},
+                                {"\x1bOt", NamedKey::kLeft, 0}, {"\x1bOv", NamedKey::kRight, 0}};
+  for (const KeyCap& k : kArrows) d.keys.push_back(KeyString{k.cap, named_key_code(k.key, 0), 0});
+}
+
+}  // namespace
+
 TerminalDescription terminal_description(const char* term) {
   if (!term || !*term) return built_in_xterm_description();
   std::string bytes = read_terminfo_entry(term);
   std::optional<TermInfo> info = TermInfo::parse(reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size());
-  if (!info) return built_in_xterm_description();
-  return describe_terminal(*info, family_from_term(term));
+  TerminalDescription d = info ? describe_terminal(*info, family_from_term(term)) : built_in_xterm_description();
+  add_st_keypad_arrows(term, d);
+  return d;
 }
 
 }  // namespace plat

@@ -93,13 +93,16 @@ TEST(TerminalKeys, EveryKeyStringOfTheTerminalsTriedDecodes) {
   EXPECT_GT(checked, 20 * terminals);
 }
 
+// Bytes a terminal sends and the key they are there.
+struct KeyCase {
+  const char* term;
+  const char* bytes;
+  uint16_t key;
+};
+
 // What went wrong before the descriptions were read, terminal by terminal.
 TEST(TerminalKeys, KeysTheGrammarAloneMisread) {
-  struct Case {
-    const char* term;
-    const char* bytes;
-    uint16_t key;
-  } cases[] = {
+  const KeyCase cases[] = {
       {"linux", "\x1b\t", 0x0F00},           // the console's Shift-Tab, not Alt-Tab
       {"putty-256color", "\x1bOQ", '/'},     // PuTTY's keypad /, not F2
       {"putty-256color", "\x1bOR", '*'},
@@ -109,13 +112,28 @@ TEST(TerminalKeys, KeysTheGrammarAloneMisread) {
       {"xterm-256color", "\x1b\t", 0xA500},  // where ESC TAB is Alt-Tab it stays so
   };
   int tried = 0;
-  for (const Case& c : cases) {
+  for (const KeyCase& c : cases) {
     std::optional<plat::TerminalDescription> d = InstalledDescription(c.term);
     if (!d) continue;
     EXPECT_EQ(decoded(*d, c.term, c.bytes), std::vector<uint16_t>{c.key}) << c.term;
     ++tried;
   }
   if (tried == 0) GTEST_SKIP() << "no terminal descriptions on this machine";
+}
+
+// st in keypad transmit mode sends its keypad's arrows (Num Lock off) as
+// the application keypad's digit codes, which no description names: there
+// they are the arrows, while xterm sends those codes for the digits.
+TEST(TerminalKeys, StsKeypadArrowsInKeypadMode) {
+  const KeyCase cases[] = {
+      {"st-256color", "\x1bOx", 0x4800}, {"st-256color", "\x1bOr", 0x5000}, {"st-256color", "\x1bOt", 0x4B00},
+      {"st-256color", "\x1bOv", 0x4D00}, {"st", "\x1bOx", 0x4800},          {"xterm-256color", "\x1bOx", '8'},
+      {"xterm-256color", "\x1bOt", '4'},
+  };
+  for (const KeyCase& c : cases) {
+    plat::TerminalDescription d = plat::terminal_description(c.term);
+    EXPECT_EQ(decoded(d, c.term, c.bytes), std::vector<uint16_t>{c.key}) << c.term << " " << c.bytes + 1;
+  }
 }
 
 // A key string cut by the reads still decodes whole, and one that only
