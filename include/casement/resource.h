@@ -307,7 +307,7 @@ std::string WindowAsText(const ResourceWindow& window);
 // Why a save failed; the file of that name is as it was in every case.
 enum SaveResult : int {
   SAVE_DONE = 0,
-  SAVE_NAME = -1,       // the name is too long, or names a folder
+  SAVE_NAME = -1,       // the name is too long, or names a folder, FIFO, device or socket
   SAVE_FOLDER = -2,     // the folder is missing or takes no new files
   SAVE_FULL = -3,       // the disk is full, or the file would pass the size limit
   SAVE_WRITE = -4,      // writing, flushing or renaming failed otherwise
@@ -351,6 +351,7 @@ const SaveServices& PlatformSaveServices();
 // Puts the bytes on the disk under `name` so that a failure at any step
 // leaves the old file as it was and nothing else behind:
 // - a symbolic link is followed: the file it points to is replaced;
+// - a FIFO, device or socket is never replaced by a file (SAVE_NAME);
 // - a file this process may not write is refused (SAVE_READ_ONLY);
 // - otherwise the bytes go to a new file beside the target that has no
 //   name until it is complete (else a name of this process's own),

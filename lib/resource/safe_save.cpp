@@ -146,6 +146,11 @@ int SaveFileSafely(const char* name, const uint8_t* data, size_t size, const Sav
     return s.fail(SAVE_NAME);
   }
   s.old = plat::file_facts(s.target);
+  // A FIFO, device or socket would be replaced by a file: /dev/null too.
+  if (s.old.exists && !s.old.regular) {
+    if (reason) *reason = plat::open_failure_reason(s.target.c_str());
+    return SAVE_NAME;
+  }
   if (s.old.exists && !s.old.writable) return s.fail(SAVE_READ_ONLY);
   bool in_place = s.old.exists && s.old.regular && s.old.links > 1;
   if (!in_place) {

@@ -183,6 +183,21 @@ TEST_F(SaveSurprises, AFileChangedSinceItWasStampedIsToldApart) {
   EXPECT_FALSE(LookAtSaveTarget(at("form.frm").c_str(), nullptr).exists);
 }
 
+// What stands in place of a file and is none (a FIFO, and a device such as
+// /dev/null) is not replaced by one, through a link neither: the save is
+// refused with what it is.
+TEST_F(SaveSurprises, WhatIsNoFileIsNotReplacedByOne) {
+  ASSERT_EQ(::mkfifo(at("pipe.frm").c_str(), 0600), 0);
+  fs::create_symlink("pipe.frm", dir / "link.frm");
+  for (const char* name : {"pipe.frm", "link.frm"}) {
+    std::string reason;
+    EXPECT_EQ(save(at(name), PlatformSaveServices(), &reason), SAVE_NAME) << name;
+    EXPECT_EQ(reason, "Is a FIFO, not a file") << name;
+    EXPECT_TRUE(S_ISFIFO(stat_of(at("pipe.frm")).st_mode)) << name;
+  }
+  EXPECT_EQ(files(), (std::vector<std::string>{"link.frm", "pipe.frm"}));
+}
+
 // While the bytes are written the folder holds no name but the old file's,
 // so that a save killed at that moment leaves nothing behind.
 std::vector<std::string> seen_while_writing;
