@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <set>
 
 #include "platform/cp437.h"
 
@@ -96,10 +97,10 @@ std::vector<std::string> ShownFileNames(const std::vector<std::string>& names) {
   std::vector<bool> spelt(names.size(), false);
   for (bool again = true; again;) {
     again = false;
-    std::map<std::string, int> uses;
-    for (const std::string& s : out) ++uses[s];
+    std::map<std::string, std::set<std::string>> named;
+    for (size_t i = 0; i < names.size(); ++i) named[out[i]].insert(names[i]);
     for (size_t i = 0; i < names.size(); ++i)
-      if (uses[out[i]] > 1 && !spelt[i]) {
+      if (named[out[i]].size() > 1 && !spelt[i]) {
         out[i] = shown_as(names[i], true);
         spelt[i] = again = true;
       }

@@ -1,11 +1,15 @@
 #include "designer/shell/menu_bar.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "designer/shell/command_providers.h"
 #include "designer/core/editor_state.h"
 #include "designer/core/loop_state.h"
 #include "designer/core/screen_state.h"
+#include "designer/core/shown_name.h"
 #include "designer/shell/menu_tree.h"
 #include "designer/core/test_form_hooks.h"
 #include "casement/menu.h"
@@ -141,6 +145,19 @@ void ProtectMenu(bool on) {
 void RefreshSlotLabels() {
   static const CommandId kSlotCommands[kSlotCount] = {CommandId::WindowForm1, CommandId::WindowForm2,
                                                       CommandId::WindowForm3};
+  // The named forms' names, shortened so that no two slots look alike
+  // unless they hold files of the same name.
+  std::vector<std::string> leaves;
+  for (const FormSlot& s : gSlots)
+    if (s.in_use() && !s.path.empty()) {
+      std::string leaf = FileNameLeaf(s.path.c_str());
+      if (std::find(leaves.begin(), leaves.end(), leaf) == leaves.end()) leaves.push_back(leaf);
+    }
+  std::vector<std::string> shown = DistinctShortenedNames(ShownFileNames(leaves), kShownFileNameWidth);
+  std::string names[kSlotCount];
+  for (int i = 0; i < kSlotCount; ++i)
+    if (gSlots[i].in_use() && !gSlots[i].path.empty())
+      names[i] = shown[std::find(leaves.begin(), leaves.end(), FileNameLeaf(gSlots[i].path.c_str())) - leaves.begin()];
   for (int i = 0; i < kSlotCount; ++i) {
     char* label = gScreen.slot_labels[i];
     const FormSlot& s = gSlots[i];
@@ -149,7 +166,7 @@ void RefreshSlotLabels() {
     std::memcpy(label + 1, " Form", 5);
     label[6] = static_cast<char>('1' + i);
     std::memcpy(label + 7, "  ", 2);
-    if (s.in_use()) std::strncat(label, s.file_name, 12);
+    if (s.in_use()) std::strncat(label, names[i].empty() ? s.file_name : names[i].c_str(), kShownFileNameWidth);
     else std::strcat(label, "NEW        ");
     if (MenuItem* item = CommandItem(kSlotCommands[i])) item->label = label;
   }

@@ -184,6 +184,23 @@ TEST_F(DesignerLoad, LongNamesAreListedWholeAndShownShortenedInTheirColumns) {
   EXPECT_EQ(run.failure, "");
 }
 
+// Two forms loaded whose names, shortened to the Window pulldown's 12
+// columns the usual way, would both read "repor~al.frm": the pulldown
+// cuts one elsewhere so that its two slots still tell them apart.
+TEST_F(DesignerLoad, TheWindowPulldownNeverShowsTwoSlotsAlike) {
+  WriteBytes("report_alpha_final.frm", demo());
+  WriteBytes("report_omega_final.frm", demo());
+  DesignerRun run = Run({}, {{"Form1  *unnamed*", {KEY_ALT_O}},
+                             {"report_alpha_final.frm", {'\r'}},
+                             {"Form1 repor~al.frm", {KEY_ALT_N}},
+                             {"Form2  *unnamed*", {KEY_ALT_O}},
+                             {"report_omega_final.frm", {KEY_DOWN, '\r'}},
+                             {"Form2 repor~al.frm", {KEY_ALT_W}},
+                             {"A Form1  report_alp~m", {}},
+                             {"B Form2  repor~al.frm", {KEY_ESC, KEY_ESC}}});
+  EXPECT_EQ(run.failure, "");
+}
+
 // A name longer than the list's 16 columns widens it, and the list moves
 // left so that it stays on the screen; a name wider than the screen is
 // shortened in the middle and still opens its own file.

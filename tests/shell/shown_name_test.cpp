@@ -99,6 +99,8 @@ TEST(ShownName, NamesAlikeOnScreenAreSpeltByTheirBytes) {
   // spelt too.
   EXPECT_EQ(ShownFileNames({"a\xFF", "a\xFE", "a\\xFF"}),
             (std::vector<std::string>{"a\\xFF", "a\\xFE", "a\\\\xFF"}));
+  // The same name twice (one file in two slots) is the same name.
+  EXPECT_EQ(ShownFileNames({"a\\b\xFF", "a\\b\xFF"}), (std::vector<std::string>{"a\\b?", "a\\b?"}));
 }
 
 }  // namespace
