@@ -162,11 +162,15 @@ void temp_file_discard(const std::string& temp_name) {
   if (!temp_name.empty()) ::unlink(temp_name.c_str());
 }
 
-int scratch_file_create() {
+std::vector<std::string> temp_folders() {
   std::vector<std::string> folders;
   if (const char* t = std::getenv("TMPDIR"); t && *t) folders.push_back(t);
   folders.push_back("/tmp");
-  for (const std::string& folder : folders) {
+  return folders;
+}
+
+int scratch_file_create() {
+  for (const std::string& folder : temp_folders()) {
     std::string name;
     int fd = temp_file_create(folder, name);
     if (fd < 0) continue;

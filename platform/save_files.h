@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace plat {
 
@@ -61,13 +62,16 @@ int temp_file_publish(int handle, const std::string& temp_name, const std::strin
 // Removes a named temporary file that will not be published.
 void temp_file_discard(const std::string& temp_name);
 
-// Gives the file the owner and group it has not yet; 0 or -1.
+// Where the system keeps temporaries, in the order they are tried:
+// $TMPDIR when set, then /tmp.
+std::vector<std::string> temp_folders();
 // A scratch file for this process alone, where the system keeps
-// temporaries ($TMPDIR, else /tmp), readable and writable by the owner
-// only and without a name (a named one is removed at once), so nothing is
-// left however the process ends. -1 on failure.
+// temporaries, readable and writable by the owner only and without a name
+// (a named one is removed at once), so nothing is left however the
+// process ends. -1 on failure.
 int scratch_file_create();
 
+// Gives the file the owner and group it has not yet; 0 or -1.
 int file_set_owner(int handle, uint32_t owner, uint32_t group);
 // Opens the existing regular file at `path` for writing in place, neither
 // truncated nor created; -1 on failure.

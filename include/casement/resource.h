@@ -357,10 +357,12 @@ const SaveServices& PlatformSaveServices();
 //   name until it is complete (else a name of this process's own),
 //   flushed, given the old file's owner, group and permissions (or the
 //   user's default for a new name) and renamed over the target;
-// - a file with more than one hard link, or whose owner the new file
-//   cannot be given, is written in place, after its old contents are
-//   kept in a backup beside it that is removed once the new contents are
-//   complete and flushed (and put back should the write fail).
+// - a file with more than one hard link, whose owner the new file cannot
+//   be given, or whose folder takes no new file from this process, is
+//   written in place, after its old contents are kept in a backup beside
+//   it (or where temporaries are kept) that is removed once the new
+//   contents are complete and flushed (and put back should the write
+//   fail).
 // `reason`, when given, receives the platform's words for a failure.
 int SaveFileSafely(const char* name, const uint8_t* data, size_t size,
                    const SaveServices& files = PlatformSaveServices(), std::string* reason = nullptr);

@@ -57,17 +57,18 @@ struct Pending {
   }
 };
 
-constexpr int kOwnerNotKept = 1;
+constexpr int kInPlaceInstead = 1;
 
-// A new file renamed over the target; kOwnerNotKept when the old file's
-// owner and group cannot be given to it, before anything is replaced.
+// A new file renamed over the target; kInPlaceInstead, before anything is
+// replaced, when the old file's owner and group cannot be given to it or
+// its folder takes no new file from this user.
 int write_new(Save& s, const uint8_t* data, size_t size) {
   Pending p;
   p.handle = s.files.create_temp(plat::folder_of_path(s.target), p.temp);
-  if (p.handle < 0) return s.fail();
+  if (p.handle < 0) return errno == EACCES && s.old.exists ? kInPlaceInstead : s.fail();
   if (!s.put(p.handle, data, size) || s.files.sync(p.handle) != 0) return s.fail();
   // The owner first: a change of owner drops set-id bits.
-  if (s.old.exists && plat::file_set_owner(p.handle, s.old.owner, s.old.group) != 0) return kOwnerNotKept;
+  if (s.old.exists && plat::file_set_owner(p.handle, s.old.owner, s.old.group) != 0) return kInPlaceInstead;
   plat::file_set_permissions(p.handle, s.old.exists ? s.old.mode : plat::default_permissions());
   if (s.files.publish(p.handle, p.temp, s.target) != 0) return s.fail();
   p.done = true;
@@ -85,6 +86,22 @@ bool overwrite(Save& s, int handle, const uint8_t* data, size_t size) {
          plat::file_truncate(handle, static_cast<int64_t>(size)) == 0 && s.files.sync(handle) == 0;
 }
 
+// The backup of the target's old contents, with a name (an unnamed one
+// would be lost with the process): beside it, else where temporaries are
+// kept when its folder takes no new file from this user.
+void open_backup(Save& s, Pending& backup) {
+  std::string folder = plat::folder_of_path(s.target);
+  backup.handle = s.files.create_temp(folder, backup.temp);
+  if (backup.handle >= 0 && backup.temp.empty()) {
+    plat::file_close(backup.handle);
+    backup.handle = plat::temp_file_create(folder, backup.temp, false);
+  }
+  for (const std::string& other : plat::temp_folders()) {
+    if (backup.handle >= 0 || errno != EACCES) return;
+    backup.handle = plat::temp_file_create(other, backup.temp, false);
+  }
+}
+
 // The target itself rewritten, so that its other names, its owner and
 // everything else about it stay; its old contents wait in a backup until
 // the new ones are on the disk.
@@ -92,14 +109,8 @@ int write_in_place(Save& s, const uint8_t* data, size_t size) {
   std::vector<uint8_t> before;
   if (!plat::read_whole_file(s.target.c_str(), before)) return s.fail();
   Pending backup;
-  backup.handle = s.files.create_temp(plat::folder_of_path(s.target), backup.temp);
+  open_backup(s, backup);
   if (backup.handle < 0) return s.fail();
-  // An unnamed backup would be lost with the process; it needs a name.
-  if (backup.temp.empty()) {
-    plat::file_close(backup.handle);
-    backup.handle = plat::temp_file_create(plat::folder_of_path(s.target), backup.temp, false);
-    if (backup.handle < 0) return s.fail();
-  }
   if (!s.put(backup.handle, before.data(), before.size()) || s.files.sync(backup.handle) != 0) return s.fail();
   int handle = plat::file_open_in_place(s.target);
   if (handle < 0) return s.fail();
@@ -155,7 +166,7 @@ int SaveFileSafely(const char* name, const uint8_t* data, size_t size, const Sav
   bool in_place = s.old.exists && s.old.regular && s.old.links > 1;
   if (!in_place) {
     int rc = write_new(s, data, size);
-    if (rc != kOwnerNotKept) return rc;
+    if (rc != kInPlaceInstead) return rc;
     in_place = s.old.regular;
     if (!in_place) return s.fail(SAVE_WRITE);
   }

@@ -183,6 +183,29 @@ TEST_F(SaveSurprises, AFileChangedSinceItWasStampedIsToldApart) {
   EXPECT_FALSE(LookAtSaveTarget(at("form.frm").c_str(), nullptr).exists);
 }
 
+// A file the user may write in a folder that takes no new files from them
+// (a shared form in another user's folder) is written in place; its
+// backup waits where temporaries are kept, and is gone after.
+TEST_F(SaveSurprises, AWritableFileInAFolderTakingNoNewFilesIsWrittenInPlace) {
+  if (::geteuid() != 0) GTEST_SKIP() << "the folder must be another user's";
+  fs::create_directories(dir / "temp");
+  fs::permissions(dir / "temp", fs::perms::all);
+  put(at("shared.frm"), kBefore);
+  ::chmod(at("shared.frm").c_str(), 0666);
+  ::chmod(dir.c_str(), 0755);
+  std::string temp = at("temp");
+  EXPECT_EQ(RunAsNobody([&] {
+              ::setenv("TMPDIR", temp.c_str(), 1);
+              return save(at("shared.frm")) == SAVE_DONE ? 0 : 1;
+            }),
+            0);
+  ::chmod(dir.c_str(), 0777);
+  EXPECT_EQ(get(at("shared.frm")), kAfter);
+  EXPECT_EQ(stat_of(at("shared.frm")).st_uid, 0u);
+  EXPECT_EQ(files(), (std::vector<std::string>{"shared.frm", "temp"}));
+  EXPECT_TRUE(fs::is_empty(dir / "temp"));
+}
+
 // What stands in place of a file and is none (a FIFO, and a device such as
 // /dev/null) is not replaced by one, through a link neither: the save is
 // refused with what it is.
