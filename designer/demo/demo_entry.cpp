@@ -127,7 +127,7 @@ int AtsayScene() {
   HWND w = gDemo.intro;
   if (!w) return Pause(20);
   blank_panel(0, 0);
-  for (int i = 0; i < 5; ++i) vputs(w, 2 + i, 2, -1, kAtsayLines[i]);
+  for (int i = 0; i < 5; ++i) vputs(w, kAtsayLineRows[i], 2, -1, kAtsayLines[i]);
   SlideViewTo(w, 0, 0);
   if (Pause(80)) return kEscResult;
   char first[2] = {};

@@ -61,13 +61,15 @@ inline constexpr char kMemoMarker[] = "Notes...";
 inline constexpr char kMemoTitle[] = "Memo";
 inline constexpr char kMemoScript[] = "\tA memo field keeps free text in a window of its own, wrapped at the words.\x1b";
 
-// Scene 8: an atsay.
+// Scene 8: an atsay. Row 4 is left to the atsay itself and row 8 to the
+// text its callback rewrites.
+inline constexpr int kAtsayLineRows[5] = {2, 3, 5, 6, 7};
 inline constexpr const char* kAtsayLines[5] = {
     "Or special 'comment' fields called atsays...",
-    "Atsays are texts in an attribute of their",
-    "own: data entry shows them and never edits",
-    "them, and a program can rewrite them while",
-    "the form runs, as this one does:",
+    "texts in an attribute of their own, like:",
+    "Data entry shows them and never edits them,",
+    "and a program can rewrite them while the",
+    "form runs, as this one does:",
 };
 inline constexpr char kAtsayText[] = "Atsay Example";
 

@@ -11,6 +11,7 @@
 #include "designer/core/form_objects.h"
 #include "designer/core/settings.h"
 #include "designer/demo/demo_keys.h"
+#include "designer/demo/demo_scene_texts.h"
 #include "designer/demo/demo_state.h"
 #include "designer/demo/sample_program.h"
 #include "designer/shell/menu_bar.h"
@@ -126,8 +127,9 @@ std::vector<Cue> scenes_one_to_nine() {
             return ScreenAt(h, kIntroRow + 8, kIntroCol + 4, 13) == "Atsay Example";
           },
           [](const plat::Headless& h) {
-            ExpectAt(h, kIntroRow + 2, kIntroCol + 2, "Or special 'comment' fields called atsays...");
-            ExpectAt(h, kIntroRow + 4, kIntroCol + 1, "Atsay Example");
+            // The panel's lines stand whole around the atsay.
+            for (int i = 0; i < 5; ++i) ExpectAt(h, kIntroRow + kAtsayLineRows[i], kIntroCol + 2, kAtsayLines[i]);
+            ExpectAt(h, kIntroRow + 4, kIntroCol, (" Atsay Example" + std::string(30, ' ')).c_str());
             EXPECT_EQ(h.colour_at(kIntroRow + 4, kIntroCol + 1), kzscreen.attr_map[8]);
           }},
       When("Norwood",
