@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc 2>/dev/null || echo 2)
 FUZZ_SECONDS ?= 30
 PREFIX     ?= /usr/local
 # What `make install` installs, and so builds.
-INSTALLED_TARGETS = casement casement_shared scrivo_form
+INSTALLED_TARGETS = casement casement_shared scrivo_form radizo full_edition
 
 .PHONY: all run run-scrivo build install examples test test-plain test-asan deps docs bench fuzz clean
 
@@ -31,8 +31,9 @@ run-scrivo:
 
 # Casement for applications under PREFIX: the headers, the static and
 # shared libraries, the pkg-config file, the CMake package
-# (find_package(Casement), Casement::casement) and the manual pages. It
-# builds only what it installs.
+# (find_package(Casement), Casement::casement) and the manual pages; the
+# programs radizo, scrivo and scrivo-form, and the help file and demo form
+# in share/scrivo. It builds only what it installs.
 install:
 	@cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 	@cmake --build $(BUILD) -j $(JOBS) --target $(INSTALLED_TARGETS)

@@ -95,6 +95,22 @@ TEST_F(HelpTest, HelpFileInAFolderOfALongPathIsFound) {
       << failure;
 }
 
+// Installed, the program lies in bin/ and its help file in share/scrivo/:
+// found there, and the one beside the program still comes first.
+TEST_F(HelpTest, InstalledProgramFindsTheHelpFileInItsDataFolder) {
+  std::string prefix = folder + "/prefix";
+  std::filesystem::create_directories(prefix + "/bin");
+  std::filesystem::create_directories(prefix + "/share/scrivo");
+  std::ofstream(prefix + "/share/scrivo/qx.hlp", std::ios::binary) << kTestHelpFile;
+  SetHelpFilePath((prefix + "/bin/radizo").c_str());
+  EXPECT_EQ(std::string(HelpFilePath()), prefix + "/bin\\../share/scrivo/qx.hlp");
+  EXPECT_TRUE(Run({{"Field mode text.", {KEY_ESC}}}, [] { ShowHelpTopic("Main_field", " FIELD MODE "); }))
+      << failure;
+  std::ofstream(prefix + "/bin/qx.hlp", std::ios::binary) << kTestHelpFile;
+  SetHelpFilePath((prefix + "/bin/radizo").c_str());
+  EXPECT_EQ(std::string(HelpFilePath()), prefix + "/bin\\qx.hlp");
+}
+
 struct OddFile {
   const char* name;
   const char* contents;

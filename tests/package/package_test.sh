@@ -14,6 +14,13 @@ for f in include/casement/kz.h include/casement/kzdata.h include/casement/forms.
          lib*/libcasement.so lib*/libcasement.so.2 lib*/pkgconfig/casement.pc; do
   compgen -G "$work/prefix/$f" >/dev/null || { echo "FAIL: not installed: $f" >&2; exit 1; }
 done
+for f in bin/radizo bin/scrivo bin/scrivo-form; do
+  [ -x "$work/prefix/$f" ] || { echo "FAIL: not installed: $f" >&2; exit 1; }
+done
+for f in qx.hlp demo.frm; do
+  cmp -s "$SRC_DIR/data/$f" "$work/prefix/share/scrivo/$f" ||
+    { echo "FAIL: not installed: share/scrivo/$f" >&2; exit 1; }
+done
 
 # The headless screen's header is plain C too.
 printf '#include "headless.h"\nint main(void) { return UseHeadlessScreen(25, 1); }\n' >"$work/c_user.c"
@@ -121,4 +128,18 @@ build_listing() {  # build_listing() output compiler source-language
 }
 build_listing listing_c "${CC:-gcc} -std=c11" c "$listing"
 build_listing listing_cpp "${CXX:-c++} -std=c++20" c++ "$work/listing.cpp"
+# The installed designer, started by its bare name from PATH in another
+# folder, finds its help file in share/scrivo.
+source "$SRC_DIR/tests/e2e/lib.sh"
+trap 'e2e_cleanup; rm -rf "$work"' EXIT
+mkdir "$work/elsewhere"
+start_app "cd '$work/elsewhere' && PATH='$work/prefix/bin':\$PATH radizo"
+designer_to_editor
+send_keys M-2
+wait_for "► FIELD"
+send_keys F1
+wait_for "A field is where the user of the form types data."
+send_keys x
+wait_gone "Hit any key to exit"
+designer_quit
 echo "PASS package_install"
