@@ -52,12 +52,7 @@ mkdir "$COPY_DIR/bin" "$COPY_DIR/elsewhere"
 cp "$APP" "$BIN_DIR/qx.hlp" "$COPY_DIR/bin/"
 run_in_shell "cd '$COPY_DIR/elsewhere' && PATH='$COPY_DIR/bin':\$PATH radizo"
 designer_to_editor
-send_keys M-2
-wait_for "► FIELD"
-send_keys F1
-wait_for "A field is where the user of the form types data."
-send_keys x
-wait_gone "Hit any key to exit"
+field_help
 designer_quit
 
 # The same program without its help file beside it.

@@ -12,7 +12,7 @@
 # alternate_on, cursor_flag, mouse_any_flag), resize_screen, app_pid,
 # shell_alive, fail; for the designer designer_to_editor, work_folder,
 # menu_letter, description_shows, wait_description, scrap_item,
-# designer_quit, scrivo_to_editor, scrivo_quit, cursor, wait_cursor and
+# designer_quit, field_help, scrivo_to_editor, scrivo_quit, cursor, wait_cursor and
 # define_field.
 #
 # Every test gets its own tmux server (a private socket), killed on exit.
@@ -221,6 +221,17 @@ scrap_item() {
 
 # designer_quit: Alt Q, Yes, past the closing screen; the program must end
 # with status 0 and give the screen back.
+# field_help: in the editor, F1 in FIELD mode shows the mode's topic from
+# the help file; a key closes it.
+field_help() {
+  send_keys M-2
+  wait_for "► FIELD"
+  send_keys F1
+  wait_for "A field is where the user of the form types data."
+  send_keys x
+  wait_gone "Hit any key to exit"
+}
+
 designer_quit() {
   send_keys M-q
   wait_for "Are you sure you want to quit?"

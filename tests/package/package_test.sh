@@ -135,11 +135,6 @@ trap 'e2e_cleanup; rm -rf "$work"' EXIT
 mkdir "$work/elsewhere"
 start_app "cd '$work/elsewhere' && PATH='$work/prefix/bin':\$PATH radizo"
 designer_to_editor
-send_keys M-2
-wait_for "► FIELD"
-send_keys F1
-wait_for "A field is where the user of the form types data."
-send_keys x
-wait_gone "Hit any key to exit"
+field_help
 designer_quit
 echo "PASS package_install"
