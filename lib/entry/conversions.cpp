@@ -10,6 +10,7 @@
 
 #include "casement/codepage.h"
 #include "casement/transaction.h"
+#include "lib/screen/text_copy.h"
 #include "lib/entry/whole_numbers.h"
 
 namespace {
@@ -80,11 +81,7 @@ std::string RawText(const PictureInfo& p, bool strip, const Variable& v) {
 // Copies at most `capacity - 1` bytes, never half a UTF-8 character, and
 // terminates.
 void StoreString(const std::string& s, void* data, size_t capacity, bool utf8) {
-  if (capacity == 0) return;
-  const size_t n = utf8 ? Utf8Fit(s, capacity - 1) : std::min(s.size(), capacity - 1);
-  char* out = static_cast<char*>(data);
-  std::memcpy(out, s.data(), n);
-  out[n] = 0;
+  scr::copy_text(s, static_cast<char*>(data), capacity, utf8);
 }
 
 
@@ -276,15 +273,16 @@ std::string ProgramText(const std::string& cells) {
 }
 
 int CopyProgramText(const std::string& text, char* buffer, size_t size) {
-  const size_t n = kzscreen.codepage_text ? std::min(text.size(), size - 1) : Utf8Fit(text, size - 1);
-  std::memcpy(buffer, text.data(), n);
-  buffer[n] = 0;
-  return static_cast<int>(text.size());
+  return scr::copy_text(text, buffer, size, !kzscreen.codepage_text);
 }
 
+// Asked at every typed character: with Strip Picture the stored text is
+// the input characters, counted here without building it.
 bool TextFits(const PictureInfo& p, bool strip, const std::string& text, const Variable& v) {
   if (!v.data || KindOf(p, v) != DK_TEXT) return true;
-  return StoredText(p, strip, text, v).size() < TextCapacity(p, strip, v);
+  if (!strip) return StoredText(p, strip, text, v).size() < TextCapacity(p, strip, v);
+  const size_t n = strnlen(text.c_str(), text.size());
+  return (v.utf8 ? scr::utf8_bytes(text.data(), n) : n) < TextCapacity(p, strip, v);
 }
 
 double VariableNumber(const PictureInfo& p, const Variable& v) {

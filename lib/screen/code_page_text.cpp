@@ -8,6 +8,7 @@
 #include "casement/screen.h"
 #include "platform/cp437.h"
 #include "lib/screen/screen_internal.h"
+#include "lib/screen/text_copy.h"
 
 namespace {
 
@@ -42,9 +43,9 @@ std::string ToCodePage(const std::string& text, bool& whole) {
   return out;
 }
 
-// Copies what fits, never half a UTF-8 character, and returns the length
-// of the whole text.
-int Give(const std::string& s, char* buffer, size_t size, bool utf8) {
+}  // namespace
+
+int scr::copy_text(const std::string& s, char* buffer, size_t size, bool utf8) {
   if (buffer && size > 0) {
     const size_t n = utf8 ? Utf8Fit(s, size - 1) : std::min(s.size(), size - 1);
     std::memcpy(buffer, s.data(), n);
@@ -53,7 +54,14 @@ int Give(const std::string& s, char* buffer, size_t size, bool utf8) {
   return static_cast<int>(s.size());
 }
 
-}  // namespace
+size_t scr::utf8_bytes(const char* cells, size_t n) {
+  size_t bytes = 0;
+  for (size_t i = 0; i < n; ++i) {
+    const unsigned char c = static_cast<unsigned char>(cells[i]);
+    bytes += c < 0x80 ? 1 : plat::cp437_utf8(c).size();
+  }
+  return bytes;
+}
 
 std::string CodePageToUtf8(const std::string& text) {
   std::string out;
@@ -71,13 +79,13 @@ std::string Utf8ToCodePage(const std::string& text) {
 
 int CodePageToUtf8(const char* text, char* buffer, size_t size) {
   if (!text) return scr::fail(KZ_BADARG);
-  return Give(CodePageToUtf8(std::string(text)), buffer, size, true);
+  return scr::copy_text(CodePageToUtf8(std::string(text)), buffer, size, true);
 }
 
 int Utf8ToCodePage(const char* text, char* buffer, size_t size) {
   if (!text) return scr::fail(KZ_BADARG);
   bool whole = true;
-  const int length = Give(ToCodePage(text, whole), buffer, size, false);
+  const int length = scr::copy_text(ToCodePage(text, whole), buffer, size, false);
   return whole ? length : scr::fail(KZ_BADARG);
 }
 
